@@ -1,0 +1,46 @@
+// Standard input as one channel shared by every read request: bytes read
+// ahead stay for the requests that follow, and the end of input is marked
+// once and for all the first time standard input reports it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "console/output_stream.h"
+#include "console/system_interface.h"
+
+namespace kiris::console {
+
+class input_channel {
+ public:
+  // What fetch returns when input ends a second time.
+  static constexpr int end_of_input = -1;
+
+  input_channel(system_interface& system, output_stream& output);
+
+  // The next byte (0 to 255). The first time standard input reports its end
+  // this is an LF, so that a last line without a line end reads like a
+  // complete one; from then on the end of input gives end_of_input.
+  int fetch() {
+    if (next_ < filled_) {
+      return static_cast<unsigned char>(buffer_[next_++]);
+    }
+    return refill();
+  }
+
+  bool end_marked() const { return end_marked_; }
+
+ private:
+  int refill();
+
+  system_interface& system_;
+  output_stream& output_;
+  bool end_marked_ = false;
+  std::size_t next_ = 0;
+  std::size_t filled_ = 0;
+  // Requests take their characters one by one from here and keep none of
+  // them, so no line or value ever needs more room than this.
+  std::array<char, 64 * 1024> buffer_;
+};
+
+}  // namespace kiris::console

@@ -1,0 +1,37 @@
+// Standard output as the dialogue sees it: whole lines ending in CR LF,
+// written at once on an interactive device and gathered in a buffer otherwise.
+// A failed write is dropped silently; the dialogue goes on regardless.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "console/system_interface.h"
+
+namespace kiris::console {
+
+class output_stream {
+ public:
+  static constexpr std::size_t buffer_size = 8192;
+
+  // Asks, once, whether standard output is an interactive device.
+  explicit output_stream(system_interface& system);
+
+  // Adds CR LF to the text and writes or buffers the whole line.
+  void write_output_line(std::string_view text);
+
+  // Writes out whatever complete lines the buffer holds.
+  void write_out();
+
+ private:
+  void write_all(std::span<const char> bytes);
+
+  system_interface& system_;
+  const bool interactive_;
+  std::size_t used_ = 0;
+  std::array<char, buffer_size> buffer_;
+};
+
+}  // namespace kiris::console
