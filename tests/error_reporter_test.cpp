@@ -17,8 +17,9 @@ TEST(ErrorReporter, RequestErrorWritesLocusAndMessageThenBufferedOutput) {
   output_stream output{system};
   error_reporter errors{system, output};
   output.write_output_line(" a question");
-  const auto status = exit_status_of(
-      [&] { errors.report_request_error(request{9, input_unit}, "End of file"); });
+  const auto status = exit_status_of([&] {
+    errors.report_request_error(request{9, input_unit}, "End of file");
+  });
   EXPECT_EQ(status, 2);
   ASSERT_EQ(system.error_writes.size(), 2U);
   EXPECT_EQ(system.error_writes[0],
@@ -33,13 +34,15 @@ TEST(ErrorReporter, SystemErrorHasNoLocusLineAndStatusOne) {
   output_stream output{system};
   error_reporter errors{system, output};
   errno = ENOMEM;
-  const auto status = exit_status_of([&] { errors.report_system_error("Memory allocation failed"); });
+  const auto status =
+      exit_status_of([&] { errors.report_system_error("Memory allocation failed"); });
   EXPECT_EQ(status, 1);
   ASSERT_EQ(system.error_writes.size(), 1U);
   const std::string& report = system.error_writes[0];
   EXPECT_TRUE(report.starts_with("Operating system error: ")) << report;
   EXPECT_TRUE(report.ends_with("\nMemory allocation failed\n")) << report;
-  EXPECT_GT(report.size(), std::string("Operating system error: \nMemory allocation failed\n").size())
+  EXPECT_GT(report.size(),
+            std::string("Operating system error: \nMemory allocation failed\n").size())
       << "the system's text for the error stands in the first line";
 }
 

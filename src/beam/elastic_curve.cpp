@@ -15,11 +15,17 @@ namespace {
 
 // A cube or fourth power is a real power taken in double precision from the
 // float base, then rounded to float; not a repeated float product.
-float cube(float base) { return static_cast<float>(std::pow(static_cast<double>(base), 3.0)); }
-float fourth(float base) { return static_cast<float>(std::pow(static_cast<double>(base), 4.0)); }
+float cube(float base) {
+  return static_cast<float>(std::pow(static_cast<double>(base), 3.0));
+}
+float fourth(float base) {
+  return static_cast<float>(std::pow(static_cast<double>(base), 4.0));
+}
 
 // The load terms of the elastic curve at the abscissa x.
-float r1_term(const analysis_variables& v, float x) { return cube(x) * (v.r1 / 6.0F); }
+float r1_term(const analysis_variables& v, float x) {
+  return cube(x) * (v.r1 / 6.0F);
+}
 
 float p_term(const analysis_variables& v, float x) {
   const float distance = x - v.x_p;
@@ -42,7 +48,7 @@ float w_end_term(const analysis_variables& v, float x) {
 }
 
 // Indexed by p + 2 mo + 4 w_start + 8 w_end.
-constexpr std::array<int, 16> c_line_statements{43, 50, 57, 78, 64, 86, 110, 134,
+constexpr std::array<int, 16> c_line_statements{43, 50,  57,  78,  64,  86,  110, 134,
                                                 71, 102, 118, 142, 126, 150, 158, 166};
 
 }  // namespace
@@ -73,8 +79,8 @@ std::optional<load_combination> find_load_combination(const analysis_variables& 
   active.mo = v.x_mo <= v.x_b;
   active.w_start = v.x_w1 <= v.x_b;
   active.w_end = v.x_w2 <= v.x_b;
-  const auto index = static_cast<std::size_t>(active.p) + 2U * active.mo + 4U * active.w_start +
-                     8U * active.w_end;
+  const auto index =
+      static_cast<std::size_t>(active.p) + 2U * active.mo + 4U * active.w_start + 8U * active.w_end;
   active.c_line_statement = c_line_statements[index];
   return active;
 }

@@ -56,9 +56,8 @@ class decimal_builder {
   void set_exponent_negative() { exponent_negative_ = true; }
 
   void add_exponent_digit(char digit) {
-    exponent_digits_ = exponent_digits_ >= exponent_limit
-                           ? exponent_limit
-                           : exponent_digits_ * 10 + (digit - '0');
+    exponent_digits_ =
+        exponent_digits_ >= exponent_limit ? exponent_limit : exponent_digits_ * 10 + (digit - '0');
   }
 
   decimal_record finish() {

@@ -19,7 +19,9 @@ constexpr std::uint32_t nan_bits = 0xFFC00000;
 constexpr std::int64_t largest_exponent = 39;
 constexpr std::int64_t smallest_exponent = -45;
 
-float with_sign(bool negative, float magnitude) { return negative ? -magnitude : magnitude; }
+float with_sign(bool negative, float magnitude) {
+  return negative ? -magnitude : magnitude;
+}
 
 }  // namespace
 

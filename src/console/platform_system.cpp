@@ -54,8 +54,12 @@ void platform_system::write_error(std::span<const char> bytes) {
   [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, bytes.data(), bytes.size());
 }
 
-bool platform_system::output_is_interactive() { return ::isatty(STDOUT_FILENO) == 1; }
+bool platform_system::output_is_interactive() {
+  return ::isatty(STDOUT_FILENO) == 1;
+}
 
-void platform_system::exit_process(int status) { std::exit(status); }
+void platform_system::exit_process(int status) {
+  std::exit(status);
+}
 
 }  // namespace kiris::console

@@ -17,18 +17,32 @@ constexpr std::string_view repeat_overflow_message =
 
 constexpr std::int64_t largest_repeat_count = 200'000'000;
 
-constexpr bool is_blank(int c) { return c == ' ' || c == '\t'; }
-constexpr bool is_line_end(int c) { return c == '\n' || c == '\r'; }
-constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
-constexpr bool is_sign(int c) { return c == '+' || c == '-'; }
-constexpr bool is_exponent_letter(int c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
-constexpr bool is_word_start(int c) { return c == 'I' || c == 'i' || c == 'N' || c == 'n'; }
+constexpr bool is_blank(int c) {
+  return c == ' ' || c == '\t';
+}
+constexpr bool is_line_end(int c) {
+  return c == '\n' || c == '\r';
+}
+constexpr bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+constexpr bool is_sign(int c) {
+  return c == '+' || c == '-';
+}
+constexpr bool is_exponent_letter(int c) {
+  return c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
+constexpr bool is_word_start(int c) {
+  return c == 'I' || c == 'i' || c == 'N' || c == 'n';
+}
 
 constexpr bool is_separator(int c) {
   return is_blank(c) || is_line_end(c) || c == ',' || c == ';' || c == '/';
 }
 
-constexpr int lower_case(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+constexpr int lower_case(int c) {
+  return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
 
 // One read request: the characters it fetches, the one it may push back,
 // and the rules that decide between a value, a null value and a failure.

@@ -27,7 +27,9 @@ std::size_t fake_system::read_input(std::span<char> into) {
   return n;
 }
 
-bool fake_system::input_ready() { return !input_waits; }
+bool fake_system::input_ready() {
+  return !input_waits;
+}
 
 std::size_t fake_system::write_output(std::span<const char> bytes) {
   events += 'W';

@@ -19,9 +19,9 @@ struct in_memory_console {
       : system(std::move(chunks), interactive_output) {}
   // The whole input in one chunk, then its end.
   explicit in_memory_console(const std::string& text, bool interactive_output = false)
-      : in_memory_console(text.empty() ? std::vector<std::string>{}
-                                        : std::vector<std::string>{text},
-                          interactive_output) {}
+      : in_memory_console(
+            text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text},
+            interactive_output) {}
 
   fake_system system;
   console::output_stream output{system};
