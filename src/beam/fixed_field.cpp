@@ -1,6 +1,7 @@
 #include "beam/fixed_field.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -37,22 +38,16 @@ std::array<char, field_width> fixed_field(float value) {
   const double whole = std::floor(hundredths);
   const auto rounded = static_cast<std::uint32_t>(whole) + (hundredths - whole >= 0.5 ? 1U : 0U);
 
-  std::array<char, 8> text{};
-  std::size_t length = 0;
+  std::array<char, 16> text{};
+  char* end = text.data();
   if (std::signbit(value)) {
-    text[length++] = '-';  // also for a negative value that rounds to zero
+    *end++ = '-';  // also for a negative value that rounds to zero
   }
-  const std::uint32_t units = rounded / 100;
-  if (units >= 100) {
-    text[length++] = static_cast<char>('0' + units / 100);
-  }
-  if (units >= 10) {
-    text[length++] = static_cast<char>('0' + units / 10 % 10);
-  }
-  text[length++] = static_cast<char>('0' + units % 10);
-  text[length++] = '.';
-  text[length++] = static_cast<char>('0' + rounded / 10 % 10);
-  text[length++] = static_cast<char>('0' + rounded % 10);
+  end = std::to_chars(end, text.data() + text.size(), rounded / 100).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + rounded / 10 % 10);
+  *end++ = static_cast<char>('0' + rounded % 10);
+  const auto length = static_cast<std::size_t>(end - text.data());
   if (length > field_width) {
     return field_of("******");
   }
