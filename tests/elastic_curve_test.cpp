@@ -176,16 +176,16 @@ TEST(ElasticCurve, SatisfiesStaticsAndTheSupportConditions) {
                  std::to_string(v.x_mo) + ", w " + std::to_string(v.w) + " from " +
                  std::to_string(v.x_w1) + " over " + std::to_string(v.x_wm));
     compute_reactions(v);
-    const double loads = std::fabs(v.t_y) + std::fabs(v.w * v.x_wm) + std::fabs(v.mo / v.k_b);
-    EXPECT_NEAR(v.r1 + v.r2, v.t_y + v.w * v.x_wm, 1e-5 * loads) << "vertical equilibrium";
+    const float loads = std::fabs(v.t_y) + std::fabs(v.w * v.x_wm) + std::fabs(v.mo / v.k_b);
+    EXPECT_NEAR(v.r1 + v.r2, v.t_y + v.w * v.x_wm, 1e-5F * loads) << "vertical equilibrium";
 
     // The deflection scale: the largest magnitude over the span.
-    double largest = 0;
+    float largest = 0;
     for (float k = 1; k < 20; ++k) {
-      largest = std::max(largest, std::fabs(double{deflection_at(v, v.k_b * k / 20.0F)}));
+      largest = std::max(largest, std::fabs(deflection_at(v, v.k_b * k / 20.0F)));
     }
     EXPECT_EQ(deflection_at(v, 0.0F), 0.0F) << "the left support does not move";
-    EXPECT_LE(std::fabs(deflection_at(v, v.k_b)), 1e-4 * largest + 1e-30)
+    EXPECT_LE(std::fabs(deflection_at(v, v.k_b)), 1e-4F * largest)
         << "the right support does not move, up to rounding";
   }
 }
@@ -198,10 +198,11 @@ TEST(ElasticCurve, CentralPointLoadDeflectsByTheHandbookFormula) {
     v.mo = 0;
     v.w = 0;
     // P L^3 / (48 E I): kN, m and GPa = 10^6 kN/m^2, so metres; times 1000 in mm.
-    const double expected = double{v.t_y} * std::pow(double{v.k_b}, 3) /
-                            (48.0 * double{v.e} * 1e6 * double{v.i}) * 1000.0;
+    const auto wide = [](float f) { return static_cast<double>(f); };
+    const double expected =
+        wide(v.t_y) * std::pow(wide(v.k_b), 3) / (48.0 * wide(v.e) * 1e6 * wide(v.i)) * 1000.0;
     SCOPED_TRACE("P " + std::to_string(v.t_y) + " over " + std::to_string(v.k_b));
-    EXPECT_NEAR(deflection_at(v, v.x_p), expected, 2e-5 * std::fabs(expected));
+    EXPECT_NEAR(wide(deflection_at(v, v.x_p)), expected, 2e-5 * std::fabs(expected));
   }
 }
 
