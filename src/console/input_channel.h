@@ -38,8 +38,9 @@ class input_channel {
   bool end_marked_ = false;
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
-  // Requests take their characters one by one from here and keep none of
-  // them, so no line or value ever needs more room than this.
+  // Requests take their characters one by one from here and keep only the
+  // bounded decimal_record of a value, so no line or value, however long,
+  // needs more room than this: reading has no out-of-memory failure.
   std::array<char, 64 * 1024> buffer_;
 };
 
