@@ -1,0 +1,67 @@
+#include "expected_dialogue.h"
+
+namespace kiris::testing {
+
+namespace {
+
+// Guards the literals: a blank, a prompt of the listed length, CR LF.
+constexpr bool question_lines_have_prompt_lengths() {
+  constexpr std::array<std::size_t, 11> prompt_bytes{24, 21, 40, 26, 44, 28, 42, 37, 33, 30, 43};
+  for (std::size_t k = 0; k < question_lines.size(); ++k) {
+    if (question_lines[k].size() != 1 + prompt_bytes[k] + 2) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(question_lines_have_prompt_lengths());
+
+}  // namespace
+
+std::string first_questions(std::size_t count) {
+  std::string lines;
+  for (std::size_t k = 0; k < count; ++k) {
+    lines += question_lines[k];
+  }
+  return lines;
+}
+
+std::string report_of_one_cycle() {
+  return std::string(22, ' ') + "R1 =   5.00\r\n" + std::string(22, ' ') + "R2 =   5.00\r\n" +
+         "\r\n" + std::string(23, ' ') + "c =  -0.50\r\n" + std::string(23, ' ') + "y =   0.67\r\n";
+}
+
+std::string dialogue_of_one_cycle() {
+  return first_questions(11) + report_of_one_cycle();
+}
+
+std::string error_report(int statement, std::string_view message) {
+  return "At line " + std::to_string(statement) +
+         " of file D:\\Tavrinel - Run (unit = 5, file = 'stdin')\n" +
+         "kiris runtime error: " + std::string(message) + "\n";
+}
+
+void PrintTo(const scenario& shown, std::ostream* to) {
+  *to << shown.name;
+}
+
+scenario empty_input() {
+  return {"EmptyInput", "", first_questions(1), error_report(5, end_of_file)};
+}
+
+scenario one_cycle_without_pause_value() {
+  return {"OneCycleWithoutPauseValue", std::string(one_cycle), dialogue_of_one_cycle(),
+          error_report(174, end_of_file)};
+}
+
+// The answers after the bad one are never asked for.
+scenario bad_answer_to_question_3() {
+  return {"BadAnswerToQuestion3", "4\n10\n2.5.1\n0\n1\n", first_questions(3),
+          error_report(9, "Bad real number in item 1 of list input")};
+}
+
+std::vector<scenario> all_scenarios() {
+  return {empty_input(), one_cycle_without_pause_value(), bad_answer_to_question_3()};
+}
+
+}  // namespace kiris::testing

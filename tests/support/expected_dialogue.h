@@ -1,0 +1,64 @@
+// What kiris writes, spelt out byte by byte: the question lines in code
+// page 857, the report of a sample load case, the fatal error reports; and
+// answers with the output and report they lead to.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kiris::testing {
+
+// Turkish letters as single bytes: s-cedilla 9F, u-diaeresis 81, dotless i
+// 8D, c-cedilla 87, g-breve A7.
+inline constexpr std::array<std::string_view, 11> question_lines{
+    " Kiri\x9f boyunu girin (m) :\r\n",
+    " P y\x81k\x81n\x81 girin (kN) :\r\n",
+    " P y\x81k\x81n\x81n uygulama noktas\x8dn\x8d girin (m) :\r\n",
+    " Mo momentini girin (kNm) :\r\n",
+    " Mo momentinin uygulama noktasini girin (m) :\r\n",
+    " w yay\x8dl\x8d y\x81k\x81 girin (kN/m) :\r\n",
+    " w yay\x8dl\x8d y\x81k\x81n ba\x9flang\x8d\x87 noktas\x8dn\x8d girin :\r\n",
+    " w yay\x8dl\x8d y\x81k\x81n uzunlu\xa7unu girin (m) :\r\n",
+    " Elastisite mod\x81l\x81n\x81 girin (GPa) :\r\n",
+    " Atalet momentini girin (m^4) :\r\n",
+    " Deplasman\x8d hesaplanacak noktay\x8d girin (m) :\r\n",
+};
+
+// Span 4 m, P = 10 kN at 2 m, no moment, no distributed load, EI = 20 GPa
+// times 0.001 m^4, deflection wanted at 2 m; no pause value.
+inline constexpr std::string_view one_cycle = "4\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.001\n2\n";
+
+inline constexpr std::string_view end_of_file = "End of file";
+
+std::string first_questions(std::size_t count);
+
+// R1 5.00, R2 5.00, the empty line, c -0.50, y 0.67.
+std::string report_of_one_cycle();
+
+std::string dialogue_of_one_cycle();
+
+// The locus line of a failed read, then the message line.
+std::string error_report(int statement, std::string_view message);
+
+// Answers, with what kiris writes to standard output and standard error
+// for them.
+struct scenario {
+  std::string name;
+  std::string answers;
+  std::string output;
+  std::string errors;
+};
+
+void PrintTo(const scenario& shown, std::ostream* to);
+
+scenario empty_input();
+scenario one_cycle_without_pause_value();
+scenario bad_answer_to_question_3();
+
+std::vector<scenario> all_scenarios();
+
+}  // namespace kiris::testing
