@@ -34,88 +34,8 @@ if ! "$wine" wineboot --init >"$work/wineboot.log" 2>&1; then
 fi
 "$wineserver" -w
 
-# --- What kiris writes -------------------------------------------------------
-
-# The question lines in code page 857, each ending in CR LF.
-questions=(
-  ' Kiri\x9f boyunu girin (m) :'
-  ' P y\x81k\x81n\x81 girin (kN) :'
-  ' P y\x81k\x81n\x81n uygulama noktas\x8dn\x8d girin (m) :'
-  ' Mo momentini girin (kNm) :'
-  ' Mo momentinin uygulama noktasini girin (m) :'
-  ' w yay\x8dl\x8d y\x81k\x81 girin (kN/m) :'
-  ' w yay\x8dl\x8d y\x81k\x81n ba\x9flang\x8d\x87 noktas\x8dn\x8d girin :'
-  ' w yay\x8dl\x8d y\x81k\x81n uzunlu\xa7unu girin (m) :'
-  ' Elastisite mod\x81l\x81n\x81 girin (GPa) :'
-  ' Atalet momentini girin (m^4) :'
-  ' Deplasman\x8d hesaplanacak noktay\x8d girin (m) :'
-)
-
-# The first n question lines.
-asked() {
-  local k
-  for ((k = 0; k < $1; ++k)); do
-    printf '%b\r\n' "${questions[k]}"
-  done
-}
-
-# A whole cycle: the questions and the report, with or without the c line.
-cycle() {  # r1 r2 c y  (c may be "-" for no c line)
-  asked 11
-  printf '%22sR1 = %6s\r\n%22sR2 = %6s\r\n' '' "$1" '' "$2"
-  [ "$3" = - ] || printf '\r\n%23sc = %6s\r\n' '' "$3"
-  printf '%23sy = %6s\r\n' '' "$4"
-}
-
-report() {  # statement message
-  printf "At line %d of file D:\\\\Tavrinel - Run (unit = 5, file = 'stdin')\n" "$1"
-  printf 'kiris runtime error: %s\n' "$2"
-}
-
-# --- Checking one run ---------------------------------------------------------
-
-passed=0
-failed=0
-
-pass() { passed=$((passed + 1)); }
-fail() {
-  failed=$((failed + 1))
-  echo "FAIL: $1" >&2
-}
-
-# Every line on standard output ends in CR LF, none in CR CR LF; standard
-# error has LF alone.
-check_line_ends() {  # name stdout stderr
-  local lf crlf
-  lf=$(tr -cd '\n' <"$2" | wc -c)
-  crlf=$(grep -c $'\r$' "$2")
-  if grep -q $'\r\r' "$2"; then
-    fail "$1: CR CR LF on standard output"
-  elif ((lf != crlf)); then
-    fail "$1: $((lf - crlf)) of $lf lines on standard output do not end in CR LF"
-  elif grep -q $'\r' "$3"; then
-    fail "$1: CR on standard error"
-  else
-    pass
-  fi
-}
-
-compare() {  # name what actual expected
-  if cmp -s "$3" "$4"; then
-    pass
-  else
-    fail "$1: $2 differs"
-    diff <(od -An -c "$4") <(od -An -c "$3") | head -20 >&2
-  fi
-}
-
-check_status() {  # name status
-  if (($2 == 2)); then
-    pass
-  else
-    fail "$1: exit status $2, not 2"
-  fi
-}
+# shellcheck source=tests/shell/dialogue_checks.sh
+source "$(dirname "$0")/../shell/dialogue_checks.sh"
 
 # Each case is a folder: begin_case makes it, the answers and the expected
 # streams are written into it, and run_case runs kiris three ways: answers
@@ -132,6 +52,7 @@ run_case() {
   sed 's/$/\r/' "$case_dir/answers" >"$case_dir/answers-crlf"
   for how in lf crlf pipe; do
     local out="$case_dir/stdout-$how" err="$case_dir/stderr-$how"
+    # shellcheck disable=SC2002 # standard input must be a pipe in one run
     case $how in
       lf) "$wine" "$exe" <"$case_dir/answers" >"$out" 2>"$err" ;;
       crlf) "$wine" "$exe" <"$case_dir/answers-crlf" >"$out" 2>"$err" ;;
@@ -180,7 +101,7 @@ run_case
 # Null answers keep the previous cycle's values; a NaN abscissa leaves the c
 # line out and repeats the previous deflection.
 begin_case three-cycles
-nulls=(, , , , , , , , , ,)
+nulls=(',' ',' ',' ',' ',' ',' ',' ',' ',' ',')
 answers 6 20 2 15 4 5 1 3 20 0.001 1 0 "${nulls[@]}" 4 0 "${nulls[@]}" nan
 {
   cycle 19.58 15.42 -3.29 3.13
@@ -212,6 +133,7 @@ compare one-file "the shared file" "$case_dir/both" "$case_dir/expected"
 # yet in the pipe, the buffered question goes out before the read waits.
 begin_case waiting-pipe
 answers "${beam_example[@]}"
+# shellcheck disable=SC2094 # the writer only watches the file kiris writes
 {
   for ((tick = 0; tick < 600; ++tick)); do
     if [ -s "$case_dir/stdout" ]; then
@@ -230,5 +152,4 @@ fi
 cycle 5.00 5.00 -0.50 0.67 >"$case_dir/expected"
 compare waiting-pipe "standard output" "$case_dir/stdout" "$case_dir/expected"
 
-echo "wine: $passed passed, $failed failed"
-((failed == 0))
+finish wine
