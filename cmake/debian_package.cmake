@@ -1,0 +1,25 @@
+# cpack makes a Debian package of what `cmake --install` puts in place: the
+# kiris binary in /usr/bin and its manual page.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kiris)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "kiris maintainers <maintainers@users.noreply.c-seed-db029f56.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "support reactions and deflection of a simply supported beam")
+# Lines of the long description stay short, as Debian wants them.
+set(CPACK_PACKAGE_DESCRIPTION [[
+kiris asks, in Turkish, for the span of a simply supported beam, a point
+load, a concentrated moment and a uniformly distributed load with their
+positions, the modulus of elasticity, the second moment of area and the
+abscissa at which the deflection is wanted. It prints the two support
+reactions, the first integration constant of the elastic curve and the
+deflection there, and starts again. Its questions are written in code
+page 857.]])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps finds the libraries the binary links, libc6 and libstdc++6.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Installs the kiris Debian package with dpkg, checks its metadata and files,
+# runs the installed kiris on a sample load case and compares the bytes it
+# writes, then removes the package again.
+#
+#   tests/package/check_deb.sh build/release/kiris_1.0.0_amd64.deb
+set -uo pipefail
+
+if (($# != 1)); then
+  echo "usage: $0 path/to/kiris.deb" >&2
+  exit 64
+fi
+package=$(realpath "$1")
+
+# shellcheck source=tests/shell/dialogue_checks.sh
+source "$(dirname "$0")/../shell/dialogue_checks.sh"
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kiris-deb.XXXXXX")
+cleanup() {
+  "${as_root[@]}" dpkg --remove kiris >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+expect_field() {  # field expected
+  local value
+  value=$(dpkg-deb --field "$package" "$1")
+  # shellcheck disable=SC2053 # the expected value is a pattern
+  if [[ $value == $2 ]]; then
+    pass
+  else
+    fail "control field $1 is '$value', not '$2'"
+  fi
+}
+expect_field Package kiris
+expect_field Section math
+expect_field Maintainer '*<*@*>'
+expect_field Depends '*libc6*libstdc++6*'
+expect_field Description 'support reactions and deflection of a simply supported beam*'
+
+if ! "${as_root[@]}" dpkg --install "$package" >"$work/dpkg.log" 2>&1; then
+  cat "$work/dpkg.log" >&2
+  fail "dpkg could not install the package"
+  finish package
+  exit
+fi
+
+for file in /usr/bin/kiris /usr/share/man/man1/kiris.1.gz; do
+  if dpkg --listfiles kiris | grep -qx "$file" && [ -f "$file" ]; then
+    pass
+  else
+    fail "the package does not install $file"
+  fi
+done
+
+if man --warnings -l /usr/share/man/man1/kiris.1.gz 2>"$work/man-warnings" |
+  grep -q 'simply supported beam' && [ ! -s "$work/man-warnings" ]; then
+  pass
+else
+  fail "the installed manual page does not render cleanly"
+  cat "$work/man-warnings" >&2
+fi
+
+printf '%s\n' 4 10 2 0 1 0 0.5 1 20 0.001 2 >"$work/answers"
+cycle 5.00 5.00 -0.50 0.67 >"$work/expected-stdout"
+report 174 'End of file' >"$work/expected-stderr"
+(cd "$work" && PATH=/usr/bin:/bin kiris <answers >stdout 2>stderr)
+check_status installed "$?"
+compare installed "standard output" "$work/stdout" "$work/expected-stdout"
+compare installed "standard error" "$work/stderr" "$work/expected-stderr"
+
+finish package
