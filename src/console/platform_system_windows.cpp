@@ -1,5 +1,7 @@
 // The Windows implementation of the system seam, on the C runtime's
 // descriptors 0, 1 and 2 and, for the look ahead, their system handles.
+#include "console/platform_system.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -8,8 +10,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-
-#include "console/platform_system.h"
 
 namespace kiris::console {
 
