@@ -43,8 +43,11 @@ std::array<char, field_width> fixed_field(float value) {
     text[length++] = '-';  // also for a negative value that rounds to zero
   }
   const std::uint32_t units = rounded / 100;
+  if (units >= 1000) {
+    text[length++] = static_cast<char>('0' + units / 1000);  // rounded up to 1000.00
+  }
   if (units >= 100) {
-    text[length++] = static_cast<char>('0' + units / 100);
+    text[length++] = static_cast<char>('0' + units / 100 % 10);
   }
   if (units >= 10) {
     text[length++] = static_cast<char>('0' + units / 10 % 10);
