@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "value_characters.h"
+
 namespace kiris::testing {
 
 namespace {
@@ -91,16 +93,6 @@ natural ten_to_the(std::int64_t k) {
   }
   n.multiply_add(powers_of_ten[k], 0);
   return n;
-}
-
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_sign(char c) {
-  return c == '+' || c == '-';
-}
-bool is_exponent_letter(char c) {
-  return c == 'E' || c == 'e' || c == 'D' || c == 'd';
 }
 
 [[noreturn]] void malformed(std::string_view text) {

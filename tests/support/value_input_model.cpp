@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "exact_decimal.h"
+#include "value_characters.h"
 
 namespace kiris::testing {
 
@@ -20,24 +21,6 @@ constexpr std::uint32_t infinity_bits = 0x7F800000;
 constexpr std::uint32_t negative_bit = 0x80000000;
 constexpr std::uint32_t nan_bits = 0xFFC00000;
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t';
-}
-bool is_line_end(char c) {
-  return c == '\n' || c == '\r';
-}
-bool is_separator(char c) {
-  return is_blank(c) || is_line_end(c) || c == ',' || c == ';' || c == '/';
-}
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_sign(char c) {
-  return c == '+' || c == '-';
-}
-bool is_exponent_letter(char c) {
-  return c == 'E' || c == 'e' || c == 'D' || c == 'd';
-}
 char lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
