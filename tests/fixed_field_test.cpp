@@ -48,6 +48,8 @@ TEST(FixedField, RoundsTheStoredValueHalfAwayFromZero) {
       {123.456F, "123.46", "three digits"},
       {999.995F, "999.99", "stored as 999.994995, largest that fits"},
       {999.996F, "******", "rounds to 1000.00"},
+      {999.9999F, "******", "the largest floats below 1000 round to 1000.00 too"},
+      {-999.996F, "******", "negative, rounds to -1000.00"},
       {1000.0F, "******", "seven characters"},
       {-12.5F, "-12.50", "negative fills the field"},
       {-99.994F, "-99.99", "most negative that fits"},

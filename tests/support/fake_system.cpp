@@ -10,16 +10,19 @@ fake_system::fake_system(std::vector<std::string> chunks, bool interactive_outpu
 std::size_t fake_system::read_input(std::span<char> into) {
   events += 'R';
   if (chunk_ >= chunks_.size()) {
+    ++ends_reported;
     return 0;
   }
   const std::string& chunk = chunks_[chunk_];
   if (chunk.empty()) {
     ++chunk_;
+    ++ends_reported;
     return 0;
   }
   const std::size_t n = std::min({into.size(), read_size, chunk.size() - offset_});
   std::copy_n(chunk.data() + offset_, n, into.data());
   offset_ += n;
+  delivered += n;
   if (offset_ == chunk.size()) {
     ++chunk_;
     offset_ = 0;

@@ -46,6 +46,11 @@ class fake_system final : public console::system_interface {
   std::vector<std::string> error_writes;
   std::string error() const;
 
+  // How far standard input has been read: the bytes delivered so far, and
+  // how many reads reported the end of input.
+  std::size_t delivered = 0;
+  std::size_t ends_reported = 0;
+
  private:
   std::vector<std::string> chunks_;
   std::size_t chunk_ = 0;
