@@ -1,6 +1,6 @@
 #include "console/output_stream.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace kiris::console {
 
@@ -13,23 +13,28 @@ output_stream::output_stream(system_interface& system)
 
 void output_stream::write_output_line(std::string_view text) {
   const std::size_t line_size = text.size() + line_end.size();
-  if (line_size > buffer_size - used_) {
+  if (line_size > buffer_size - used_) [[unlikely]] {
     write_out();
+    if (line_size > buffer_size) {
+      write_long_line(text);
+      return;
+    }
   }
-  if (line_size > buffer_size) {
-    // No line of the dialogue comes near this size; such a line still goes
-    // out whole and in order, only not through the buffer.
-    write_all(text);
-    write_all(line_end);
-    return;
-  }
+  // Every line of the dialogue takes this road: two copies into the buffer.
   char* place = buffer_.data() + used_;
-  place = std::copy(text.begin(), text.end(), place);
-  std::copy(line_end.begin(), line_end.end(), place);
+  std::memcpy(place, text.data(), text.size());
+  std::memcpy(place + text.size(), line_end.data(), line_end.size());
   used_ += line_size;
   if (interactive_) {
     write_out();
   }
+}
+
+// No line of the dialogue comes near the buffer's size; such a line still
+// goes out whole and in order, only not through the buffer.
+void output_stream::write_long_line(std::string_view text) {
+  write_all(text);
+  write_all(line_end);
 }
 
 void output_stream::write_out() {

@@ -26,6 +26,7 @@ class output_stream {
   void write_out();
 
  private:
+  void write_long_line(std::string_view text);
   void write_all(std::span<const char> bytes);
 
   system_interface& system_;
