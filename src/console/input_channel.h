@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "console/output_stream.h"
 #include "console/system_interface.h"
@@ -27,6 +28,13 @@ class input_channel {
     }
     return refill();
   }
+
+  // The bytes read ahead and not fetched yet. Consuming n of them is
+  // fetching them one by one, only faster.
+  std::string_view buffered() const {
+    return std::string_view(buffer_.data() + next_, filled_ - next_);
+  }
+  void consume(std::size_t n) { next_ += n; }
 
   bool end_marked() const { return end_marked_; }
 

@@ -358,13 +358,86 @@ class read_request {
   std::int64_t repeat_count_ = 0;
 };
 
+// The commonest request by far: a plain number alone on a line that is
+// already complete in the buffer. The scan accepts only what a request
+// reads as a value followed by nothing but blanks and the line end: blanks,
+// an optional sign, digits with at most one point, an optional exponent,
+// blanks, then LF or CR LF. On such a line a request stores the value and
+// consumes the line through its end, and so does this, building and
+// converting the value as the request would. Anything else, and a line whose
+// end has not arrived yet, is left untouched for the request.
+bool read_plain_answer(input_channel& input, float& target) {
+  const std::string_view ahead = input.buffered();
+  const std::size_t line_end = ahead.find('\n');
+  if (line_end == std::string_view::npos) {
+    return false;
+  }
+  // Every loop below stops at the LF, which only the last step accepts.
+  const char* c = ahead.data();
+  while (is_blank(*c)) {
+    ++c;
+  }
+  decimal_builder value;
+  if (is_sign(*c)) {
+    if (*c == '-') {
+      value.set_negative();
+    }
+    ++c;
+  }
+  bool digit_seen = false;
+  for (;; ++c) {
+    if (is_digit(*c)) {
+      value.add_mantissa_digit(*c);
+      digit_seen = true;
+    } else if (*c == '.' && !value.point_seen()) {
+      value.add_point();
+    } else {
+      break;
+    }
+  }
+  if (!digit_seen) {
+    return false;
+  }
+  if (is_exponent_letter(*c) || is_sign(*c)) {
+    if (is_exponent_letter(*c)) {
+      ++c;
+    }
+    if (is_sign(*c)) {
+      if (*c == '-') {
+        value.set_exponent_negative();
+      }
+      ++c;
+    }
+    if (!is_digit(*c)) {
+      return false;
+    }
+    for (; is_digit(*c); ++c) {
+      value.add_exponent_digit(*c);
+    }
+  }
+  while (is_blank(*c)) {
+    ++c;
+  }
+  if (*c == '\r') {
+    ++c;
+  }
+  if (c != ahead.data() + line_end) {
+    return false;
+  }
+  input.consume(line_end + 1);
+  target = decimal_to_float(value.finish());
+  return true;
+}
+
 }  // namespace
 
 value_reader::value_reader(input_channel& input, error_reporter& errors)
     : input_(input), errors_(errors) {}
 
 void value_reader::read_value(int statement_number, float& target) {
-  read_request{input_, errors_, statement_number}.run(target);
+  if (!read_plain_answer(input_, target)) {
+    read_request{input_, errors_, statement_number}.run(target);
+  }
 }
 
 }  // namespace kiris::console
