@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -20,13 +21,29 @@ class output_stream {
   explicit output_stream(system_interface& system);
 
   // Adds CR LF to the text and writes or buffers the whole line.
-  void write_output_line(std::string_view text);
+  void write_output_line(std::string_view text) {
+    // Every line of a batch takes the first road: two copies into the buffer.
+    if (!interactive_ && text.size() + line_end.size() <= buffer_size - used_) {
+      append_line(text);
+    } else {
+      write_line_through(text);
+    }
+  }
 
   // Writes out whatever complete lines the buffer holds.
   void write_out();
 
  private:
-  void write_long_line(std::string_view text);
+  static constexpr std::string_view line_end = "\r\n";
+
+  void append_line(std::string_view text) {
+    char* place = buffer_.data() + used_;
+    std::memcpy(place, text.data(), text.size());
+    std::memcpy(place + text.size(), line_end.data(), line_end.size());
+    used_ += text.size() + line_end.size();
+  }
+
+  void write_line_through(std::string_view text);
   void write_all(std::span<const char> bytes);
 
   system_interface& system_;
