@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <cfloat>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -24,37 +23,6 @@ float with_sign(bool negative, float magnitude) {
   return negative ? -magnitude : magnitude;
 }
 
-// Nearly every answer is a short decimal, and one float operation converts
-// it exactly. With at most 7 significant digits the digits form an integer
-// n < 10^7 < 2^24, which a float holds exactly; so does 10^k for k <= 10,
-// since 10^k = 2^k * 5^k and 5^10 = 9765625 < 2^24. The value is n * 10^k
-// or n / 10^k, and an IEEE multiplication or division of exact operands
-// rounds the exact result once, to nearest with ties to even: the float
-// nearest to the decimal. Both results lie far inside the normal range
-// (10^-10 to 10^17). This needs rounding to nearest, which the process sets
-// at its start and never changes, and float arithmetic held in float.
-static_assert(FLT_EVAL_METHOD == 0, "a float operation must round to float");
-constexpr int short_digits = 7;
-constexpr std::int64_t short_exponent = 10;
-constexpr std::array<float, short_exponent + 1> exact_powers_of_ten{
-    1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
-
-bool is_short(const decimal_record& record) {
-  // The digits as an integer n, the value n * 10^(exponent - digit_count).
-  const std::int64_t scale = record.exponent - record.digit_count;
-  return record.digit_count <= short_digits && scale >= -short_exponent && scale <= short_exponent;
-}
-
-float short_magnitude(const decimal_record& record) {
-  std::int32_t n = 0;
-  for (int k = 0; k < record.digit_count; ++k) {
-    n = n * 10 + (record.digits[static_cast<std::size_t>(k)] - '0');
-  }
-  const std::int64_t scale = record.exponent - record.digit_count;
-  const float power = exact_powers_of_ten[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-  return scale < 0 ? static_cast<float>(n) / power : static_cast<float>(n) * power;
-}
-
 }  // namespace
 
 float decimal_to_float(const decimal_record& record) {
@@ -70,8 +38,15 @@ float decimal_to_float(const decimal_record& record) {
   if (record.digit_count == 0) {
     return with_sign(record.negative, 0.0F);
   }
-  if (is_short(record)) {
-    return with_sign(record.negative, short_magnitude(record));
+  // The digits as an integer n, the value n * 10^scale.
+  const std::int64_t scale = record.exponent - record.digit_count;
+  if (record.digit_count <= short_decimal_digits && scale >= -short_decimal_scale &&
+      scale <= short_decimal_scale) {
+    std::uint32_t n = 0;
+    for (int k = 0; k < record.digit_count; ++k) {
+      n = n * 10 + static_cast<std::uint32_t>(record.digits[static_cast<std::size_t>(k)] - '0');
+    }
+    return with_sign(record.negative, short_decimal_to_float(n, static_cast<int>(scale)));
   }
   if (record.exponent > largest_exponent) {
     return with_sign(record.negative, infinity);

@@ -29,8 +29,9 @@ class input_channel {
     return refill();
   }
 
-  // The bytes read ahead and not fetched yet. Consuming n of them is
-  // fetching them one by one, only faster.
+  // The bytes read ahead and not fetched yet. In memory a NUL byte follows
+  // them, so a scan for bytes of some other kind stops at their end with no
+  // bound check. Consuming n of them is fetching them one by one.
   std::string_view buffered() const {
     return std::string_view(buffer_.data() + next_, filled_ - next_);
   }
@@ -47,8 +48,9 @@ class input_channel {
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
   // Requests take their characters one by one from here and keep none of
-  // them, so no line or value ever needs more room than this.
-  std::array<char, 64 * 1024> buffer_;
+  // them, so no line or value ever needs more room than this; one more byte
+  // holds the NUL after the bytes read ahead.
+  std::array<char, 64 * 1024 + 1> buffer_;
 };
 
 }  // namespace kiris::console

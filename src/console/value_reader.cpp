@@ -358,62 +358,69 @@ class read_request {
   std::int64_t repeat_count_ = 0;
 };
 
-// The commonest request by far: a plain number alone on a line that is
+// The commonest request by far: a short number alone on a line that is
 // already complete in the buffer. The scan accepts only what a request
 // reads as a value followed by nothing but blanks and the line end: blanks,
 // an optional sign, digits with at most one point, an optional exponent,
 // blanks, then LF or CR LF. On such a line a request stores the value and
-// consumes the line through its end, and so does this, building and
-// converting the value as the request would. Anything else, and a line whose
-// end has not arrived yet, is left untouched for the request.
-bool read_plain_answer(input_channel& input, float& target) {
-  const std::string_view ahead = input.buffered();
-  const std::size_t line_end = ahead.find('\n');
-  if (line_end == std::string_view::npos) {
-    return false;
-  }
-  // Every loop below stops at the LF, which only the last step accepts.
-  const char* c = ahead.data();
+// consumes the line through its end, and so does this. The value is the
+// digits read as one integer n times 10 to the power of the exponent less
+// the number of digits after the point; when n and that power make a short
+// decimal, it is converted as a request would convert it. Anything else,
+// and a line whose end has not arrived yet, is left for the request.
+bool read_short_answer(input_channel& input, float& target) {
+  // An exponent of more digits than this is left for the request.
+  constexpr int exponent_digits = 4;
+
+  // Every loop below stops at an LF or at the NUL after the buffered bytes.
+  const char* const start = input.buffered().data();
+  const char* c = start;
   while (is_blank(*c)) {
     ++c;
   }
-  decimal_builder value;
+  const bool negative = *c == '-';
   if (is_sign(*c)) {
-    if (*c == '-') {
-      value.set_negative();
-    }
     ++c;
   }
-  bool digit_seen = false;
+  const char* const mantissa = c;
+  const char* point = nullptr;
+  std::uint32_t n = 0;
   for (;; ++c) {
     if (is_digit(*c)) {
-      value.add_mantissa_digit(*c);
-      digit_seen = true;
-    } else if (*c == '.' && !value.point_seen()) {
-      value.add_point();
+      n = n * 10 + static_cast<std::uint32_t>(*c - '0');
+      if (n >= short_decimal_limit) {
+        return false;
+      }
+    } else if (*c == '.' && point == nullptr) {
+      point = c;
     } else {
       break;
     }
   }
-  if (!digit_seen) {
-    return false;
+  if (c - mantissa == (point != nullptr ? 1 : 0)) {
+    return false;  // no digit
   }
+  // The digits after the point are bytes of the buffer: an int holds their count.
+  const auto fraction_digits = static_cast<int>(point != nullptr ? c - point - 1 : 0);
+  int exponent = 0;
   if (is_exponent_letter(*c) || is_sign(*c)) {
     if (is_exponent_letter(*c)) {
       ++c;
     }
+    const bool exponent_negative = *c == '-';
     if (is_sign(*c)) {
-      if (*c == '-') {
-        value.set_exponent_negative();
-      }
       ++c;
     }
     if (!is_digit(*c)) {
       return false;
     }
-    for (; is_digit(*c); ++c) {
-      value.add_exponent_digit(*c);
+    for (int k = 0; is_digit(*c); ++k, ++c) {
+      if (k == exponent_digits) {
+        return false;
+      }
+      exponent = exponent * 10 + (*c - '0');
     }
+    exponent = exponent_negative ? -exponent : exponent;
   }
   while (is_blank(*c)) {
     ++c;
@@ -421,11 +428,13 @@ bool read_plain_answer(input_channel& input, float& target) {
   if (*c == '\r') {
     ++c;
   }
-  if (c != ahead.data() + line_end) {
+  const int scale = exponent - fraction_digits;
+  if (*c != '\n' || scale < -short_decimal_scale || scale > short_decimal_scale) {
     return false;
   }
-  input.consume(line_end + 1);
-  target = decimal_to_float(value.finish());
+  input.consume(static_cast<std::size_t>(c + 1 - start));
+  const float magnitude = short_decimal_to_float(n, scale);
+  target = negative ? -magnitude : magnitude;
   return true;
 }
 
@@ -435,7 +444,7 @@ value_reader::value_reader(input_channel& input, error_reporter& errors)
     : input_(input), errors_(errors) {}
 
 void value_reader::read_value(int statement_number, float& target) {
-  if (!read_plain_answer(input_, target)) {
+  if (!read_short_answer(input_, target)) {
     read_request{input_, errors_, statement_number}.run(target);
   }
 }
