@@ -1,7 +1,7 @@
 #include "beam/fixed_field.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -27,42 +27,42 @@ constexpr std::string_view stars = "******";
 // Not printf's "%6.2f": that rounds an exact tie to even (0.125 to 0.12),
 // and its decimal point follows the locale.
 std::array<char, field_width> fixed_field(float value) {
-  if (std::isnan(value)) {
-    return field_of("NaN");
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const bool negative = (bits >> 31) != 0;  // also for a value rounded to zero
+  const std::uint32_t exponent = (bits >> 23) & 0xFF;
+  const std::uint32_t fraction = bits & 0x7FFFFF;
+  if (exponent == 0xFF) {
+    return field_of(fraction != 0 ? "NaN" : negative ? "-Inf" : "+Inf");
   }
-  if (std::isinf(value)) {
-    return field_of(value > 0 ? "+Inf" : "-Inf");
+  if (exponent >= 127 + 10) {
+    return field_of(stars);  // 1024 or more: at least 1000.00, seven characters
   }
-  const double magnitude = std::fabs(static_cast<double>(value));
-  if (magnitude >= 1000.0) {
-    return field_of(stars);  // at least 1000.00: seven characters
-  }
-  // Exact: 24 significant bits times 100, which takes 7, fit in a double;
-  // so does the fraction that the truncation leaves. Below 100000, the
-  // truncation is the floor.
-  const double hundredths = magnitude * 100.0;
-  const auto whole = static_cast<std::uint32_t>(hundredths);
-  const std::uint32_t rounded = whole + (hundredths - whole >= 0.5 ? 1U : 0U);
+  // The magnitude is m * 2^-s exactly, with m below 2^24 and s at least 14
+  // here. Rounding its hundredths, 100 m * 2^-s, half up is adding half of
+  // 2^s to 100 m and shifting right by s, all exact in 64-bit integers; from
+  // s = 64 on the hundredths are below one half and round to zero.
+  const std::uint64_t m = exponent == 0 ? fraction : fraction | 0x800000U;
+  const std::uint32_t s = exponent == 0 ? 149 : 150 - exponent;
+  const auto rounded =
+      static_cast<std::uint32_t>(s < 64 ? (100 * m + (std::uint64_t{1} << (s - 1))) >> s : 0);
 
-  // Right to left: two decimals, the point, the units and up, the sign.
-  std::array<char, field_width> field;
-  field.fill(' ');
-  std::size_t at = field_width;
-  field[--at] = digit(rounded % 10);
-  field[--at] = digit(rounded / 10 % 10);
-  field[--at] = '.';
-  std::uint32_t units = rounded / 100;
-  do {
-    field[--at] = digit(units % 10);
-    units /= 10;
-  } while (units != 0 && at != 0);
-  // A sign also for a negative value that rounds to zero.
-  const bool negative = std::signbit(value);
-  if (units != 0 || (negative && at == 0)) {
+  // The field is "uuu.dd": three places for the units and the sign, then
+  // the point and two decimals.
+  const std::uint32_t units = rounded / 100;
+  if (units >= 1000 || (negative && units >= 100)) {
     return field_of(stars);
   }
-  if (negative) {
-    field[--at] = '-';
+  std::array<char, field_width> field{
+      ' ', ' ', digit(units % 10), '.', digit(rounded / 10 % 10), digit(rounded % 10)};
+  const char sign = negative ? '-' : ' ';
+  if (units >= 100) {
+    field[0] = digit(units / 100);
+    field[1] = digit(units / 10 % 10);
+  } else if (units >= 10) {
+    field[0] = sign;
+    field[1] = digit(units / 10);
+  } else {
+    field[1] = sign;
   }
   return field;
 }
