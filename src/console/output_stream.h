@@ -3,9 +3,9 @@
 // A failed write is dropped silently; the dialogue goes on regardless.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -37,9 +37,8 @@ class output_stream {
   static constexpr std::string_view line_end = "\r\n";
 
   void append_line(std::string_view text) {
-    char* place = buffer_.data() + used_;
-    std::memcpy(place, text.data(), text.size());
-    std::memcpy(place + text.size(), line_end.data(), line_end.size());
+    char* const place = std::copy(text.begin(), text.end(), buffer_.data() + used_);
+    std::copy(line_end.begin(), line_end.end(), place);
     used_ += text.size() + line_end.size();
   }
 
