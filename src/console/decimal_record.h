@@ -19,9 +19,8 @@ struct decimal_record {
 
   kind form = kind::number;
   bool negative = false;
-  // The value is 0.d1 d2 d3 ... times ten to the power of exponent. Only
-  // the first digit_count digits are ever set or read.
-  std::array<char, kept_digits> digits;
+  // The value is 0.d1 d2 d3 ... times ten to the power of exponent.
+  std::array<char, kept_digits> digits{};
   int digit_count = 0;
   bool more_nonzero_digits = false;
   std::int64_t exponent = 0;
@@ -61,7 +60,7 @@ class decimal_builder {
         exponent_digits_ >= exponent_limit ? exponent_limit : exponent_digits_ * 10 + (digit - '0');
   }
 
-  const decimal_record& finish() {
+  decimal_record finish() {
     const std::int64_t written = exponent_negative_ ? -exponent_digits_ : exponent_digits_;
     record_.exponent = integer_digits_ - leading_fraction_zeros_ + written;
     return record_;
