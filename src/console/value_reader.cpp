@@ -403,30 +403,33 @@ bool read_short_answer(input_channel& input, float& target) {
   // The digits after the point are bytes of the buffer: an int holds their count.
   const auto fraction_digits = static_cast<int>(point != nullptr ? c - point - 1 : 0);
   int exponent = 0;
-  if (is_exponent_letter(*c) || is_sign(*c)) {
-    if (is_exponent_letter(*c)) {
-      ++c;
-    }
-    const bool exponent_negative = *c == '-';
-    if (is_sign(*c)) {
-      ++c;
-    }
-    if (!is_digit(*c)) {
-      return false;
-    }
-    for (int k = 0; is_digit(*c); ++k, ++c) {
-      if (k == exponent_digits) {
+  // Most answers end right after their digits.
+  if (*c != '\n') {
+    if (is_exponent_letter(*c) || is_sign(*c)) {
+      if (is_exponent_letter(*c)) {
+        ++c;
+      }
+      const bool exponent_negative = *c == '-';
+      if (is_sign(*c)) {
+        ++c;
+      }
+      if (!is_digit(*c)) {
         return false;
       }
-      exponent = exponent * 10 + (*c - '0');
+      for (int k = 0; is_digit(*c); ++k, ++c) {
+        if (k == exponent_digits) {
+          return false;
+        }
+        exponent = exponent * 10 + (*c - '0');
+      }
+      exponent = exponent_negative ? -exponent : exponent;
     }
-    exponent = exponent_negative ? -exponent : exponent;
-  }
-  while (is_blank(*c)) {
-    ++c;
-  }
-  if (*c == '\r') {
-    ++c;
+    while (is_blank(*c)) {
+      ++c;
+    }
+    if (*c == '\r') {
+      ++c;
+    }
   }
   const int scale = exponent - fraction_digits;
   if (*c != '\n' || scale < -short_decimal_scale || scale > short_decimal_scale) {
