@@ -169,6 +169,9 @@ TEST(ValueReader, DiscardsEverythingAfterTheValueOnItsLine) {
       {"blank before an exponent", "1 e5\n7\n", {value(1.0F), value(7.0F)}},
       {"junk after a blank", "3 ;,/ x y z\n4\n", {value(3.0F), value(4.0F)}},
       {"Turkish bytes after a blank", "3 \x9f\x81\n4\n", {value(3.0F), value(4.0F)}},
+      {"junk longer than the bytes read ahead",
+       "3 " + std::string(200'000, 'x') + "\n4\n",
+       {value(3.0F), value(4.0F)}},
   });
 }
 

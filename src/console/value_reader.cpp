@@ -1,6 +1,8 @@
 #include "console/value_reader.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "console/decimal_record.h"
 #include "console/decimal_to_float.h"
@@ -103,8 +105,12 @@ class read_request {
     return c;
   }
 
+  // What is discarded can be long: after the first byte, the bytes before
+  // the next LF are skipped a buffer at a time.
   void discard_line() {
-    while (fetch() != '\n') {
+    for (int c = fetch(); c != '\n'; c = fetch()) {
+      const std::string_view ahead = input_.buffered();
+      input_.consume(std::min(ahead.find('\n'), ahead.size()));
     }
   }
 
