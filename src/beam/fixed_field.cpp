@@ -16,11 +16,25 @@ std::array<char, field_width> field_of(std::string_view text) {
   return field;
 }
 
-char digit(std::uint32_t value) {
+constexpr char digit(std::uint32_t value) {
   return static_cast<char>('0' + value);
 }
 
 constexpr std::string_view stars = "******";
+
+// "00", "01", ... "99": the two digits of every number below 100.
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::uint32_t k = 0; k < 100; ++k) {
+    pairs[2 * k] = digit(k / 10);
+    pairs[2 * k + 1] = digit(k % 10);
+  }
+  return pairs;
+}();
+
+const char* two_digits(std::uint32_t value) {
+  return &digit_pairs[2 * value];
+}
 
 }  // namespace
 
@@ -52,15 +66,16 @@ std::array<char, field_width> fixed_field(float value) {
   if (units >= 1000 || (negative && units >= 100)) {
     return field_of(stars);
   }
-  std::array<char, field_width> field{
-      ' ', ' ', digit(units % 10), '.', digit(rounded / 10 % 10), digit(rounded % 10)};
+  const char* const decimals = two_digits(rounded % 100);
+  const char* const tens_and_units = two_digits(units % 100);
+  std::array<char, field_width> field{' ', ' ', tens_and_units[1], '.', decimals[0], decimals[1]};
   const char sign = negative ? '-' : ' ';
   if (units >= 100) {
     field[0] = digit(units / 100);
-    field[1] = digit(units / 10 % 10);
+    field[1] = tens_and_units[0];
   } else if (units >= 10) {
     field[0] = sign;
-    field[1] = digit(units / 10);
+    field[1] = tens_and_units[0];
   } else {
     field[1] = sign;
   }
