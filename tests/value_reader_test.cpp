@@ -123,6 +123,43 @@ TEST(ValueReader, ReadsNumbersInEveryAcceptedForm) {
   });
 }
 
+TEST(ValueReader, LinesCompleteInTheBufferReadAsWhenTheyArriveByteByByte) {
+  // A short number alone on a line already in the buffer is read straight
+  // from it; byte by byte no line is ever complete there, and every answer
+  // takes the rules one character at a time. Both must agree on the value,
+  // the failure and what the next request reads, around every bound of the
+  // straight road: digits, point, exponent, range, and what follows. The
+  // first request of each input fills the buffer, so the line under test
+  // comes second.
+  const std::vector<std::string> leads{"", " ", "\t "};
+  const std::vector<std::string> signs{"", "-", "+"};
+  const std::vector<std::string> mantissas{
+      "0",         "7",       "12",       "12.5",    ".5",        "5.",    ".",
+      "000012.50", "1234567", "12345678", "9999999", "0.0000001", "1.2.3", "00.000000001"};
+  const std::vector<std::string> exponents{"",    "e3",   "E-3", "d+2", "D10",   "-3",     "+11",
+                                           "e-9", "e-11", "e",   "e+",  "e0005", "e12345", "e1x"};
+  const std::vector<std::string> tails{"", " ", "  \t", "\r", " \r", ",", " x", "x", "/", "\r\r"};
+  std::vector<reader_case> cases;
+  for (const std::string& lead : leads) {
+    for (const std::string& sign : signs) {
+      for (const std::string& mantissa : mantissas) {
+        for (const std::string& exponent : exponents) {
+          for (const std::string& tail : tails) {
+            const std::string line = lead + sign + mantissa + exponent + tail;
+            // A comma line after it tells whether a request leaves part
+            // of the line behind: it reads as an empty line then.
+            const std::string input = "1\n" + line + "\n,\n8\n";
+            in_memory_console byte_by_byte{input};
+            byte_by_byte.system.read_size = 1;
+            cases.push_back({"\"" + line + "\"", input, read_requests(byte_by_byte, 4)});
+          }
+        }
+      }
+    }
+  }
+  check_cases(cases);
+}
+
 TEST(ValueReader, DiscardsEverythingAfterTheValueOnItsLine) {
   check_cases({
       {"comma is no decimal mark", "1,5\n7\n", {value(1.0F), value(7.0F)}},
@@ -132,6 +169,9 @@ TEST(ValueReader, DiscardsEverythingAfterTheValueOnItsLine) {
       {"blank before an exponent", "1 e5\n7\n", {value(1.0F), value(7.0F)}},
       {"junk after a blank", "3 ;,/ x y z\n4\n", {value(3.0F), value(4.0F)}},
       {"Turkish bytes after a blank", "3 \x9f\x81\n4\n", {value(3.0F), value(4.0F)}},
+      {"junk longer than the bytes read ahead",
+       "3 " + std::string(200'000, 'x') + "\n4\n",
+       {value(3.0F), value(4.0F)}},
   });
 }
 

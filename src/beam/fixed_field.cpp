@@ -1,8 +1,7 @@
 #include "beam/fixed_field.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -17,41 +16,70 @@ std::array<char, field_width> field_of(std::string_view text) {
   return field;
 }
 
+constexpr char digit(std::uint32_t value) {
+  return static_cast<char>('0' + value);
+}
+
+constexpr std::string_view stars = "******";
+
+// "00", "01", ... "99": the two digits of every number below 100.
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::uint32_t k = 0; k < 100; ++k) {
+    pairs[2 * k] = digit(k / 10);
+    pairs[2 * k + 1] = digit(k % 10);
+  }
+  return pairs;
+}();
+
+const char* two_digits(std::uint32_t value) {
+  return &digit_pairs[2 * value];
+}
+
 }  // namespace
 
 // Not printf's "%6.2f": that rounds an exact tie to even (0.125 to 0.12),
 // and its decimal point follows the locale.
 std::array<char, field_width> fixed_field(float value) {
-  if (std::isnan(value)) {
-    return field_of("NaN");
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const bool negative = (bits >> 31) != 0;  // also for a value rounded to zero
+  const std::uint32_t exponent = (bits >> 23) & 0xFF;
+  const std::uint32_t fraction = bits & 0x7FFFFF;
+  if (exponent == 0xFF) {
+    return field_of(fraction != 0 ? "NaN" : negative ? "-Inf" : "+Inf");
   }
-  if (std::isinf(value)) {
-    return field_of(value > 0 ? "+Inf" : "-Inf");
+  if (exponent >= 127 + 10) {
+    return field_of(stars);  // 1024 or more: at least 1000.00, seven characters
   }
-  const double magnitude = std::fabs(static_cast<double>(value));
-  if (magnitude >= 1000.0) {
-    return field_of("******");  // at least 1000.00: seven characters
-  }
-  // Exact: 24 significant bits times 100, which takes 7, fit in a double;
-  // so is the fraction that floor leaves.
-  const double hundredths = magnitude * 100.0;
-  const double whole = std::floor(hundredths);
-  const auto rounded = static_cast<std::uint32_t>(whole) + (hundredths - whole >= 0.5 ? 1U : 0U);
+  // The magnitude is m * 2^-s exactly, with m below 2^24 and s at least 14
+  // here. Rounding its hundredths, 100 m * 2^-s, half up is adding half of
+  // 2^s to 100 m and shifting right by s, all exact in 64-bit integers; from
+  // s = 64 on the hundredths are below one half and round to zero.
+  const std::uint64_t m = exponent == 0 ? fraction : fraction | 0x800000U;
+  const std::uint32_t s = exponent == 0 ? 149 : 150 - exponent;
+  const auto rounded =
+      static_cast<std::uint32_t>(s < 64 ? (100 * m + (std::uint64_t{1} << (s - 1))) >> s : 0);
 
-  std::array<char, 16> text{};
-  char* end = text.data();
-  if (std::signbit(value)) {
-    *end++ = '-';  // also for a negative value that rounds to zero
+  // The field is "uuu.dd": three places for the units and the sign, then
+  // the point and two decimals.
+  const std::uint32_t units = rounded / 100;
+  if (units >= 1000 || (negative && units >= 100)) {
+    return field_of(stars);
   }
-  end = std::to_chars(end, text.data() + text.size(), rounded / 100).ptr;
-  *end++ = '.';
-  *end++ = static_cast<char>('0' + rounded / 10 % 10);
-  *end++ = static_cast<char>('0' + rounded % 10);
-  const auto length = static_cast<std::size_t>(end - text.data());
-  if (length > field_width) {
-    return field_of("******");
+  const char* const decimals = two_digits(rounded % 100);
+  const char* const tens_and_units = two_digits(units % 100);
+  std::array<char, field_width> field{' ', ' ', tens_and_units[1], '.', decimals[0], decimals[1]};
+  const char sign = negative ? '-' : ' ';
+  if (units >= 100) {
+    field[0] = digit(units / 100);
+    field[1] = tens_and_units[0];
+  } else if (units >= 10) {
+    field[0] = sign;
+    field[1] = tens_and_units[0];
+  } else {
+    field[1] = sign;
   }
-  return field_of(std::string_view(text.data(), length));
+  return field;
 }
 
 }  // namespace kiris::beam

@@ -38,6 +38,16 @@ float decimal_to_float(const decimal_record& record) {
   if (record.digit_count == 0) {
     return with_sign(record.negative, 0.0F);
   }
+  // The digits as an integer n, the value n * 10^scale.
+  const std::int64_t scale = record.exponent - record.digit_count;
+  if (record.digit_count <= short_decimal_digits && scale >= -short_decimal_scale &&
+      scale <= short_decimal_scale) {
+    std::uint32_t n = 0;
+    for (int k = 0; k < record.digit_count; ++k) {
+      n = n * 10 + static_cast<std::uint32_t>(record.digits[static_cast<std::size_t>(k)] - '0');
+    }
+    return with_sign(record.negative, short_decimal_to_float(n, static_cast<int>(scale)));
+  }
   if (record.exponent > largest_exponent) {
     return with_sign(record.negative, infinity);
   }

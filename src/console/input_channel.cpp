@@ -3,7 +3,9 @@
 namespace kiris::console {
 
 input_channel::input_channel(system_interface& system, output_stream& output)
-    : system_(system), output_(output) {}
+    : system_(system), output_(output) {
+  buffer_[0] = '\0';
+}
 
 int input_channel::refill() {
   // Whoever is about to answer may be waiting to see the question first: a
@@ -12,7 +14,8 @@ int input_channel::refill() {
   if (!system_.input_ready()) {
     output_.write_out();
   }
-  filled_ = system_.read_input(buffer_);
+  filled_ = system_.read_input(std::span(buffer_.data(), buffer_.size() - 1));
+  buffer_[filled_] = '\0';
   next_ = 0;
   if (filled_ > 0) {
     return static_cast<unsigned char>(buffer_[next_++]);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "console/output_stream.h"
 #include "console/system_interface.h"
@@ -28,6 +29,14 @@ class input_channel {
     return refill();
   }
 
+  // The bytes read ahead and not fetched yet. In memory a NUL byte follows
+  // them, so a scan for bytes of some other kind stops at their end with no
+  // bound check. Consuming n of them is fetching them one by one.
+  std::string_view buffered() const {
+    return std::string_view(buffer_.data() + next_, filled_ - next_);
+  }
+  void consume(std::size_t n) { next_ += n; }
+
   bool end_marked() const { return end_marked_; }
 
  private:
@@ -38,10 +47,11 @@ class input_channel {
   bool end_marked_ = false;
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
-  // Requests take their characters one by one from here and keep only the
-  // bounded decimal_record of a value, so no line or value, however long,
-  // needs more room than this: reading has no out-of-memory failure.
-  std::array<char, 64 * 1024> buffer_;
+  // Requests take their characters from here and keep only the bounded
+  // decimal_record of a value, so no line or value, however long, needs more
+  // room than this: reading has no out-of-memory failure. One more byte
+  // holds the NUL after the bytes read ahead.
+  std::array<char, 64 * 1024 + 1> buffer_;
 };
 
 }  // namespace kiris::console

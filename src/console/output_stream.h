@@ -3,6 +3,7 @@
 // A failed write is dropped silently; the dialogue goes on regardless.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -20,12 +21,28 @@ class output_stream {
   explicit output_stream(system_interface& system);
 
   // Adds CR LF to the text and writes or buffers the whole line.
-  void write_output_line(std::string_view text);
+  void write_output_line(std::string_view text) {
+    // Every line of a batch takes the first road: two copies into the buffer.
+    if (!interactive_ && text.size() + line_end.size() <= buffer_size - used_) {
+      append_line(text);
+    } else {
+      write_line_through(text);
+    }
+  }
 
   // Writes out whatever complete lines the buffer holds.
   void write_out();
 
  private:
+  static constexpr std::string_view line_end = "\r\n";
+
+  void append_line(std::string_view text) {
+    char* const place = std::copy(text.begin(), text.end(), buffer_.data() + used_);
+    std::copy(line_end.begin(), line_end.end(), place);
+    used_ += text.size() + line_end.size();
+  }
+
+  void write_line_through(std::string_view text);
   void write_all(std::span<const char> bytes);
 
   system_interface& system_;

@@ -1,7 +1,10 @@
 #include "console/value_reader.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
+#include "console/character_classes.h"
 #include "console/decimal_record.h"
 #include "console/decimal_to_float.h"
 
@@ -16,33 +19,6 @@ constexpr std::string_view repeat_overflow_message =
     "Repeat count overflow in item 1 of list input";
 
 constexpr std::int64_t largest_repeat_count = 200'000'000;
-
-constexpr bool is_blank(int c) {
-  return c == ' ' || c == '\t';
-}
-constexpr bool is_line_end(int c) {
-  return c == '\n' || c == '\r';
-}
-constexpr bool is_digit(int c) {
-  return c >= '0' && c <= '9';
-}
-constexpr bool is_sign(int c) {
-  return c == '+' || c == '-';
-}
-constexpr bool is_exponent_letter(int c) {
-  return c == 'E' || c == 'e' || c == 'D' || c == 'd';
-}
-constexpr bool is_word_start(int c) {
-  return c == 'I' || c == 'i' || c == 'N' || c == 'n';
-}
-
-constexpr bool is_separator(int c) {
-  return is_blank(c) || is_line_end(c) || c == ',' || c == ';' || c == '/';
-}
-
-constexpr int lower_case(int c) {
-  return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
-}
 
 // One read request: the characters it fetches, the one it may push back,
 // and the rules that decide between a value, a null value and a failure.
@@ -103,8 +79,12 @@ class read_request {
     return c;
   }
 
+  // What is discarded can be long: after the first byte, the bytes before
+  // the next LF are skipped a buffer at a time.
   void discard_line() {
-    while (fetch() != '\n') {
+    for (int c = fetch(); c != '\n'; c = fetch()) {
+      const std::string_view ahead = input_.buffered();
+      input_.consume(std::min(ahead.find('\n'), ahead.size()));
     }
   }
 
@@ -363,7 +343,7 @@ class read_request {
 value_reader::value_reader(input_channel& input, error_reporter& errors)
     : input_(input), errors_(errors) {}
 
-void value_reader::read_value(int statement_number, float& target) {
+void value_reader::read_by_request(int statement_number, float& target) {
   read_request{input_, errors_, statement_number}.run(target);
 }
 

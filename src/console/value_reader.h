@@ -5,6 +5,7 @@
 
 #include "console/error_reporter.h"
 #include "console/input_channel.h"
+#include "console/short_answer.h"
 
 namespace kiris::console {
 
@@ -13,9 +14,16 @@ class value_reader {
   value_reader(input_channel& input, error_reporter& errors);
 
   // Reads the empty lines before the value and the whole line holding it.
-  void read_value(int statement_number, float& target);
+  void read_value(int statement_number, float& target) {
+    if (!read_short_answer(input_, target)) {
+      read_by_request(statement_number, target);
+    }
+  }
 
  private:
+  // Every other request, by the rules one character at a time.
+  void read_by_request(int statement_number, float& target);
+
   input_channel& input_;
   error_reporter& errors_;
 };
