@@ -10,6 +10,26 @@
 
 namespace kiris::console {
 
+namespace {
+
+// Calls the system until it is not interrupted; a failure gives -1.
+template <typename Call>
+auto uninterrupted(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) {
+      return result;
+    }
+  }
+}
+
+// A byte count, or 0 for a failed transfer.
+std::size_t transferred(ssize_t n) {
+  return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
+}  // namespace
+
 platform_system::platform_system() {
   // A closed pipe on standard output is a failed write, to be ignored like
   // any other; the default action of the signal would end the process.
@@ -17,37 +37,19 @@ platform_system::platform_system() {
 }
 
 std::size_t platform_system::read_input(std::span<char> into) {
-  for (;;) {
-    const ssize_t n = ::read(STDIN_FILENO, into.data(), into.size());
-    if (n >= 0) {
-      return static_cast<std::size_t>(n);
-    }
-    if (errno != EINTR) {
-      return 0;
-    }
-  }
+  return transferred(uninterrupted([&] { return ::read(STDIN_FILENO, into.data(), into.size()); }));
 }
 
 bool platform_system::input_ready() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  int ready = 0;
-  do {
-    ready = ::poll(&input, 1, 0);
-  } while (ready < 0 && errno == EINTR);
+  const int ready = uninterrupted([&] { return ::poll(&input, 1, 0); });
   // A failed poll says nothing about waiting; the read itself will tell.
   return ready != 0;
 }
 
 std::size_t platform_system::write_output(std::span<const char> bytes) {
-  for (;;) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n >= 0) {
-      return static_cast<std::size_t>(n);
-    }
-    if (errno != EINTR) {
-      return 0;
-    }
-  }
+  return transferred(
+      uninterrupted([&] { return ::write(STDOUT_FILENO, bytes.data(), bytes.size()); }));
 }
 
 void platform_system::write_error(std::span<const char> bytes) {
