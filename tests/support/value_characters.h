@@ -1,4 +1,6 @@
-// The byte classes of the value syntax, as the test models read them.
+// The byte classes of the value syntax, as the test models read them. They
+// are written again here on purpose: an oracle that shared the reader's
+// classifier would share its mistakes.
 #pragma once
 
 namespace kiris::testing {
