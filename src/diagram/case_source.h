@@ -1,0 +1,30 @@
+// Where load cases come from, one at a time, as the driver asks for them.
+#pragma once
+
+#include <string>
+
+#include "diagram/load_case.h"
+
+namespace kiris::diagram {
+
+enum class case_outcome {
+  read,   // `beam` holds the next case
+  ended,  // the input ended cleanly after the previous case
+  bad,    // the input is bad here; `message` says where and why
+};
+
+struct next_case {
+  case_outcome outcome = case_outcome::ended;
+  std::string message;
+};
+
+class case_source {
+ public:
+  virtual ~case_source() = default;
+  // Reads the next case into `beam`, whose values a null answer keeps.
+  virtual next_case read_case(load_case& beam) = 0;
+  // The input as messages name it.
+  virtual const std::string& name() const = 0;
+};
+
+}  // namespace kiris::diagram

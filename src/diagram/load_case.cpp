@@ -1,0 +1,95 @@
+// The answer table of a load case and the checks of a drawable beam: a
+// positive finite span and stiffness, finite loads, every non-zero load on
+// the span.
+#include "diagram/load_case.h"
+
+#include <cmath>
+
+#include "diagram/number_text.h"
+
+namespace kiris::diagram {
+
+namespace {
+
+constexpr std::array<std::string_view, answer_count> answer_names{
+    "span, m", "P, kN",         "position of P, m", "Mo, kNm", "position of Mo, m",
+    "w, kN/m", "start of w, m", "length of w, m",   "E, GPa",  "I, m^4",
+    "x_b, m"};
+
+constexpr std::array<double load_case::*, answer_count> answer_members{
+    &load_case::k_b,  &load_case::t_y, &load_case::x_p,  &load_case::mo,
+    &load_case::x_mo, &load_case::w,   &load_case::x_w1, &load_case::x_wm,
+    &load_case::e,    &load_case::i,   &load_case::x_b};
+
+std::string shown(double value) {
+  std::string text;
+  append_shortest(text, value);
+  return text;
+}
+
+}  // namespace
+
+double& load_case::answer(int number) {
+  return this->*answer_members[static_cast<std::size_t>(number - 1)];
+}
+
+double load_case::answer(int number) const {
+  return this->*answer_members[static_cast<std::size_t>(number - 1)];
+}
+
+std::string_view answer_name(int number) {
+  return answer_names[static_cast<std::size_t>(number - 1)];
+}
+
+std::vector<case_problem> check_load_case(const load_case& beam) {
+  std::vector<case_problem> problems;
+  auto positive_finite = [&](int number) {
+    const double value = beam.answer(number);
+    if (!(std::isfinite(value) && value > 0)) {
+      problems.push_back({number, shown(value) + " is not a positive finite number"});
+    }
+  };
+  auto finite = [&](int number) {
+    if (!std::isfinite(beam.answer(number))) {
+      problems.push_back({number, shown(beam.answer(number)) + " is not a finite load"});
+    }
+  };
+  positive_finite(1);
+  const bool span_known = problems.empty();
+  const std::string span_text = span_known ? "[0, " + shown(beam.k_b) + "]" : "";
+  // A position is judged against the span only when the span itself is good.
+  auto on_span = [&](int number) {
+    const double position = beam.answer(number);
+    if (!std::isfinite(position)) {
+      problems.push_back({number, shown(position) + " is not a finite position"});
+    } else if (span_known && !(position >= 0 && position <= beam.k_b)) {
+      problems.push_back({number, shown(position) + " lies outside the span " + span_text});
+    }
+  };
+  finite(2);
+  if (beam.t_y != 0) {
+    on_span(3);
+  }
+  finite(4);
+  if (beam.mo != 0) {
+    on_span(5);
+  }
+  finite(6);
+  if (beam.w != 0) {
+    on_span(7);
+    if (!std::isfinite(beam.x_wm)) {
+      problems.push_back({8, shown(beam.x_wm) + " is not a finite length"});
+    } else if (beam.x_wm < 0) {
+      problems.push_back({8, shown(beam.x_wm) + " is a negative length"});
+    } else if (span_known && std::isfinite(beam.x_w1) && beam.x_w1 >= 0 &&
+               !(beam.x_w1 + beam.x_wm <= beam.k_b)) {
+      problems.push_back(
+          {8, "the load ends at " + shown(beam.x_w1 + beam.x_wm) + ", past the span " + span_text});
+    }
+  }
+  positive_finite(9);
+  positive_finite(10);
+  return problems;
+}
+
+}  // namespace kiris::diagram

@@ -1,0 +1,19 @@
+// Numbers as text, always with std::to_chars, so no locale ever puts a comma
+// in them: the shortest form that reads back the same, and fixed decimals.
+#pragma once
+
+#include <string>
+
+namespace kiris::diagram {
+
+// Shortest round-trip form: 0.5, 1e-07, -3, inf, nan. A negative zero is "0".
+void append_shortest(std::string& out, double value);
+
+// Fixed notation with `decimals` digits after the point; "-0.00" is "0.00".
+void append_fixed(std::string& out, double value, int decimals);
+
+// Three significant digits in fixed notation (12.3, 0.0456, 1230), for the
+// labels of a drawing; beyond 10^7 or below 10^-6 the general form is used.
+void append_label_number(std::string& out, double value);
+
+}  // namespace kiris::diagram

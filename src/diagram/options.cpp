@@ -1,0 +1,56 @@
+// The options through CLI11, which gives --help its layout and every usage
+// error its message; kiris-diagram only maps the values.
+#include "diagram/options.h"
+
+#include <CLI/CLI.hpp>
+#include <map>
+
+namespace kiris::diagram {
+
+namespace {
+
+constexpr const char* version_text = "kiris-diagram " KIRIS_VERSION;
+
+}  // namespace
+
+parsed_command_line parse_command_line(int argc, char** argv) {
+  CLI::App app{
+      "Draws the shear force, bending moment, slope and deflection of a simply supported beam for\n"
+      "every load case of a kiris answers file (eleven answers and a pause value per case).",
+      "kiris-diagram"};
+  diagram_options options;
+  const std::map<std::string, output_format> formats{
+      {"svg", output_format::svg}, {"csv", output_format::csv}, {"json", output_format::json}};
+  const std::map<std::string, language> languages{{"tr", language::turkish},
+                                                  {"en", language::english}};
+  app.add_option("file", options.input, "The answers; standard input when left out or -");
+  app.add_option("-o,--output", options.output,
+                 "Write to FILE, whole or not at all, instead of standard output")
+      ->type_name("FILE");
+  app.add_option("-f,--format", options.format, "svg (the default), csv or json")
+      ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+      ->type_name("FORMAT");
+  app.add_option("--lang", options.lang, "Labels of the drawing: tr (the default) or en")
+      ->transform(CLI::CheckedTransformer(languages, CLI::ignore_case))
+      ->type_name("LANG");
+  app.add_option("--points", options.points,
+                 "Rows per case in csv, evenly spaced from support to support (default 101)")
+      ->check(CLI::Range(2, 1'000'000))
+      ->type_name("N");
+  app.add_option("--case", options.only_case, "Draw case N alone")
+      ->check(CLI::PositiveNumber)
+      ->type_name("N");
+  app.set_version_flag("--version", version_text);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return {std::nullopt, status == 0 ? 0 : 2};
+  }
+  if (options.input == "-") {
+    options.input.clear();
+  }
+  return {options, 0};
+}
+
+}  // namespace kiris::diagram

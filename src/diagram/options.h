@@ -1,0 +1,31 @@
+// The command line of kiris-diagram: what to read, what to write and how.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "diagram/labels.h"
+
+namespace kiris::diagram {
+
+enum class output_format { svg, csv, json };
+
+struct diagram_options {
+  std::string input;   // empty or "-": standard input
+  std::string output;  // empty: standard output
+  output_format format = output_format::svg;
+  language lang = language::turkish;
+  int points = 101;
+  int only_case = 0;  // 0: every case
+};
+
+struct parsed_command_line {
+  std::optional<diagram_options> options;  // empty: nothing to run
+  int exit_status = 0;                     // when there is nothing to run
+};
+
+// Parses argv; --help and --version print and give status 0, a usage error
+// prints its message with a hint on standard error and gives status 2.
+parsed_command_line parse_command_line(int argc, char** argv);
+
+}  // namespace kiris::diagram
