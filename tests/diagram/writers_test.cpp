@@ -1,0 +1,302 @@
+// The csv and json documents and the driver over cases given in memory: the
+// shape of each format, which side of a jump a row holds, the keys of an
+// object, and which cases are drawn, skipped or reported.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "diagram/csv_writer.h"
+#include "diagram/draw_cases.h"
+#include "diagram/json_writer.h"
+
+namespace kiris::diagram {
+namespace {
+
+class listed_cases final : public case_source {
+ public:
+  explicit listed_cases(std::vector<load_case> cases, std::string bad_end = "")
+      : cases_(std::move(cases)), bad_end_(std::move(bad_end)) {}
+  next_case read_case(load_case& beam) override {
+    if (next_ < cases_.size()) {
+      beam = cases_[next_++];
+      return {case_outcome::read, {}};
+    }
+    if (!bad_end_.empty()) {
+      return {case_outcome::bad, bad_end_};
+    }
+    return {case_outcome::ended, {}};
+  }
+  const std::string& name() const override { return name_; }
+
+ private:
+  std::vector<load_case> cases_;
+  std::string bad_end_;
+  std::size_t next_ = 0;
+  std::string name_ = "beam.txt";
+};
+
+// A temporary file as a stream, read back whole.
+class captured {
+ public:
+  captured() : file_(std::tmpfile()) {}
+  ~captured() { std::fclose(file_); }
+  std::FILE* get() { return file_; }
+  std::string text() {
+    std::fflush(file_);
+    std::rewind(file_);
+    std::string all;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0) {
+      all.append(buffer, got);
+    }
+    return all;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+load_case example() {
+  load_case b;
+  b.k_b = 4;
+  b.t_y = 10;
+  b.x_p = 2;
+  b.x_mo = 1;
+  b.x_w1 = 0.5;
+  b.x_wm = 1;
+  b.e = 20;
+  b.i = 0.001;
+  b.x_b = 2;
+  return b;
+}
+
+struct run_result {
+  int status;
+  std::string document;
+  std::string errors;
+};
+
+template <typename Writer, typename... Extra>
+run_result run(std::vector<load_case> cases, int only_case, std::string bad_end, Extra... extra) {
+  captured document;
+  captured errors;
+  text_output out(document.get());
+  Writer writer(out, extra...);
+  listed_cases source(std::move(cases), std::move(bad_end));
+  const int status = draw_cases(source, writer, only_case, errors.get());
+  EXPECT_TRUE(writer.finish());
+  return {status, document.text(), errors.text()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+double number_of(const std::string& text) {
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_EQ(result.ptr, text.data() + text.size()) << "not a whole number: " << text;
+  return value;
+}
+
+TEST(CsvDocument, HasTheHeaderAndTheAskedRowsPerCaseFromSupportToSupport) {
+  load_case second = example();
+  second.k_b = 3;
+  second.x_p = 1;
+  const run_result r = run<csv_writer>({example(), second}, 0, "", 5);
+  ASSERT_EQ(r.status, status_all_drawn) << r.errors;
+  const auto lines = lines_of(r.document);
+  ASSERT_EQ(lines.size(), 1U + 2 * 5);
+  EXPECT_EQ(lines[0], "case,x_m,shear_kN,moment_kNm,slope_mrad,deflection_mm");
+  const std::vector<std::string> xs{"0", "1", "2", "3", "4", "0", "0.75", "1.5", "2.25", "3"};
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    SCOPED_TRACE(lines[k]);
+    std::vector<std::string> fields;
+    std::istringstream row(lines[k]);
+    for (std::string field; std::getline(row, field, ',');) {
+      fields.push_back(field);
+    }
+    ASSERT_EQ(fields.size(), 6U);
+    EXPECT_EQ(fields[0], k <= 5 ? "1" : "2");
+    EXPECT_EQ(fields[1], xs[k - 1]);
+    for (const auto& field : fields) {
+      number_of(field);
+    }
+  }
+  // At P (x = 2 of case 1) the row holds the shear right of the load; the
+  // right support's row holds the value inside the span; the deflection is
+  // zero on both supports.
+  EXPECT_EQ(lines[3].substr(0, 9), "1,2,-5,10");
+  EXPECT_EQ(lines[5].substr(0, 7), "1,4,-5,");
+  EXPECT_TRUE(lines[1].ends_with(",0")) << lines[1];
+  EXPECT_TRUE(lines[5].ends_with(",0")) << lines[5];
+}
+
+TEST(JsonDocument, HoldsOneObjectPerDrawnCaseWithExactlyTheDocumentedKeys) {
+  load_case outside = example();
+  outside.x_b = 7;
+  const run_result r = run<json_writer>({example(), outside}, 0, "");
+  ASSERT_EQ(r.status, status_all_drawn) << r.errors;
+  const auto lines = lines_of(r.document);
+  ASSERT_EQ(lines.size(), 4U) << r.document;
+  EXPECT_EQ(lines[0], "[");
+  EXPECT_EQ(lines[3], "]");
+  const std::string number = R"(-?[0-9][0-9.e+-]*)";
+  const std::string located = R"(\{"x": )" + number + R"(, "UNIT": )" + number + R"(\})";
+  auto object_pattern = [&](bool with_x_b) {
+    std::string p = R"(\{"case": [0-9]+, "r1_kN": N, "r2_kN": N, "slope_left_mrad": N, )"
+                    R"("slope_right_mrad": N, )";
+    if (with_x_b) {
+      p += R"("x_b": N, "deflection_at_x_b_mm": N, )";
+    }
+    p += R"("max_deflection": MM, "max_moment": KNM, "min_moment": KNM, "max_shear": KN\})";
+    auto replace_all = [](std::string s, const std::string& from, const std::string& to) {
+      for (std::size_t at = s.find(from); at != std::string::npos;
+           at = s.find(from, at + to.size())) {
+        s.replace(at, from.size(), to);
+      }
+      return s;
+    };
+    p = replace_all(p, "MM", replace_all(located, "UNIT", "mm"));
+    p = replace_all(p, "KNM", replace_all(located, "UNIT", "kNm"));
+    p = replace_all(p, "KN\\}", replace_all(located, "UNIT", "kN") + "\\}");
+    return replace_all(p, "N,", number + ",");
+  };
+  EXPECT_TRUE(std::regex_match(lines[1], std::regex(object_pattern(true) + ","))) << lines[1];
+  EXPECT_TRUE(std::regex_match(lines[2], std::regex(object_pattern(false)))) << lines[2];
+  EXPECT_NE(lines[1].find(R"("case": 1, "r1_kN": 5, "r2_kN": 5, )"), std::string::npos);
+  EXPECT_NE(lines[1].find(R"("max_moment": {"x": 2, "kNm": 10}, "min_moment": {"x": 0, "kNm": 0}, )"
+                          R"("max_shear": {"x": 0, "kN": 5}})"),
+            std::string::npos)
+      << lines[1];
+}
+
+TEST(JsonDocument, WithNoCaseIsAnEmptyArray) {
+  const run_result r = run<json_writer>({}, 0, "");
+  EXPECT_EQ(r.document, "[]\n");
+  EXPECT_EQ(r.status, status_all_drawn);
+}
+
+TEST(DrawCases, SkipsACaseThatIsNoBeamNamingItsAnswersAndDrawsTheOthers) {
+  struct row {
+    const char* why;
+    void (*spoil)(load_case&);
+    std::vector<std::string> messages;
+  };
+  const std::vector<row> rows{
+      {"span zero",
+       [](load_case& b) { b.k_b = 0; },
+       {"beam.txt: case 2, answer 1 (span, m): 0 is not a positive finite number; case skipped"}},
+      {"span infinite and E negative",
+       [](load_case& b) {
+         b.k_b = INFINITY;
+         b.e = -1;
+       },
+       {"beam.txt: case 2, answer 1 (span, m): inf is not a positive finite number; case skipped",
+        "beam.txt: case 2, answer 9 (E, GPa): -1 is not a positive finite number; case skipped"}},
+      {"I not a number",
+       [](load_case& b) { b.i = NAN; },
+       {"beam.txt: case 2, answer 10 (I, m^4): nan is not a positive finite number; case "
+        "skipped"}},
+      {"P not finite",
+       [](load_case& b) { b.t_y = -INFINITY; },
+       {"beam.txt: case 2, answer 2 (P, kN): -inf is not a finite load; case skipped"}},
+      {"P beyond the right support",
+       [](load_case& b) { b.x_p = 4.5; },
+       {"beam.txt: case 2, answer 3 (position of P, m): 4.5 lies outside the span [0, 4]; case "
+        "skipped"}},
+      {"Mo left of the left support",
+       [](load_case& b) {
+         b.mo = 3;
+         b.x_mo = -0.25;
+       },
+       {"beam.txt: case 2, answer 5 (position of Mo, m): -0.25 lies outside the span [0, 4]; "
+        "case skipped"}},
+      {"w ending past the span",
+       [](load_case& b) {
+         b.w = 2;
+         b.x_w1 = 3;
+         b.x_wm = 1.5;
+       },
+       {"beam.txt: case 2, answer 8 (length of w, m): the load ends at 4.5, past the span [0, 4]; "
+        "case skipped"}},
+      {"w of negative length",
+       [](load_case& b) {
+         b.w = 2;
+         b.x_wm = -1;
+       },
+       {"beam.txt: case 2, answer 8 (length of w, m): -1 is a negative length; case skipped"}},
+      {"w starting before the span",
+       [](load_case& b) {
+         b.w = 2;
+         b.x_w1 = -1;
+       },
+       {"beam.txt: case 2, answer 7 (start of w, m): -1 lies outside the span [0, 4]; case "
+        "skipped"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    load_case spoilt = example();
+    r.spoil(spoilt);
+    const run_result result = run<json_writer>({example(), spoilt, example()}, 0, "");
+    EXPECT_EQ(result.status, status_case_skipped);
+    EXPECT_EQ(lines_of(result.errors), r.messages);
+    const auto lines = lines_of(result.document);
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_TRUE(lines[1].starts_with(R"({"case": 1,)"));
+    EXPECT_TRUE(lines[2].starts_with(R"({"case": 3,)"));
+  }
+}
+
+TEST(DrawCases, TakesZeroLoadsAtAnyPositionAndXbOutsideTheSpan) {
+  load_case b = example();
+  b.mo = 0;
+  b.x_mo = -100;
+  b.w = 0;
+  b.x_w1 = NAN;
+  b.x_b = -3;
+  const run_result r = run<json_writer>({b}, 0, "");
+  EXPECT_EQ(r.status, status_all_drawn) << r.errors;
+  EXPECT_EQ(r.errors, "");
+  EXPECT_EQ(r.document.find("x_b"), std::string::npos);
+}
+
+TEST(DrawCases, DrawsTheAskedCaseAloneAndSaysWhenThereIsNone) {
+  load_case second = example();
+  second.k_b = 5;
+  second.x_p = 1;
+  const run_result only = run<json_writer>({example(), second, example()}, 2, "");
+  EXPECT_EQ(only.status, status_all_drawn);
+  const auto lines = lines_of(only.document);
+  ASSERT_EQ(lines.size(), 3U);
+  EXPECT_TRUE(lines[1].starts_with(R"({"case": 2, "r1_kN": 8, "r2_kN": 2,)")) << lines[1];
+
+  const run_result none = run<json_writer>({example(), second}, 3, "");
+  EXPECT_EQ(none.status, status_case_skipped);
+  EXPECT_EQ(none.errors, "beam.txt: there is no case 3, the input holds 2\n");
+  EXPECT_EQ(none.document, "[]\n");
+}
+
+TEST(DrawCases, StopsAtBadInputKeepingTheCasesBeforeIt) {
+  const std::string message =
+      R"(beam.txt: case 2, answer 5 (position of Mo, m): not a number: "1x")";
+  const run_result r = run<json_writer>({example()}, 0, message);
+  EXPECT_EQ(r.status, status_case_skipped);
+  EXPECT_EQ(r.errors, message + "\n");
+  EXPECT_EQ(lines_of(r.document).size(), 3U);
+}
+
+}  // namespace
+}  // namespace kiris::diagram
