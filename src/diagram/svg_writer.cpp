@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr double panel_width = 960;
 constexpr double panel_height = 930;
-constexpr double plot_left = 90;
+constexpr double plot_left = 110;
 constexpr double plot_right = 640;
 constexpr double beam_top = 121;
 constexpr double beam_bottom = 129;
@@ -33,6 +34,7 @@ constexpr double font_size = 11;
 // DejaVu Sans at 11 px averages a little over 6 px a character; a label's
 // box is estimated from it to keep labels apart.
 constexpr double character_width = 6.6;
+constexpr double bold_character_width = 7.4;
 constexpr int samples_per_span = 400;
 
 struct box {
@@ -57,7 +59,10 @@ std::string number_label(double value) {
 // An answer as it was given: answers are single-precision values.
 std::string answer_label(double value) {
   std::string text;
-  append_shortest(text, static_cast<double>(static_cast<float>(value)));
+  std::array<char, 32> buffer;
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<float>(value));
+  text.append(buffer.data(), result.ptr);
   return text;
 }
 
@@ -182,7 +187,7 @@ class plot_painter {
     return downward_ ? top_ + plot_height * t : top_ + plot_height * (1 - t);
   }
 
-  void draw(const beam_solution& beam, const plot_style& style, double x_b,
+  void draw(const beam_solution& beam, const plot_style& style, double x_b, bool name_x_b,
             std::optional<located_value> marked, std::string_view marked_text) {
     downward_ = style.downward;
     const auto samples = sample_curve(beam, style.q);
@@ -198,7 +203,9 @@ class plot_painter {
     if (x_b >= 0 && x_b <= span_) {
       svg_.line(px(x_b), top_, px(x_b), top_ + plot_height,
                 "stroke=\"#7a4fb0\" stroke-width=\"1\" stroke-dasharray=\"5,3\"");
-      place({px(x_b), top_ + 2}, "x_b", false, "fill=\"#7a4fb0\"", true);
+      if (name_x_b) {
+        place({px(x_b), top_ + 2}, "x_b", false, "fill=\"#7a4fb0\"", true);
+      }
     }
     if (marked) {
       const double mx = px(marked->x);
@@ -321,7 +328,9 @@ class plot_painter {
   // right or left of it; a forced label takes the first that fits the width.
   void place(point at, std::string_view content, bool above_first, std::string_view extra,
              bool forced, bool left_first = false) {
-    const double width = character_width * static_cast<double>(characters_of(content));
+    const bool bold = extra.find("bold") != std::string_view::npos;
+    const double width = (bold ? bold_character_width : character_width) *
+                         static_cast<double>(characters_of(content));
     struct candidate {
       double dx, dy;
       bool to_left;
@@ -520,25 +529,21 @@ void draw_table(svg_builder& svg, const drawn_case& drawn, const labels& words) 
   row("R2 = " + number_label(s.r2) + " kN");
   gap();
   heading(words.slope);
-  row("θ(0) = " + number_label(s.slope_left));
-  row("θ(L) = " + number_label(s.slope_right));
+  row("θ(0) = " + number_label(s.slope_left) + " mrad");
+  row("θ(L) = " + number_label(s.slope_right) + " mrad");
   gap();
   heading(words.deflection);
   if (s.at_x_b) {
-    row("y(x_b = " + number_label(s.at_x_b->x) + " m) = " + number_label(s.at_x_b->value));
+    row("y(x_b = " + number_label(s.at_x_b->x) + " m) = " + number_label(s.at_x_b->value) + " mm");
   }
-  row(std::string{words.largest} + " |y| = " + number_label(s.max_deflection.value));
-  row("    x = " + number_label(s.max_deflection.x) + " m");
+  row(located_text(std::string{words.largest} + " |y|", s.max_deflection, "mm"));
   gap();
   heading(words.moment);
-  row(std::string{words.largest} + " M = " + number_label(s.max_moment.value));
-  row("    x = " + number_label(s.max_moment.x) + " m");
-  row(std::string{words.smallest} + " M = " + number_label(s.min_moment.value));
-  row("    x = " + number_label(s.min_moment.x) + " m");
+  row(located_text(std::string{words.largest} + " M", s.max_moment, "kNm"));
+  row(located_text(std::string{words.smallest} + " M", s.min_moment, "kNm"));
   gap();
   heading(words.shear);
-  row(std::string{words.largest} + " |V| = " + number_label(s.max_shear.value));
-  row("    x = " + number_label(s.max_shear.x) + " m");
+  row(located_text(std::string{words.largest} + " |V|", s.max_shear, "kN"));
 }
 
 }  // namespace
@@ -556,7 +561,7 @@ void svg_writer::write_case(const drawn_case& drawn) {
   svg.text(20, 30, title, "start", "font-size=\"17\" font-weight=\"bold\"");
   std::string data = "L = " + answer_label(b.k_b) + " m, E = " + answer_label(b.e) +
                      " GPa, I = " + answer_label(b.i) + " m⁴, x_b = " + answer_label(b.x_b) + " m";
-  svg.text(table_left, 30, data, "start", "font-size=\"11\" fill=\"#555\"");
+  svg.text(180, 30, data, "start", "font-size=\"12\" fill=\"#555\"");
   draw_sketch(svg, drawn, words_);
 
   const double span = drawn.solution.span();
@@ -585,7 +590,7 @@ void svg_writer::write_case(const drawn_case& drawn) {
       marked = s.max_deflection;
       marked_text = located_text(std::string{words_.largest} + " |y|", s.max_deflection, "mm");
     }
-    painter.draw(drawn.solution, plots[k], b.x_b, marked, marked_text);
+    painter.draw(drawn.solution, plots[k], b.x_b, k == 0, marked, marked_text);
     if (k + 1 == plots.size()) {
       for (int t = 0; t < x_ticks.count; ++t) {
         std::string label;
