@@ -1,5 +1,5 @@
 # cpack makes a Debian package of what `cmake --install` puts in place: the
-# kiris binary in /usr/bin and its manual page.
+# kiris and kiris-diagram binaries in /usr/bin and their manual pages.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kiris)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -14,7 +14,12 @@ positions, the modulus of elasticity, the second moment of area and the
 abscissa at which the deflection is wanted. It prints the two support
 reactions, the first integration constant of the elastic curve and the
 deflection there, and starts again. Its questions are written in code
-page 857.]])
+page 857.
+.
+kiris-diagram reads the same answers, any number of load cases, and draws
+each beam whole: shear force, bending moment, slope and deflection along
+the span, with the largest deflection and moments and where they occur, as
+an SVG drawing, CSV rows or JSON.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

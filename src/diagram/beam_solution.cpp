@@ -41,7 +41,7 @@ double bracket_power(double u, int n) {
 
 beam_solution::beam_solution(const load_case& beam)
     : k_b_(beam.k_b), ei_(beam.e * kilonewtons_per_gigapascal * beam.i) {
-  const double length = beam.x_wm;
+  const double length = w_end(beam) - beam.x_w1;
   const double resultant = beam.w * length;
   const double centroid = beam.x_w1 + length / 2;
   r1_ = 0;
@@ -67,7 +67,7 @@ beam_solution::beam_solution(const load_case& beam)
     r1_ += resultant * (k_b_ - centroid) / k_b_;
     r2_ += resultant * centroid / k_b_;
     add(-beam.w, beam.x_w1, 2);
-    add(beam.w, beam.x_w1 + length, 2);
+    add(beam.w, w_end(beam), 2);
   }
   terms_[static_cast<std::size_t>(term_count_++)] = {r1_, 0, 1};
   std::sort(breakpoints_.begin(), breakpoints_.end());

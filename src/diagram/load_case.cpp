@@ -23,7 +23,7 @@ constexpr std::array<double load_case::*, answer_count> answer_members{
 
 std::string shown(double value) {
   std::string text;
-  append_shortest(text, value);
+  append_answer(text, value);
   return text;
 }
 
@@ -35,6 +35,12 @@ double& load_case::answer(int number) {
 
 double load_case::answer(int number) const {
   return this->*answer_members[static_cast<std::size_t>(number - 1)];
+}
+
+double w_end(const load_case& beam) {
+  const double end = beam.x_w1 + beam.x_wm;
+  constexpr double two_float_steps = 0x1p-22;
+  return end > beam.k_b && end <= beam.k_b * (1 + two_float_steps) ? beam.k_b : end;
 }
 
 std::string_view answer_name(int number) {
@@ -82,9 +88,9 @@ std::vector<case_problem> check_load_case(const load_case& beam) {
     } else if (beam.x_wm < 0) {
       problems.push_back({8, shown(beam.x_wm) + " is a negative length"});
     } else if (span_known && std::isfinite(beam.x_w1) && beam.x_w1 >= 0 &&
-               !(beam.x_w1 + beam.x_wm <= beam.k_b)) {
+               !(w_end(beam) <= beam.k_b)) {
       problems.push_back(
-          {8, "the load ends at " + shown(beam.x_w1 + beam.x_wm) + ", past the span " + span_text});
+          {8, "the load ends at " + shown(w_end(beam)) + ", past the span " + span_text});
     }
   }
   positive_finite(9);

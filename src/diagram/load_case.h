@@ -29,6 +29,11 @@ struct load_case {
   double answer(int number) const;
 };
 
+// Where w ends. The answers are single precision, so a start and a length
+// that a user meant to reach the right support can pass it by a rounding
+// step: an end within two single-precision steps past the span is the span.
+double w_end(const load_case& beam);
+
 // "position of Mo, m": what a message calls answer `number` (1 to 11).
 std::string_view answer_name(int number);
 

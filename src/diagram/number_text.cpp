@@ -3,6 +3,7 @@
 #include "diagram/number_text.h"
 
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -25,6 +26,18 @@ void append_shortest(std::string& out, double value) {
   std::array<char, 32> buffer;
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value);
+  out.append(buffer.data(), result.ptr);
+}
+
+void append_answer(std::string& out, double value) {
+  const bool float_range = std::isinf(value) || std::fabs(value) <= double{FLT_MAX};
+  const float narrow = float_range ? static_cast<float>(value) : 0;
+  if (!float_range || static_cast<double>(narrow) != value || value == 0) {
+    append_shortest(out, value);
+    return;
+  }
+  std::array<char, 32> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), narrow);
   out.append(buffer.data(), result.ptr);
 }
 

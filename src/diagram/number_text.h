@@ -9,6 +9,10 @@ namespace kiris::diagram {
 // Shortest round-trip form: 0.5, 1e-07, -3, inf, nan. A negative zero is "0".
 void append_shortest(std::string& out, double value);
 
+// An answer as the user gave it: a value that a float holds exactly in its
+// shortest float form (0.1, not 0.10000000149011612), others as doubles.
+void append_answer(std::string& out, double value);
+
 // Fixed notation with `decimals` digits after the point; "-0.00" is "0.00".
 void append_fixed(std::string& out, double value, int decimals);
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -56,13 +55,9 @@ std::string number_label(double value) {
   return text;
 }
 
-// An answer as it was given: answers are single-precision values.
 std::string answer_label(double value) {
   std::string text;
-  std::array<char, 32> buffer;
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<float>(value));
-  text.append(buffer.data(), result.ptr);
+  append_answer(text, value);
   return text;
 }
 

@@ -300,3 +300,27 @@ TEST(DrawCases, StopsAtBadInputKeepingTheCasesBeforeIt) {
 
 }  // namespace
 }  // namespace kiris::diagram
+
+namespace kiris::diagram {
+namespace {
+
+// 1.1 + 2.2 in single precision passes 3.3 by a step of its last bit: the
+// user meant the load to reach the support, and it is drawn so.
+TEST(DrawCases, TakesAwLoadThatReachesTheSupportUpToSinglePrecision) {
+  load_case b = example();
+  b.k_b = double{3.3F};
+  b.x_p = 1;
+  b.w = 2;
+  b.x_w1 = double{1.1F};
+  b.x_wm = double{2.2F};
+  ASSERT_GT(b.x_w1 + b.x_wm, b.k_b);
+  EXPECT_TRUE(check_load_case(b).empty());
+  EXPECT_EQ(w_end(b), b.k_b);
+  b.x_wm = double{2.3F};
+  ASSERT_EQ(check_load_case(b).size(), 1U);
+  EXPECT_EQ(check_load_case(b)[0].message,
+            "the load ends at 3.399999976158142, past the span [0, 3.3]");
+}
+
+}  // namespace
+}  // namespace kiris::diagram
