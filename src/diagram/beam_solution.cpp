@@ -28,13 +28,13 @@ int derivative_shift(quantity q) {
   return 0;
 }
 
-// u^n / n! by products: n is at most 4.
-double bracket_power(double u, int n) {
-  double result = 1;
-  for (int k = 1; k <= n; ++k) {
-    result = result * u / k;
+// u^n / n! for n from 0 to 4, by products.
+std::array<double, 5> bracket_powers(double u) {
+  std::array<double, 5> powers{1, u, 0, 0, 0};
+  for (std::size_t n = 2; n < powers.size(); ++n) {
+    powers[n] = powers[n - 1] * u / static_cast<double>(n);
   }
-  return result;
+  return powers;
 }
 
 }  // namespace
@@ -88,12 +88,12 @@ beam_solution::sum beam_solution::sum_terms(quantity q, double x, side from) con
     if (n < 0 || !active) {
       continue;
     }
-    const double part = t.c * bracket_power(x - t.p, n);
+    const double part = t.c * bracket_powers(x - t.p)[static_cast<std::size_t>(n)];
     total += part;
     magnitude += std::fabs(part);
   }
   if (shift >= 1) {
-    const double part = c1_ * bracket_power(x, shift - 1);
+    const double part = c1_ * bracket_powers(x)[static_cast<std::size_t>(shift - 1)];
     total += part;
     magnitude += std::fabs(part);
   }

@@ -17,14 +17,19 @@ void append_key(std::string& out, std::string_view key, double value) {
   append_shortest(out, value);
 }
 
-void append_located(std::string& out, std::string_view key, std::string_view unit,
-                    const located_value& found) {
+// "max_moment": {"x": 2, "kNm": 10}
+struct located_key {
+  std::string_view name;
+  std::string_view unit;
+};
+
+void append_located(std::string& out, located_key key, const located_value& found) {
   out += '"';
-  out += key;
+  out += key.name;
   out += "\": {";
   append_key(out, "x", found.x);
   out += ", ";
-  append_key(out, unit, found.value);
+  append_key(out, key.unit, found.value);
   out += '}';
 }
 
@@ -55,13 +60,13 @@ void json_writer::write_case(const drawn_case& drawn) {
     append_key(text_, "deflection_at_x_b_mm", s.at_x_b->value);
   }
   text_ += ", ";
-  append_located(text_, "max_deflection", "mm", s.max_deflection);
+  append_located(text_, {"max_deflection", "mm"}, s.max_deflection);
   text_ += ", ";
-  append_located(text_, "max_moment", "kNm", s.max_moment);
+  append_located(text_, {"max_moment", "kNm"}, s.max_moment);
   text_ += ", ";
-  append_located(text_, "min_moment", "kNm", s.min_moment);
+  append_located(text_, {"min_moment", "kNm"}, s.min_moment);
   text_ += ", ";
-  append_located(text_, "max_shear", "kN", s.max_shear);
+  append_located(text_, {"max_shear", "kN"}, s.max_shear);
   text_ += '}';
   out_.write(text_);
 }

@@ -30,7 +30,7 @@ void append_shortest(std::string& out, double value) {
 }
 
 void append_answer(std::string& out, double value) {
-  const bool float_range = std::isinf(value) || std::fabs(value) <= double{FLT_MAX};
+  const bool float_range = std::isinf(value) || std::fabs(value) <= static_cast<double>(FLT_MAX);
   const float narrow = float_range ? static_cast<float>(value) : 0;
   if (!float_range || static_cast<double>(narrow) != value || value == 0) {
     append_shortest(out, value);

@@ -173,7 +173,7 @@ std::vector<sample> sample_curve(const beam_solution& beam, quantity q) {
 
 class plot_painter {
  public:
-  plot_painter(svg_builder& svg, double top, double span, const axis_ticks& x_ticks)
+  plot_painter(svg_builder& svg, double top, const axis_ticks& x_ticks, double span)
       : svg_(svg), top_(top), span_(span), x_ticks_(x_ticks) {}
 
   double px(double x) const { return plot_left + (plot_right - plot_left) * x / span_; }
@@ -354,16 +354,16 @@ class plot_painter {
       const bool inside = b.y0 >= top_ && b.y1 <= top_ + plot_height;
       if (inside &&
           std::none_of(taken_.begin(), taken_.end(), [&](const box& t) { return t.overlaps(b); })) {
-        put(b, c.to_left, content, extra);
+        put(b, content, c.to_left, extra);
         return;
       }
     }
     if (forced && fallback) {
-      put(*fallback, false, content, extra);
+      put(*fallback, content, false, extra);
     }
   }
 
-  void put(const box& b, bool to_left, std::string_view content, std::string_view extra) {
+  void put(const box& b, std::string_view content, bool to_left, std::string_view extra) {
     taken_.push_back(b);
     std::string style{"font-size=\"11\""};
     if (!extra.empty()) {
@@ -575,7 +575,7 @@ void svg_writer::write_case(const drawn_case& drawn) {
   }};
   for (std::size_t k = 0; k < plots.size(); ++k) {
     const double top = first_plot_top + plot_pitch * static_cast<double>(k);
-    plot_painter painter(svg, top, span, x_ticks);
+    plot_painter painter(svg, top, x_ticks, span);
     std::optional<located_value> marked;
     std::string marked_text;
     if (plots[k].q == quantity::moment) {

@@ -1,0 +1,198 @@
+// Each answer is one request of kiris's lexer over the channel, with the
+// bytes of the answer's line kept to quote in a message. The end of input
+// before a case's first answer, or at its pause value, ends the input
+// cleanly; anywhere else it cuts the case short.
+#include "diagram/case_reader.h"
+
+#include <array>
+#include <span>
+
+#include "console/decimal_to_float.h"
+#include "console/input_channel.h"
+#include "console/input_device.h"
+#include "console/value_lexer.h"
+
+namespace kiris::diagram {
+
+namespace {
+
+// Plain reads: a file or a pipe needs nothing of a terminal's ways.
+class stream_device final : public console::input_device {
+ public:
+  explicit stream_device(std::FILE* stream) : stream_(stream) {}
+  console::transfer read_input(std::span<char> into) override {
+    return {std::fread(into.data(), 1, into.size(), stream_), false};
+  }
+  bool input_ready() override { return true; }
+  bool failed() const { return std::ferror(stream_) != 0; }
+
+ private:
+  std::FILE* stream_;
+};
+
+// The channel's bytes, with the first bytes of the line being read kept:
+// after a request, the line that held its value, or the bad one.
+class quoting_source {
+ public:
+  static constexpr std::size_t kept = 40;
+
+  explicit quoting_source(console::input_channel& input) : inner_(input) {}
+
+  int fetch() {
+    const int c = inner_.fetch();
+    if (c == console::end_of_input) {
+      return c;
+    }
+    if (line_ended_) {
+      line_.clear();
+      cut_ = false;
+      line_ended_ = false;
+    }
+    if (c == '\n') {
+      line_ended_ = true;
+    } else if (line_.size() < kept) {
+      line_ += static_cast<char>(c);
+    } else {
+      cut_ = true;
+    }
+    return c;
+  }
+
+  int discard_line() {
+    int c = 0;
+    do {
+      c = fetch();
+    } while (c != '\n' && c != console::end_of_input);
+    return c;
+  }
+
+  bool end_marked() const { return inner_.end_marked(); }
+
+  void start_request() {
+    line_.clear();
+    cut_ = false;
+    line_ended_ = false;
+  }
+
+  // The line without its blanks at either end, bytes outside printable
+  // ASCII (code page 857 letters among them) written as \xHH.
+  std::string quoted() const {
+    std::size_t begin = 0;
+    std::size_t end = line_.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (begin < end && blank(line_[begin])) {
+      ++begin;
+    }
+    while (end > begin && blank(line_[end - 1]) && !cut_) {
+      --end;
+    }
+    std::string text = "\"";
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    for (std::size_t k = begin; k < end; ++k) {
+      const auto byte = static_cast<unsigned char>(line_[k]);
+      if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\') {
+        text += "\\x";
+        text += hex[byte >> 4];
+        text += hex[byte & 0xF];
+      } else {
+        text += static_cast<char>(byte);
+      }
+    }
+    text += cut_ ? "...\"" : "\"";
+    return text;
+  }
+
+  bool line_blank() const { return line_.find_first_not_of(" \t\r") == std::string::npos && !cut_; }
+
+ private:
+  console::channel_source inner_;
+  std::string line_;
+  bool line_ended_ = false;
+  bool cut_ = false;
+};
+
+constexpr int pause_answer = answer_count + 1;
+
+}  // namespace
+
+struct case_reader::channel {
+  explicit channel(std::FILE* stream) : device(stream), input(device), source(input) {}
+  stream_device device;
+  console::input_channel input;
+  quoting_source source;
+};
+
+case_reader::case_reader(std::FILE* stream, std::string name)
+    : name_(std::move(name)), channel_(std::make_unique<channel>(stream)) {}
+
+case_reader::~case_reader() = default;
+
+bool case_reader::read_failed() const {
+  return channel_->device.failed();
+}
+
+next_case case_reader::read_case(load_case& beam) {
+  if (!deferred_.empty()) {
+    return {case_outcome::bad, std::move(deferred_)};
+  }
+  const int number = cases_read_ + 1;
+  auto where = [&](int answer) {
+    std::string text =
+        name_ + ": case " + std::to_string(number) + ", answer " + std::to_string(answer) + " (";
+    text += answer == pause_answer ? std::string_view{"pause value"} : answer_name(answer);
+    text += "): ";
+    return text;
+  };
+  quoting_source& source = channel_->source;
+  for (int answer = 1; answer <= pause_answer; ++answer) {
+    source.start_request();
+    const console::lexed_value lexed = console::lex_value(source);
+    if (lexed.stored && answer < pause_answer) {
+      beam.answer(answer) = static_cast<double>(console::decimal_to_float(lexed.record));
+    }
+    // A value stored on the last line, before text that the end of input
+    // leaves unterminated, still counts: the end then follows it.
+    if (lexed.failure == console::read_failure::none || lexed.stored) {
+      continue;
+    }
+    std::string problem;
+    switch (lexed.failure) {
+      case console::read_failure::end_of_file:
+        if (source.line_blank()) {
+          if (answer == 1 || answer == pause_answer) {
+            if (answer == pause_answer) {
+              ++cases_read_;
+              return {case_outcome::read, {}};
+            }
+            return {case_outcome::ended, {}};
+          }
+          return {case_outcome::bad, where(answer) + "the input ends here, the case is cut short"};
+        }
+        // A value cut off by the end of input, "1e" or "-" on the last line.
+        problem = "not a number: " + source.quoted();
+        break;
+      case console::read_failure::bad_value:
+        problem = "not a number: " + source.quoted();
+        break;
+      case console::read_failure::zero_repeat_count:
+        problem = "zero repeat count: " + source.quoted();
+        break;
+      case console::read_failure::repeat_count_overflow:
+        problem = "repeat count over 200000000: " + source.quoted();
+        break;
+      case console::read_failure::none:
+        break;
+    }
+    if (answer == pause_answer) {
+      // The case itself is whole: it is drawn, and the input ends bad after it.
+      deferred_ = where(answer) + problem;
+      ++cases_read_;
+      return {case_outcome::read, {}};
+    }
+    return {case_outcome::bad, where(answer) + problem};
+  }
+  ++cases_read_;
+  return {case_outcome::read, {}};
+}
+
+}  // namespace kiris::diagram

@@ -1,0 +1,34 @@
+// Load cases read from a file or standard input exactly as kiris reads its
+// answers, by kiris's own lexer: eleven answers and a pause value per case.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "diagram/case_source.h"
+
+namespace kiris::diagram {
+
+class case_reader final : public case_source {
+ public:
+  // `stream` stays the caller's; `name` is how messages call it.
+  case_reader(std::FILE* stream, std::string name);
+  ~case_reader() override;
+
+  next_case read_case(load_case& beam) override;
+  const std::string& name() const override { return name_; }
+
+  // Whether reading the stream failed (rather than reached its end); the
+  // lexer takes a failure for the end, so the caller must ask.
+  bool read_failed() const;
+
+ private:
+  struct channel;
+  std::string name_;
+  std::unique_ptr<channel> channel_;
+  int cases_read_ = 0;
+  std::string deferred_;  // a bad pause value, reported after its case
+};
+
+}  // namespace kiris::diagram

@@ -1,0 +1,393 @@
+// The built kiris-diagram end to end: beside the built kiris on the same
+// answers, on bad input and bad command lines, writing -o whole or not at
+// all, and drawing well-formed SVG in both languages.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace kiris::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct finished {
+  std::string out;
+  std::string err;
+  std::string ending;
+};
+
+std::string read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+void write_file(const fs::path& file, std::string_view text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+}
+
+class DiagramProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::path(KIRIS_DIAGRAM_WORK_DIR) /
+              (std::string(test->test_suite_name()) + "." + test->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+
+  fs::path path(std::string_view name) const { return folder_ / name; }
+
+  // Runs a program in the test's folder with standard input from `input`
+  // (nothing when empty) and both outputs into files.
+  finished run(const std::string& program, const std::vector<std::string>& arguments,
+               const fs::path& input = {}) {
+    const auto in = open_file(input.empty() ? "/dev/null" : input.string(), O_RDONLY);
+    const auto out = open_file(path("stdout").string(), O_WRONLY | O_CREAT | O_TRUNC);
+    const auto err = open_file(path("stderr").string(), O_WRONLY | O_CREAT | O_TRUNC);
+    std::string ending;
+    {
+      child_process child(program, arguments, {in.get(), out.get(), err.get()});
+      ending = child.wait_for_end(test_clock::now() + std::chrono::seconds(120));
+    }
+    return {read_file(path("stdout")), read_file(path("stderr")), ending};
+  }
+
+  finished diagram(const std::vector<std::string>& arguments, const fs::path& input = {}) {
+    return run(KIRIS_DIAGRAM_BINARY, arguments, input);
+  }
+
+  // The answers in a file of their own.
+  fs::path answers(std::string_view text, std::string_view name = "answers.txt") {
+    write_file(path(name), text);
+    return path(name);
+  }
+
+ private:
+  fs::path folder_;
+};
+
+const std::string example = "4\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.001\n2\n0\n";
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::size_t count_of(const std::string& text, std::string_view what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+double json_number(const std::string& object, const std::string& key) {
+  const std::regex pattern("\"" + key + "\": (-?[0-9][0-9.e+-]*|-?inf|nan)");
+  std::smatch found;
+  EXPECT_TRUE(std::regex_search(object, found, pattern)) << key << " in " << object;
+  const std::string text = found[1];
+  double value = NAN;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// kiris's report lines: "  R1 =   5.00", the value after the "=".
+std::vector<double> report_values(const std::string& report, std::string_view label) {
+  std::vector<double> values;
+  for (const std::string& line : lines_of(report)) {
+    const std::string text = line.substr(0, line.find('\r'));
+    const auto at = text.find(label);
+    if (at != std::string::npos && text.find_first_not_of(' ') == at) {
+      values.push_back(std::stod(text.substr(at + label.size())));
+    }
+  }
+  return values;
+}
+
+std::string decimal(double value, int decimals) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, result.ptr);
+}
+
+// Both programs on a few hundred random beams with every load on the span:
+// kiris prints two decimals of single-precision results, so a value agrees
+// when it lies within half a hundredth of kiris's, plus the rounding that
+// single precision adds before kiris rounds.
+TEST_F(DiagramProgram, AgreesWithKirisOnRandomBeamsWithTheirLoadsOnTheSpan) {
+  std::mt19937_64 random(0x6b697269);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::string text;
+  constexpr int cases = 300;
+  for (int k = 0; k < cases; ++k) {
+    const double span = 1 + std::round(700 * unit(random)) / 100;
+    auto on_span = [&] { return std::round(span * 100 * unit(random)) / 100; };
+    const double start = on_span();
+    // Some loads end exactly at the right support.
+    const double length =
+        k % 7 == 0 ? span - start : std::round((span - start) * 100 * unit(random)) / 100;
+    const std::vector<std::string> answers_of_case{
+        decimal(span, 2),
+        decimal(40 * unit(random) - 20, 2),
+        decimal(on_span(), 2),
+        decimal(40 * unit(random) - 20, 2),
+        decimal(on_span(), 2),
+        decimal(20 * unit(random) - 10, 2),
+        decimal(start, 2),
+        decimal(length, 2),
+        decimal(100 + std::round(110 * unit(random)), 0),
+        decimal((2 + std::round(8 * unit(random))) * 1e-4, 4),
+        decimal(on_span(), 2),
+        "0"};
+    for (const auto& a : answers_of_case) {
+      text += a + "\n";
+    }
+  }
+  const fs::path input = answers(text);
+  const finished kiris = run(KIRIS_BINARY, {}, input);
+  ASSERT_EQ(kiris.ending, "exit status 2") << kiris.err;
+  const finished drawn = diagram({"--format", "json", input.string()});
+  ASSERT_EQ(drawn.ending, "exit status 0") << drawn.err;
+
+  const auto r1 = report_values(kiris.out, "R1 = ");
+  const auto r2 = report_values(kiris.out, "R2 = ");
+  const auto c = report_values(kiris.out, "c = ");
+  const auto y = report_values(kiris.out, "y = ");
+  ASSERT_EQ(r1.size(), static_cast<std::size_t>(cases));
+  ASSERT_EQ(c.size(), static_cast<std::size_t>(cases));
+  auto objects = lines_of(drawn.out);
+  ASSERT_EQ(objects.size(), static_cast<std::size_t>(cases) + 2);
+  double worst = 0;
+  for (int k = 0; k < cases; ++k) {
+    const std::string& object = objects[static_cast<std::size_t>(k) + 1];
+    SCOPED_TRACE("case " + std::to_string(k + 1) + ": " + object);
+    auto agrees = [&](double ours, double printed, const char* what) {
+      // Single precision carries some 7 digits; the sums behind c and y can
+      // cancel digits of terms a hundred times larger.
+      const double slack = 0.005 + 1e-4 * std::max(1.0, std::fabs(printed));
+      worst = std::max(worst, std::fabs(ours - printed) - 0.005);
+      EXPECT_LE(std::fabs(ours - printed), slack) << what;
+    };
+    const auto i = static_cast<std::size_t>(k);
+    agrees(json_number(object, "r1_kN"), r1[i], "R1");
+    agrees(json_number(object, "r2_kN"), r2[i], "R2");
+    agrees(json_number(object, "slope_left_mrad"), c[i], "c");
+    agrees(json_number(object, "deflection_at_x_b_mm"), y[i], "y");
+  }
+  RecordProperty("largest_excess_over_half_a_hundredth", std::to_string(worst));
+}
+
+struct bad_input {
+  const char* why;
+  std::string input;
+  std::string message;  // after "answers.txt: "; empty: none
+  const char* ending;
+  std::size_t drawn;
+};
+
+TEST_F(DiagramProgram, ReportsBadInputWhereItIsAndDrawsWhatCameBefore) {
+  const std::string whole = example;
+  const std::string no_pause = example.substr(0, example.size() - 2);
+  const std::vector<bad_input> rows{
+      {"a letter in a number", "4\n10\n2\n0\n1x\n",
+       R"(case 1, answer 5 (position of Mo, m): not a number: "1x")", "exit status 1", 0},
+      {"the second case cut short", whole + "4\n10\n",
+       "case 2, answer 3 (position of P, m): the input ends here, the case is cut short",
+       "exit status 1", 1},
+      {"cut short on an unterminated line", whole + "4\n10",
+       "case 2, answer 3 (position of P, m): the input ends here, the case is cut short",
+       "exit status 1", 1},
+      {"a case without its pause value ends cleanly", no_pause, "", "exit status 0", 1},
+      {"blank lines after the last case end cleanly", whole + "\n  \n\n", "", "exit status 0", 1},
+      {"an empty input holds no case", "", "", "exit status 0", 0},
+      {"a bad pause value after a whole case", no_pause + "pause\n",
+       R"(case 1, answer 12 (pause value): not a number: "pause")", "exit status 1", 1},
+      {"a zero repeat count", whole + "0*5\n",
+       R"(case 2, answer 1 (span, m): zero repeat count: "0*5")", "exit status 1", 1},
+      {"a repeat count too large", "4\n300000000*1\n",
+       R"(case 1, answer 2 (P, kN): repeat count over 200000000: "300000000*1")", "exit status 1",
+       0},
+      {"a value cut off by the end of input", "4\n10\n1e",
+       R"(case 1, answer 3 (position of P, m): not a number: "1e")", "exit status 1", 0},
+      {"a value then text on an unterminated last line is taken",
+       no_pause.substr(0, no_pause.size() - 2) + "2 x", "", "exit status 0", 1},
+      {"a code page 857 letter", "4\n10\n2\n\x9F\n",
+       R"(case 1, answer 4 (Mo, kNm): not a number: "\x9F")", "exit status 1", 0},
+      {"a long bad line is quoted in part", "4\n1" + std::string(60, 'x') + "\n",
+       "case 1, answer 2 (P, kN): not a number: \"1" + std::string(39, 'x') + "...\"",
+       "exit status 1", 0},
+      {"a null span before any case is zero", ",\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.001\n2\n",
+       "case 1, answer 1 (span, m): 0 is not a positive finite number; case skipped",
+       "exit status 1", 0},
+  };
+  for (const bad_input& row : rows) {
+    SCOPED_TRACE(row.why);
+    for (bool crlf : {false, true}) {
+      std::string input = row.input;
+      if (crlf) {
+        input = std::regex_replace(input, std::regex("\n"), "\r\n");
+      }
+      const finished r = diagram({"--format", "json", answers(input).string()});
+      EXPECT_EQ(r.ending, row.ending) << (crlf ? "CR LF" : "LF");
+      EXPECT_EQ(r.err, row.message.empty()
+                           ? ""
+                           : path("answers.txt").string() + ": " + row.message + "\n");
+      EXPECT_EQ(count_of(r.out, "\"case\""), row.drawn) << r.out;
+      EXPECT_TRUE(r.out.ends_with("]\n")) << "the array is closed";
+    }
+  }
+}
+
+TEST_F(DiagramProgram, ReadsStandardInputWhenNoFileIsNamed) {
+  const fs::path input = answers(example + "4\n10\n");
+  const finished named = diagram({"--format", "csv", input.string()});
+  const finished piped = diagram({"--format", "csv"}, input);
+  const finished dash = diagram({"--format", "csv", "-"}, input);
+  EXPECT_EQ(piped.out, named.out);
+  EXPECT_EQ(dash.out, named.out);
+  EXPECT_EQ(piped.err,
+            "standard input: case 2, answer 3 (position of P, m): the input ends here, the case is "
+            "cut short\n");
+  EXPECT_EQ(piped.ending, "exit status 1");
+}
+
+TEST_F(DiagramProgram, NullAnswersKeepThePreviousCasesValues) {
+  const fs::path input = answers(example + ",\n,\n,\n,\n,\n,\n,\n,\n,\n,\n3\n");
+  const finished r = diagram({"--format", "json", input.string()});
+  ASSERT_EQ(r.ending, "exit status 0") << r.err;
+  const auto objects = lines_of(r.out);
+  ASSERT_EQ(objects.size(), 4U);
+  EXPECT_EQ(json_number(objects[2], "r1_kN"), json_number(objects[1], "r1_kN"));
+  EXPECT_EQ(json_number(objects[2], "x_b"), 3);
+}
+
+struct usage_case {
+  std::vector<std::string> arguments;
+  const char* ending;
+  const char* on_stderr;  // a part of the message
+};
+
+TEST_F(DiagramProgram, RefusesABadCommandLineWithStatusTwo) {
+  const std::string input = answers(example).string();
+  const std::vector<usage_case> rows{
+      {{"--frobnicate", input}, "exit status 2", "--frobnicate"},
+      {{path("missing.txt").string()}, "exit status 2", "cannot open"},
+      {{"--format", "pdf", input}, "exit status 2", "pdf"},
+      {{"--points", "1", input}, "exit status 2", "--points"},
+      {{"--case", "0", input}, "exit status 2", "--case"},
+      {{"--lang", "fr", input}, "exit status 2", "fr"},
+      {{input, input}, "exit status 2", ""},
+      {{input, "-o", path("no-such-folder/out.svg").string()}, "exit status 2", "cannot write"},
+  };
+  for (const usage_case& row : rows) {
+    SCOPED_TRACE(row.arguments[0]);
+    const finished r = diagram(row.arguments);
+    EXPECT_EQ(r.ending, row.ending);
+    EXPECT_NE(r.err.find(row.on_stderr), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  const finished help = diagram({"--help"});
+  EXPECT_EQ(help.ending, "exit status 0");
+  EXPECT_NE(help.out.find("--format"), std::string::npos) << help.out;
+  const finished version = diagram({"--version"});
+  EXPECT_EQ(version.ending, "exit status 0");
+  EXPECT_EQ(version.out, "kiris-diagram 1.0.0\n");
+}
+
+TEST_F(DiagramProgram, WritesTheOutputFileWholeOrLeavesItAsItWas) {
+  const fs::path target = path("beam.svg");
+  auto untouched = [&](const finished& r, const char* ending) {
+    EXPECT_EQ(r.ending, ending) << r.err;
+    EXPECT_EQ(read_file(target), "the old drawing");
+    EXPECT_FALSE(fs::exists(path("beam.svg.part")));
+  };
+  write_file(target, "the old drawing");
+  untouched(diagram({path("missing.txt").string(), "-o", target.string()}), "exit status 2");
+  // A folder opens but cannot be read: nothing read can be trusted.
+  fs::create_directory(path("folder"));
+  untouched(diagram({path("folder").string(), "-o", target.string()}), "exit status 1");
+
+  // A case that is no beam is skipped; the others' drawing replaces the old.
+  std::string spoilt = example;
+  spoilt.replace(0, 1, "-4");
+  const fs::path input = answers(example + spoilt + example);
+  const finished r = diagram({input.string(), "-o", target.string()});
+  EXPECT_EQ(r.ending, "exit status 1");
+  EXPECT_EQ(r.out, "");
+  const std::string svg = read_file(target);
+  EXPECT_TRUE(svg.ends_with("</svg>\n"));
+  EXPECT_EQ(count_of(svg, "Yük durumu 1<"), 1U);
+  EXPECT_EQ(count_of(svg, "Yük durumu 2<"), 0U);
+  EXPECT_EQ(count_of(svg, "Yük durumu 3<"), 1U);
+  EXPECT_FALSE(fs::exists(path("beam.svg.part")));
+}
+
+TEST_F(DiagramProgram, DrawsTheAskedCaseAlone) {
+  const fs::path input = answers(read_file(fs::path(KIRIS_DIAGRAM_CASES) / "assorted.txt"));
+  const finished csv = diagram({"--format", "csv", "--points", "3", "--case", "3", input.string()});
+  ASSERT_EQ(csv.ending, "exit status 0") << csv.err;
+  EXPECT_EQ(lines_of(csv.out).size(), 4U);
+  for (const std::string& line : lines_of(csv.out)) {
+    EXPECT_TRUE(line.starts_with("case,") || line.starts_with("3,")) << line;
+  }
+  // Case 3 holds only a moment of -12 at the left support of a 5 m span.
+  EXPECT_EQ(lines_of(csv.out)[1].substr(0, 10), "3,0,2.4,-12");
+  const finished missing = diagram({"--case", "9", input.string()});
+  EXPECT_EQ(missing.ending, "exit status 1");
+  EXPECT_EQ(missing.err, input.string() + ": there is no case 9, the input holds 5\n");
+}
+
+// Every drawing must parse as XML; xmllint is found when the build is
+// configured, and its absence fails the test rather than skipping it.
+TEST_F(DiagramProgram, DrawsWellFormedSvgInEitherLanguage) {
+  const std::string xmllint = KIRIS_XMLLINT;
+  ASSERT_FALSE(xmllint.empty() || xmllint.ends_with("NOTFOUND"))
+      << "xmllint is needed (Debian: libxml2-utils)";
+  std::vector<fs::path> inputs;
+  for (const auto& entry : fs::directory_iterator(KIRIS_DIAGRAM_CASES)) {
+    inputs.push_back(entry.path());
+  }
+  inputs.push_back(answers("", "empty.txt"));
+  for (const fs::path& input : inputs) {
+    for (const char* lang : {"tr", "en"}) {
+      SCOPED_TRACE(input.filename().string() + " " + lang);
+      const fs::path svg = path("drawing.svg");
+      const finished r = diagram({"--lang", lang, input.string(), "-o", svg.string()});
+      EXPECT_EQ(r.ending, "exit status 0") << r.err;
+      const finished lint = run(xmllint, {"--noout", svg.string()});
+      EXPECT_EQ(lint.ending, "exit status 0") << lint.err;
+      EXPECT_EQ(lint.err, "");
+      const std::string text = read_file(svg);
+      const bool english = std::string_view(lang) == "en";
+      EXPECT_EQ(text.find(english ? "Yük durumu" : "Load case"), std::string::npos);
+      if (input.filename() != "empty.txt") {
+        EXPECT_NE(text.find(english ? "Shear force V (kN)" : "Kesme kuvveti V (kN)"),
+                  std::string::npos);
+        EXPECT_NE(text.find(english ? "Deflection y (mm)" : "Sehim y (mm)"), std::string::npos);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kiris::testing

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Runs the Windows kiris-diagram.exe under wine on the sample load cases and
+# compares every byte it writes, and its exit status, with the native build
+# run on the same answers: the two must draw the same documents.
+#
+#   tests/windows/check_wine_diagram.sh build/windows/kiris-diagram.exe build/release/kiris-diagram
+#
+# The wine prefix lives in a temporary folder that is removed afterwards.
+set -uo pipefail
+
+if (($# != 2)); then
+  echo "usage: $0 path/to/kiris-diagram.exe path/to/native/kiris-diagram" >&2
+  exit 64
+fi
+exe=$(realpath "$1")
+native=$(realpath "$2")
+cases=$(realpath "$(dirname "$0")/../diagram/cases")
+wine=${WINE:-$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)}
+wineserver=${WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kiris-diagram-wine.XXXXXX")
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  "$wineserver" -k 2>/dev/null
+  "$wineserver" -w 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if ! "$wine" wineboot --init >"$work/wineboot.log" 2>&1; then
+  echo "wine could not create its prefix:" >&2
+  cat "$work/wineboot.log" >&2
+  exit 1
+fi
+"$wineserver" -w
+
+failures=0
+checks=0
+same() {  # what file-from-wine file-from-native
+  checks=$((checks + 1))
+  if ! cmp -s "$2" "$3"; then
+    failures=$((failures + 1))
+    echo "FAIL: $1 differs between wine and the native build" >&2
+    diff <(head -c 2000 "$3") <(head -c 2000 "$2") | head -20 >&2
+  fi
+}
+
+# Each run: the answers from a file named on the command line (read from the
+# work folder, so the message names it the same way on both), then through
+# standard input, CR LF line ends included.
+run_both() {  # name answers-file arguments...
+  local name=$1 answers=$2
+  shift 2
+  cp "$answers" "$work/$name.txt"
+  sed 's/$/\r/' "$answers" >"$work/$name-crlf.txt"
+  (cd "$work" && "$native" "$@" "$name.txt" >"$name.native.out" 2>"$name.native.err")
+  echo $? >"$work/$name.native.status"
+  (cd "$work" && "$wine" "$exe" "$@" "$name.txt" >"$name.wine.out" 2>"$name.wine.err")
+  echo $? >"$work/$name.wine.status"
+  (cd "$work" && "$wine" "$exe" "$@" <"$name-crlf.txt" >"$name.wine-stdin.out" 2>/dev/null)
+  (cd "$work" && "$native" "$@" <"$name.txt" >"$name.native-stdin.out" 2>/dev/null)
+  for part in out err status; do
+    same "$name ($part)" "$work/$name.wine.$part" "$work/$name.native.$part"
+  done
+  same "$name (standard input, CR LF)" "$work/$name.wine-stdin.out" "$work/$name.native-stdin.out"
+}
+
+for answers in "$cases"/*.txt; do
+  base=$(basename "$answers" .txt)
+  run_both "$base-svg" "$answers"
+  run_both "$base-svg-en" "$answers" --lang en
+  run_both "$base-csv" "$answers" --format csv --points 11
+  run_both "$base-json" "$answers" --format json
+done
+
+printf '4\n10\n2\n0\n1x\n' >"$work/bad-answers"
+run_both bad "$work/bad-answers" --format json
+
+# -o writes the file whole under wine too, and keeps the old one when the
+# input cannot be opened.
+(cd "$work" && "$wine" "$exe" --format json readme-example-json.txt -o drawn.json)
+same "-o" "$work/drawn.json" "$work/readme-example-json.native.out"
+(cd "$work" && "$wine" "$exe" missing.txt -o drawn.json 2>/dev/null)
+status=$?
+checks=$((checks + 1))
+if [ "$status" -ne 2 ] || ! cmp -s "$work/drawn.json" "$work/readme-example-json.native.out" ||
+  [ -e "$work/drawn.json.part" ]; then
+  failures=$((failures + 1))
+  echo "FAIL: a missing input gave status $status or touched the output file" >&2
+fi
+
+if ((failures)); then
+  echo "wine (kiris-diagram): $failures of $checks checks failed" >&2
+  exit 1
+fi
+echo "wine (kiris-diagram): all $checks checks passed"
