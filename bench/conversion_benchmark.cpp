@@ -2,39 +2,23 @@
 // reading: short typical answers and one of 10,000 significant digits.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/decimal_record.h"
 #include "console/decimal_to_float.h"
+#include "console/value_lexer.h"
 #include "typical_answers.h"
 
 namespace kiris::bench {
 namespace {
 
-// The builder calls the reader makes for a plain number such as -8.36e-5.
+// The record the reader makes of a plain number such as -8.36e-5.
 console::decimal_record record_of(std::string_view text) {
-  console::decimal_builder value;
-  std::size_t k = 0;
-  if (text[k] == '-') {
-    value.set_negative();
-    ++k;
-  }
-  for (; k < text.size() && text[k] != 'e'; ++k) {
-    if (text[k] == '.') {
-      value.add_point();
-    } else {
-      value.add_mantissa_digit(text[k]);
-    }
-  }
-  if (k < text.size() && text[++k] == '-') {
-    value.set_exponent_negative();
-    ++k;
-  }
-  for (; k < text.size(); ++k) {
-    value.add_exponent_digit(text[k]);
-  }
-  return value.finish();
+  const std::string line = std::string(text) + "\n";
+  console::text_source source{line};
+  return console::lex_value(source).record;
 }
 
 void convert_all(benchmark::State& state, const std::vector<console::decimal_record>& records) {

@@ -11,11 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "console/error_reporter.h"
-#include "console/input_channel.h"
-#include "console/output_stream.h"
+#include "console/standard_console.h"
 #include "console/system_interface.h"
-#include "console/value_reader.h"
 
 namespace kiris::bench {
 
@@ -25,23 +22,23 @@ class memory_system final : public console::system_interface {
   // starts each pass on a fresh line.
   explicit memory_system(std::string input) : input_(std::move(input)) {}
 
-  std::size_t read_input(std::span<char> into) override {
+  console::transfer read_input(std::span<char> into) override {
     if (next_ == input_.size()) {
       next_ = 0;
     }
     const std::size_t n = std::min(into.size(), input_.size() - next_);
     std::copy_n(input_.data() + next_, n, into.data());
     next_ += n;
-    return n;
+    return {n, false};
   }
 
   bool input_ready() override { return true; }
 
-  std::size_t write_output(std::span<const char> bytes) override {
+  console::transfer write_output(std::span<const char> bytes) override {
     const std::size_t n = std::min(bytes.size(), sink_.size());
     std::copy_n(bytes.data(), n, sink_.data());
     output_bytes += bytes.size();
-    return bytes.size();
+    return {bytes.size(), false};
   }
 
   void write_error(std::span<const char>) override {}
@@ -63,10 +60,9 @@ struct memory_console {
   explicit memory_console(std::string answers) : system(std::move(answers)) {}
 
   memory_system system;
-  console::output_stream output{system};
-  console::error_reporter errors{system, output};
-  console::input_channel input{system, output};
-  console::value_reader reader{input, errors};
+  console::standard_console parts{system};
+  console::output_stream& output = parts.output;
+  console::value_reader& reader = parts.reader;
 };
 
 }  // namespace kiris::bench

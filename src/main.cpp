@@ -4,11 +4,9 @@
 
 #include "beam/analysis_cycle.h"
 #include "console/error_reporter.h"
-#include "console/input_channel.h"
-#include "console/output_stream.h"
 #include "console/platform_system.h"
 #include "console/process_start.h"
-#include "console/value_reader.h"
+#include "console/standard_console.h"
 
 namespace {
 
@@ -26,11 +24,8 @@ void report_allocation_failure() {
 int main() {
   kiris::console::start_process();
   kiris::console::platform_system system;
-  kiris::console::output_stream output{system};
-  kiris::console::error_reporter errors{system, output};
-  reporter_of_process = &errors;
+  kiris::console::standard_console console{system};
+  reporter_of_process = &console.errors;
   std::set_new_handler(report_allocation_failure);
-  kiris::console::input_channel input{system, output};
-  kiris::console::value_reader reader{input, errors};
-  kiris::beam::run_analysis(reader, output);
+  kiris::beam::run_analysis(console.reader, console.output);
 }

@@ -14,44 +14,71 @@ struct decimal_record {
   // 5^150, 113 digits at most. A value cut after 113 digits, with a mark for
   // the nonzero digits that followed, therefore rounds as the whole value.
   static constexpr int kept_digits = 113;
+  // The first digits are kept as one integer, which nearly every answer
+  // fits whole; 10^19 - 1 is below 2^64.
+  static constexpr int leading_digits = 19;
 
   enum class kind { number, infinity, not_a_number };
 
   kind form = kind::number;
   bool negative = false;
-  // The value is 0.d1 d2 d3 ... times ten to the power of exponent.
-  std::array<char, kept_digits> digits{};
+  // The value is the integer that digit_count digits write, times ten to
+  // the power of exponent - digit_count: the first of them (19 at most) as
+  // the integer leading, the rest as characters in later, of which only the
+  // first digit_count - leading_digits are ever set or read. A value of 19
+  // digits or fewer keeps its leading zeros among them; a longer one keeps
+  // only its significant digits, so that the 113 are all significant.
+  std::uint64_t leading = 0;
+  std::array<unsigned char, kept_digits - leading_digits> later;
   int digit_count = 0;
   bool more_nonzero_digits = false;
   std::int64_t exponent = 0;
 };
 
-// Builds a decimal_record one character at a time, with no limit on the
-// number of digits: counts saturate far beyond any exponent a float can use.
+// Builds a decimal_record in place one character at a time, with no limit
+// on the number of digits.
 class decimal_builder {
  public:
+  static constexpr std::uint64_t largest_repeat_count = 200'000'000;
+
+  explicit decimal_builder(decimal_record& record) : record_(record) {}
+
+  // Forgets everything added so far.
+  void restart() {
+    record_ = decimal_record{};
+    point_seen_ = false;
+    exponent_negative_ = false;
+    fast_digits_ = decimal_record::leading_digits;
+    digits_before_point_ = 0;
+    leading_zeros_ = 0;
+    dropped_digits_ = 0;
+    exponent_digits_ = 0;
+    leading_ = 0;
+    count_ = 0;
+  }
+
   void set_negative() { record_.negative = true; }
   void set_form(decimal_record::kind form) { record_.form = form; }
 
-  void add_point() { point_seen_ = true; }
+  void add_point() {
+    point_seen_ = true;
+    digits_before_point_ = digits_seen();
+  }
   bool point_seen() const { return point_seen_; }
 
   void add_mantissa_digit(char digit) {
-    if (record_.digit_count == 0 && digit == '0') {
-      if (point_seen_) {
-        leading_fraction_zeros_ = saturated_increment(leading_fraction_zeros_);
-      }
-      return;
-    }
-    if (!point_seen_) {
-      integer_digits_ = saturated_increment(integer_digits_);
-    }
-    if (record_.digit_count < decimal_record::kept_digits) {
-      record_.digits[static_cast<std::size_t>(record_.digit_count++)] = digit;
-    } else if (digit != '0') {
-      record_.more_nonzero_digits = true;
+    if (count_ < fast_digits_) {
+      leading_ = leading_ * 10 + static_cast<std::uint64_t>(digit - '0');
+      ++count_;
+    } else {
+      add_significant_digit(digit);
     }
   }
+
+  // The digits so far as a repeat count: none, or too many. Leading zeros
+  // add nothing, and 10 significant digits are beyond the largest count.
+  bool repeat_count_is_zero() const { return leading_ == 0; }
+  bool repeat_count_too_large() const { return leading_ > largest_repeat_count; }
 
   void set_exponent_negative() { exponent_negative_ = true; }
 
@@ -60,28 +87,69 @@ class decimal_builder {
         exponent_digits_ >= exponent_limit ? exponent_limit : exponent_digits_ * 10 + (digit - '0');
   }
 
-  decimal_record finish() {
+  void finish() {
     const std::int64_t written = exponent_negative_ ? -exponent_digits_ : exponent_digits_;
-    record_.exponent = integer_digits_ - leading_fraction_zeros_ + written;
-    return record_;
+    const std::int64_t before_point = point_seen_ ? digits_before_point_ : digits_seen();
+    // Whether the first significant digit stands before the point or after
+    // it, the leading zeros left out before it move the point the same way.
+    record_.exponent = before_point - leading_zeros_ + written;
+    record_.leading = leading_;
+    record_.digit_count = count_;
   }
 
  private:
   // Far beyond the exponents of any float, and far from overflowing the sum
-  // in finish: the digit counts stop at 2^61, the exponent at 10^15.
-  static constexpr std::int64_t count_limit = std::int64_t{1} << 61;
+  // in finish. The digit counts need no such stop: each digit is a byte
+  // read, and no input reaches 2^63 bytes.
   static constexpr std::int64_t exponent_limit = 1'000'000'000'000'000;
 
-  static std::int64_t saturated_increment(std::int64_t count) {
-    return count < count_limit ? count + 1 : count;
+  std::int64_t digits_seen() const { return leading_zeros_ + count_ + dropped_digits_; }
+
+  // Past 19 digits only the significant ones are kept: the leading zeros
+  // among the first 19 are counted instead.
+  void add_significant_digit(char digit) {
+    if (fast_digits_ != 0) {
+      fast_digits_ = 0;
+      while (count_ > 0 && leading_ < power_of_ten(count_ - 1)) {
+        --count_;
+        ++leading_zeros_;
+      }
+    }
+    if (count_ == 0 && digit == '0') {
+      ++leading_zeros_;
+    } else if (count_ < decimal_record::leading_digits) {
+      leading_ = leading_ * 10 + static_cast<std::uint64_t>(digit - '0');
+      ++count_;
+    } else if (count_ < decimal_record::kept_digits) {
+      record_.later[static_cast<std::size_t>(count_ - decimal_record::leading_digits)] =
+          static_cast<unsigned char>(digit);
+      ++count_;
+    } else {
+      ++dropped_digits_;
+      record_.more_nonzero_digits = record_.more_nonzero_digits || digit != '0';
+    }
   }
 
-  decimal_record record_;
+  static std::uint64_t power_of_ten(int k) {
+    std::uint64_t power = 1;
+    for (int n = 0; n < k; ++n) {
+      power *= 10;
+    }
+    return power;
+  }
+
+  decimal_record& record_;
   bool point_seen_ = false;
   bool exponent_negative_ = false;
-  std::int64_t integer_digits_ = 0;
-  std::int64_t leading_fraction_zeros_ = 0;
+  std::int64_t digits_before_point_ = 0;
+  std::int64_t leading_zeros_ = 0;
+  std::int64_t dropped_digits_ = 0;
   std::int64_t exponent_digits_ = 0;
+  std::uint64_t leading_ = 0;
+  int count_ = 0;
+  // How many digits go straight into leading: the first 19, leading zeros
+  // and all, then none.
+  int fast_digits_ = decimal_record::leading_digits;
 };
 
 }  // namespace kiris::console

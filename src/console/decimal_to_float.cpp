@@ -25,7 +25,7 @@ float with_sign(bool negative, float magnitude) {
 
 }  // namespace
 
-float decimal_to_float(const decimal_record& record) {
+float decimal_to_float_exactly(const decimal_record& record) {
   constexpr float infinity = std::numeric_limits<float>::infinity();
   switch (record.form) {
     case decimal_record::kind::not_a_number:
@@ -35,46 +35,44 @@ float decimal_to_float(const decimal_record& record) {
     case decimal_record::kind::number:
       break;
   }
-  if (record.digit_count == 0) {
-    return with_sign(record.negative, 0.0F);
+  if (record.leading == 0) {
+    return with_sign(record.negative, 0.0F);  // no significant digit
   }
-  // The digits as an integer n, the value n * 10^scale.
-  const std::int64_t scale = record.exponent - record.digit_count;
-  if (record.digit_count <= short_decimal_digits && scale >= -short_decimal_scale &&
-      scale <= short_decimal_scale) {
-    std::uint32_t n = 0;
-    for (int k = 0; k < record.digit_count; ++k) {
-      n = n * 10 + static_cast<std::uint32_t>(record.digits[static_cast<std::size_t>(k)] - '0');
-    }
-    return with_sign(record.negative, short_decimal_to_float(n, static_cast<int>(scale)));
-  }
-  if (record.exponent > largest_exponent) {
-    return with_sign(record.negative, infinity);
-  }
-  if (record.exponent < smallest_exponent) {
-    return with_sign(record.negative, 0.0F);
-  }
-
-  // "0.", the digits, a 1 standing for any nonzero digits cut off, then the
-  // exponent: from_chars rounds this text correctly, exactly as the whole.
-  std::array<char, decimal_record::kept_digits + 16> text{};
+  // "0.", the significant digits, a 1 standing for any nonzero digits cut
+  // off, then the exponent of that form: from_chars rounds this text
+  // correctly, exactly as the whole. The text of leading has no leading
+  // zero; those that a short record keeps move the exponent.
+  std::array<char, decimal_record::kept_digits + 48> text{};
   char* end = text.data();
   *end++ = '0';
   *end++ = '.';
-  for (int k = 0; k < record.digit_count; ++k) {
-    *end++ = record.digits[static_cast<std::size_t>(k)];
+  const char* const first_digit = end;
+  end = std::to_chars(end, text.data() + text.size(), record.leading).ptr;
+  const auto leading_digits = static_cast<int>(end - first_digit);
+  for (int k = decimal_record::leading_digits; k < record.digit_count; ++k) {
+    *end++ = static_cast<char>(
+        record.later[static_cast<std::size_t>(k - decimal_record::leading_digits)]);
   }
   if (record.more_nonzero_digits) {
     *end++ = '1';
   }
+  const std::int64_t exponent = record.digit_count <= decimal_record::leading_digits
+                                    ? record.exponent - (record.digit_count - leading_digits)
+                                    : record.exponent;
+  if (exponent > largest_exponent) {
+    return with_sign(record.negative, infinity);
+  }
+  if (exponent < smallest_exponent) {
+    return with_sign(record.negative, 0.0F);
+  }
   *end++ = 'e';
-  end = std::to_chars(end, text.data() + text.size(), record.exponent).ptr;
+  end = std::to_chars(end, text.data() + text.size(), exponent).ptr;
 
   float magnitude = 0.0F;
   const auto [parsed, ec] = std::from_chars(text.data(), end, magnitude);
   if (ec == std::errc::result_out_of_range) {
     // from_chars leaves the value alone when it rounds to zero or overflows.
-    magnitude = record.exponent > 0 ? infinity : 0.0F;
+    magnitude = exponent > 0 ? infinity : 0.0F;
   }
   return with_sign(record.negative, magnitude);
 }

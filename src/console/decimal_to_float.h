@@ -10,7 +10,9 @@
 
 namespace kiris::console {
 
-float decimal_to_float(const decimal_record& record);
+// Every record that is not a short decimal: words, zeros, long digit
+// strings and wide exponents, all correctly rounded.
+float decimal_to_float_exactly(const decimal_record& record);
 
 // Nearly every answer is a short decimal: n * 10^scale with n of at most
 // 7 digits and scale from -10 to 10, which one float operation converts as
@@ -21,16 +23,30 @@ float decimal_to_float(const decimal_record& record);
 // Both results lie far inside the normal range (10^-10 to 10^17). This
 // needs rounding to nearest, which the process sets at its start and never
 // changes, and float arithmetic held in float.
-inline constexpr int short_decimal_digits = 7;
-inline constexpr std::uint32_t short_decimal_limit = 10'000'000;  // 10^7
+inline constexpr std::uint64_t short_decimal_limit = 10'000'000;  // 10^7
 inline constexpr int short_decimal_scale = 10;
 static_assert(FLT_EVAL_METHOD == 0, "a float operation must round to float");
 
 inline float short_decimal_to_float(std::uint32_t n, int scale) {
-  constexpr std::array<float, short_decimal_scale + 1> exact_powers_of_ten{
+  static constexpr std::array<float, short_decimal_scale + 1> exact_powers_of_ten{
       1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
   const float power = exact_powers_of_ten[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
   return scale < 0 ? static_cast<float>(n) / power : static_cast<float>(n) * power;
+}
+
+// One conversion for every record, the short decimals straight away.
+inline float decimal_to_float(const decimal_record& record) {
+  // The digits as an integer n, the value n * 10^scale.
+  const std::int64_t scale = record.exponent - record.digit_count;
+  if (record.form == decimal_record::kind::number &&
+      record.digit_count <= decimal_record::leading_digits &&
+      record.leading < short_decimal_limit && scale >= -short_decimal_scale &&
+      scale <= short_decimal_scale) {
+    const float magnitude =
+        short_decimal_to_float(static_cast<std::uint32_t>(record.leading), static_cast<int>(scale));
+    return record.negative ? -magnitude : magnitude;
+  }
+  return decimal_to_float_exactly(record);
 }
 
 }  // namespace kiris::console

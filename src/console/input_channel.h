@@ -1,25 +1,30 @@
-// Standard input as one channel shared by every read request: bytes read
+// An input device as one channel shared by every read request: bytes read
 // ahead stay for the requests that follow, and the end of input is marked
-// once and for all the first time standard input reports it.
+// once and for all the first time the device reports it.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "console/input_device.h"
 #include "console/output_stream.h"
-#include "console/system_interface.h"
 
 namespace kiris::console {
 
+// What fetch returns when input ends a second time.
+inline constexpr int end_of_input = -1;
+
 class input_channel {
  public:
-  // What fetch returns when input ends a second time.
-  static constexpr int end_of_input = -1;
+  // The lines still held for the output, if any, go out before a read that
+  // would wait: whoever answers may be waiting to see the question first.
+  explicit input_channel(input_device& device, output_stream* written_out_before_waiting = nullptr)
+      : device_(device), output_(written_out_before_waiting) {
+    buffer_[0] = '\0';
+  }
 
-  input_channel(system_interface& system, output_stream& output);
-
-  // The next byte (0 to 255). The first time standard input reports its end
+  // The next byte (0 to 255). The first time the device reports its end
   // this is an LF, so that a last line without a line end reads like a
   // complete one; from then on the end of input gives end_of_input.
   int fetch() {
@@ -42,8 +47,8 @@ class input_channel {
  private:
   int refill();
 
-  system_interface& system_;
-  output_stream& output_;
+  input_device& device_;
+  output_stream* const output_;
   bool end_marked_ = false;
   std::size_t next_ = 0;
   std::size_t filled_ = 0;

@@ -31,11 +31,11 @@ void output_stream::write_out() {
 
 void output_stream::write_all(std::span<const char> bytes) {
   while (!bytes.empty()) {
-    const std::size_t written = system_.write_output(bytes);
-    if (written == 0) {
+    const transfer written = retry_interrupted([&] { return system_.write_output(bytes); });
+    if (written.bytes == 0) {
       return;  // what a failed write leaves unwritten is dropped
     }
-    bytes = bytes.subspan(written);
+    bytes = bytes.subspan(written.bytes);
   }
 }
 

@@ -11,9 +11,9 @@ class platform_system final : public system_interface {
  public:
   platform_system();
 
-  std::size_t read_input(std::span<char> into) override;
+  transfer read_input(std::span<char> into) override;
   bool input_ready() override;
-  std::size_t write_output(std::span<const char> bytes) override;
+  transfer write_output(std::span<const char> bytes) override;
   void write_error(std::span<const char> bytes) override;
   bool output_is_interactive() override;
   [[noreturn]] void exit_process(int status) override;

@@ -12,20 +12,13 @@ namespace kiris::console {
 
 namespace {
 
-// Calls the system until it is not interrupted; a failure gives -1.
-template <typename Call>
-auto uninterrupted(Call call) {
-  for (;;) {
-    const auto result = call();
-    if (result >= 0 || errno != EINTR) {
-      return result;
-    }
+// A byte count, or none for a failed transfer; the callers above the seam
+// take an interrupted one again.
+transfer transferred(ssize_t n) {
+  if (n < 0) {
+    return {0, errno == EINTR};
   }
-}
-
-// A byte count, or 0 for a failed transfer.
-std::size_t transferred(ssize_t n) {
-  return n > 0 ? static_cast<std::size_t>(n) : 0;
+  return {static_cast<std::size_t>(n), false};
 }
 
 }  // namespace
@@ -36,20 +29,19 @@ platform_system::platform_system() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-std::size_t platform_system::read_input(std::span<char> into) {
-  return transferred(uninterrupted([&] { return ::read(STDIN_FILENO, into.data(), into.size()); }));
+transfer platform_system::read_input(std::span<char> into) {
+  return transferred(::read(STDIN_FILENO, into.data(), into.size()));
 }
 
 bool platform_system::input_ready() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  const int ready = uninterrupted([&] { return ::poll(&input, 1, 0); });
-  // A failed poll says nothing about waiting; the read itself will tell.
-  return ready != 0;
+  // With no timeout the poll never waits, so no signal interrupts it. A
+  // failed poll says nothing about waiting; the read itself will tell.
+  return ::poll(&input, 1, 0) != 0;
 }
 
-std::size_t platform_system::write_output(std::span<const char> bytes) {
-  return transferred(
-      uninterrupted([&] { return ::write(STDOUT_FILENO, bytes.data(), bytes.size()); }));
+transfer platform_system::write_output(std::span<const char> bytes) {
+  return transferred(::write(STDOUT_FILENO, bytes.data(), bytes.size()));
 }
 
 void platform_system::write_error(std::span<const char> bytes) {

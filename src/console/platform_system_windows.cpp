@@ -33,9 +33,10 @@ platform_system::platform_system() {
   _setmode(error_descriptor, _O_BINARY);
 }
 
-std::size_t platform_system::read_input(std::span<char> into) {
+// The runtime's read and write are never interrupted by a signal.
+transfer platform_system::read_input(std::span<char> into) {
   const int n = _read(input_descriptor, into.data(), transfer_size(into.size()));
-  return n > 0 ? static_cast<std::size_t>(n) : 0;
+  return {n > 0 ? static_cast<std::size_t>(n) : 0, false};
 }
 
 bool platform_system::input_ready() {
@@ -66,9 +67,9 @@ bool platform_system::input_ready() {
   }
 }
 
-std::size_t platform_system::write_output(std::span<const char> bytes) {
+transfer platform_system::write_output(std::span<const char> bytes) {
   const int n = _write(output_descriptor, bytes.data(), transfer_size(bytes.size()));
-  return n > 0 ? static_cast<std::size_t>(n) : 0;
+  return {n > 0 ? static_cast<std::size_t>(n) : 0, false};
 }
 
 void platform_system::write_error(std::span<const char> bytes) {

@@ -5,25 +5,17 @@
 
 #include "console/error_reporter.h"
 #include "console/input_channel.h"
-#include "console/short_answer.h"
 
 namespace kiris::console {
 
 class value_reader {
  public:
-  value_reader(input_channel& input, error_reporter& errors);
+  value_reader(input_channel& input, error_reporter& errors) : input_(input), errors_(errors) {}
 
   // Reads the empty lines before the value and the whole line holding it.
-  void read_value(int statement_number, float& target) {
-    if (!read_short_answer(input_, target)) {
-      read_by_request(statement_number, target);
-    }
-  }
+  void read_value(int statement_number, float& target);
 
  private:
-  // Every other request, by the rules one character at a time.
-  void read_by_request(int statement_number, float& target);
-
   input_channel& input_;
   error_reporter& errors_;
 };

@@ -23,9 +23,9 @@ class fake_system final : public console::system_interface {
   // does, and reading goes on after it. After the last chunk input ends.
   explicit fake_system(std::vector<std::string> chunks = {}, bool interactive_output = false);
 
-  std::size_t read_input(std::span<char> into) override;
+  console::transfer read_input(std::span<char> into) override;
   bool input_ready() override;
-  std::size_t write_output(std::span<const char> bytes) override;
+  console::transfer write_output(std::span<const char> bytes) override;
   void write_error(std::span<const char> bytes) override;
   bool output_is_interactive() override { return interactive; }
   [[noreturn]] void exit_process(int status) override;
@@ -37,10 +37,12 @@ class fake_system final : public console::system_interface {
   bool interactive;
   bool output_fails = false;
   bool input_waits = false;  // whether input_ready says a read would wait
+  // A signal interrupts every read and write once before it moves a byte.
+  bool interrupting = false;
 
   // What the process did, in order: "R" for each read of standard input,
   // "W" for each write to standard output, "E" for each write to standard
-  // error, "X" for the exit.
+  // error, "X" for the exit; "r" and "w" for a read or write interrupted.
   std::string events;
   std::string output;
   std::vector<std::string> error_writes;
@@ -52,9 +54,12 @@ class fake_system final : public console::system_interface {
   std::size_t ends_reported = 0;
 
  private:
+  bool interrupt_now();
+
   std::vector<std::string> chunks_;
   std::size_t chunk_ = 0;
   std::size_t offset_ = 0;
+  bool interrupted_last_ = false;
 };
 
 }  // namespace kiris::testing

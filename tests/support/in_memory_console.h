@@ -5,11 +5,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "console/error_reporter.h"
-#include "console/input_channel.h"
-#include "console/output_stream.h"
-#include "console/value_reader.h"
+#include "console/standard_console.h"
 #include "fake_system.h"
 
 namespace kiris::testing {
@@ -24,10 +22,9 @@ struct in_memory_console {
             interactive_output) {}
 
   fake_system system;
-  console::output_stream output{system};
-  console::error_reporter errors{system, output};
-  console::input_channel input{system, output};
-  console::value_reader reader{input, errors};
+  console::standard_console parts{system};
+  console::output_stream& output = parts.output;
+  console::value_reader& reader = parts.reader;
 };
 
 // Runs the action and returns the exit status it ended the process with, or
