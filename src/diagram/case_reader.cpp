@@ -10,6 +10,7 @@
 #include "console/decimal_to_float.h"
 #include "console/input_channel.h"
 #include "console/input_device.h"
+#include "console/transfer.h"
 #include "console/value_lexer.h"
 
 namespace kiris::diagram {
@@ -102,6 +103,14 @@ class quoting_source {
     return text;
   }
 
+  // Reads the rest of the line the request stopped in, for its quote; the
+  // reading ends at a bad answer, so nothing after it is lost.
+  void finish_line() {
+    if (!line_ended_) {
+      discard_line();
+    }
+  }
+
   bool line_blank() const { return line_.find_first_not_of(" \t\r") == std::string::npos && !cut_; }
 
  private:
@@ -146,7 +155,8 @@ next_case case_reader::read_case(load_case& beam) {
   quoting_source& source = channel_->source;
   for (int answer = 1; answer <= pause_answer; ++answer) {
     source.start_request();
-    const console::lexed_value lexed = console::lex_value(source);
+    console::lexed_value lexed;
+    console::value_lexer<quoting_source>{source, lexed}.run();
     if (lexed.stored && answer < pause_answer) {
       beam.answer(answer) = static_cast<double>(console::decimal_to_float(lexed.record));
     }
@@ -175,9 +185,11 @@ next_case case_reader::read_case(load_case& beam) {
         problem = "not a number: " + source.quoted();
         break;
       case console::read_failure::zero_repeat_count:
+        source.finish_line();
         problem = "zero repeat count: " + source.quoted();
         break;
       case console::read_failure::repeat_count_overflow:
+        source.finish_line();
         problem = "repeat count over 200000000: " + source.quoted();
         break;
       case console::read_failure::none:

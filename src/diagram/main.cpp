@@ -30,7 +30,7 @@ int fail(const std::string& message, int status) {
 struct input_file {
   std::FILE* stream = stdin;
   ~input_file() {
-    if (stream != stdin) {
+    if (stream != nullptr && stream != stdin) {
       std::fclose(stream);
     }
   }

@@ -184,7 +184,7 @@ TEST_F(DiagramProgram, AgreesWithKirisOnRandomBeamsWithTheirLoadsOnTheSpan) {
     auto agrees = [&](double ours, double printed, const char* what) {
       // Single precision carries some 7 digits; the sums behind c and y can
       // cancel digits of terms a hundred times larger.
-      const double slack = 0.005 + 1e-4 * std::max(1.0, std::fabs(printed));
+      const double slack = 0.005 + 1e-5 * std::max(1.0, std::fabs(printed));
       worst = std::max(worst, std::fabs(ours - printed) - 0.005);
       EXPECT_LE(std::fabs(ours - printed), slack) << what;
     };
@@ -194,7 +194,9 @@ TEST_F(DiagramProgram, AgreesWithKirisOnRandomBeamsWithTheirLoadsOnTheSpan) {
     agrees(json_number(object, "slope_left_mrad"), c[i], "c");
     agrees(json_number(object, "deflection_at_x_b_mm"), y[i], "y");
   }
-  RecordProperty("largest_excess_over_half_a_hundredth", std::to_string(worst));
+  std::ostringstream shown;
+  shown << std::scientific << worst;
+  RecordProperty("largest_excess_over_half_a_hundredth", shown.str());
 }
 
 struct bad_input {
@@ -351,7 +353,7 @@ TEST_F(DiagramProgram, DrawsTheAskedCaseAlone) {
     EXPECT_TRUE(line.starts_with("case,") || line.starts_with("3,")) << line;
   }
   // Case 3 holds only a moment of -12 at the left support of a 5 m span.
-  EXPECT_EQ(lines_of(csv.out)[1].substr(0, 10), "3,0,2.4,-12");
+  EXPECT_TRUE(lines_of(csv.out)[1].starts_with("3,0,2.4,-12,")) << lines_of(csv.out)[1];
   const finished missing = diagram({"--case", "9", input.string()});
   EXPECT_EQ(missing.ending, "exit status 1");
   EXPECT_EQ(missing.err, input.string() + ": there is no case 9, the input holds 5\n");
