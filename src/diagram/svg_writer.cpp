@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -34,7 +35,7 @@ constexpr double font_size = 11;
 // box is estimated from it to keep labels apart.
 constexpr double character_width = 6.6;
 constexpr double bold_character_width = 7.4;
-constexpr int samples_per_span = 400;
+constexpr int samples_per_span = 240;
 
 struct box {
   double x0, y0, x1, y1;
@@ -61,13 +62,31 @@ std::string answer_label(double value) {
   return text;
 }
 
-// Appends SVG elements; coordinates with one decimal, which is finer than
-// any screen.
+// A coordinate with one decimal, finer than any screen, through integer
+// to_chars: a panel holds thousands of them, and fixed-point formatting of
+// a double costs several times more.
+void append_tenths(std::string& out, double v) {
+  const long long tenths = std::llround(v * 10);
+  const unsigned long long magnitude = tenths < 0 ? 0ULL - static_cast<unsigned long long>(tenths)
+                                                  : static_cast<unsigned long long>(tenths);
+  if (tenths < 0) {
+    out += '-';
+  }
+  std::array<char, 24> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude / 10);
+  out.append(buffer.data(), result.ptr);
+  if (magnitude % 10 != 0) {
+    out += '.';
+    out += static_cast<char>('0' + magnitude % 10);
+  }
+}
+
+// Appends SVG elements.
 class svg_builder {
  public:
   explicit svg_builder(std::string& out) : out_(out) {}
 
-  void number(double v) { append_fixed(out_, v, 1); }
+  void number(double v) { append_tenths(out_, v); }
 
   void text(double x, double y, std::string_view content, std::string_view anchor = "start",
             std::string_view extra = "") {
@@ -145,7 +164,8 @@ struct plot_style {
   std::string_view unit;
   std::string_view stroke;
   std::string_view fill;  // the attributes of the area under the curve
-  bool downward;          // the deflection is drawn as the beam bends, downward
+  bool filled;
+  bool downward;  // the deflection is drawn as the beam bends, downward
 };
 
 struct sample {
@@ -248,31 +268,32 @@ class plot_painter {
     svg_.line(plot_left, zero_y(), plot_right, zero_y(), "stroke=\"#222\" stroke-width=\"1\"");
   }
 
+  // One path: for a filled area the curve closes along the zero line, whose
+  // own line is drawn over it; the slope is drawn as a line alone.
   void draw_curve(const std::vector<sample>& samples, const plot_style& style) {
     std::string& out = svg_.raw();
-    std::string path;
-    for (std::size_t k = 0; k < samples.size(); ++k) {
-      path += k == 0 ? 'M' : 'L';
-      append_fixed(path, px(samples[k].x), 1);
-      path += ',';
-      append_fixed(path, py(samples[k].value), 1);
-      path += ' ';
-    }
     out += "<path d=\"";
-    out += path;
-    out += 'L';
-    append_fixed(out, plot_right, 1);
-    out += ',';
-    append_fixed(out, zero_y(), 1);
-    out += " L";
-    append_fixed(out, plot_left, 1);
-    out += ',';
-    append_fixed(out, zero_y(), 1);
-    out += " Z\" ";
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+      out += k == 0 ? 'M' : 'L';
+      append_tenths(out, px(samples[k].x));
+      out += ',';
+      append_tenths(out, py(samples[k].value));
+      out += ' ';
+    }
+    if (style.filled) {
+      out += 'L';
+      append_tenths(out, plot_right);
+      out += ',';
+      append_tenths(out, zero_y());
+      out += " L";
+      append_tenths(out, plot_left);
+      out += ',';
+      append_tenths(out, zero_y());
+      out += " Z";
+    }
+    out += "\" ";
     out += style.fill;
-    out += " stroke=\"none\"/>\n<path d=\"";
-    out += path;
-    out += "\" fill=\"none\" stroke=\"";
+    out += " stroke=\"";
     out += style.stroke;
     out += "\" stroke-width=\"2\" stroke-linejoin=\"round\"/>\n";
   }
@@ -365,6 +386,19 @@ class plot_painter {
 
   void put(const box& b, std::string_view content, bool to_left, std::string_view extra) {
     taken_.push_back(b);
+    if (extra.find("bold") != std::string_view::npos) {
+      // The marked value is read first: the curve passes behind it.
+      std::string& out = svg_.raw();
+      out += "<rect x=\"";
+      svg_.number(b.x0 - 2);
+      out += "\" y=\"";
+      svg_.number(b.y0);
+      out += "\" width=\"";
+      svg_.number(b.x1 - b.x0 + 4);
+      out += "\" height=\"";
+      svg_.number(b.y1 - b.y0 + 1);
+      out += "\" fill=\"white\" fill-opacity=\"0.8\"/>\n";
+    }
     std::string style{"font-size=\"11\""};
     if (!extra.empty()) {
       style += ' ';
@@ -566,12 +600,12 @@ void svg_writer::write_case(const drawn_case& drawn) {
       std::fabs(s.min_moment.value) > std::fabs(s.max_moment.value) ? s.min_moment : s.max_moment;
   const std::array<plot_style, 4> plots{{
       {quantity::shear, words_.shear, "kN", "#b26a00", "fill=\"#e6911e\" fill-opacity=\"0.18\"",
-       false},
+       true, false},
       {quantity::moment, words_.moment, "kNm", "#1565c0", "fill=\"#1565c0\" fill-opacity=\"0.15\"",
-       false},
-      {quantity::slope, words_.slope, "mrad", "#2e7d32", "fill=\"none\"", false},
+       true, false},
+      {quantity::slope, words_.slope, "mrad", "#2e7d32", "fill=\"none\"", false, false},
       {quantity::deflection, words_.deflection, "mm", "#c0392b",
-       "fill=\"#c0392b\" fill-opacity=\"0.12\"", true},
+       "fill=\"#c0392b\" fill-opacity=\"0.12\"", true, true},
   }};
   for (std::size_t k = 0; k < plots.size(); ++k) {
     const double top = first_plot_top + plot_pitch * static_cast<double>(k);
