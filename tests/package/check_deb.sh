@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the kiris Debian package with dpkg, checks its metadata and files,
-# runs the installed kiris on a sample load case and compares the bytes it
-# writes, then removes the package again.
+# runs the installed kiris and kiris-diagram on a sample load case and
+# compares the bytes they write, then removes the package again.
 #
 #   tests/package/check_deb.sh build/release/kiris_1.0.0_amd64.deb
 set -uo pipefail
@@ -48,7 +48,8 @@ if ! "${as_root[@]}" dpkg --install "$package" >"$work/dpkg.log" 2>&1; then
   exit
 fi
 
-for file in /usr/bin/kiris /usr/share/man/man1/kiris.1.gz; do
+for file in /usr/bin/kiris /usr/share/man/man1/kiris.1.gz /usr/bin/kiris-diagram \
+  /usr/share/man/man1/kiris-diagram.1.gz; do
   if dpkg --listfiles kiris | grep -qx "$file" && [ -f "$file" ]; then
     pass
   else
@@ -56,13 +57,15 @@ for file in /usr/bin/kiris /usr/share/man/man1/kiris.1.gz; do
   fi
 done
 
-if man --warnings -l /usr/share/man/man1/kiris.1.gz 2>"$work/man-warnings" |
-  grep -q 'simply supported beam' && [ ! -s "$work/man-warnings" ]; then
-  pass
-else
-  fail "the installed manual page does not render cleanly"
-  cat "$work/man-warnings" >&2
-fi
+for page in kiris kiris-diagram; do
+  if man --warnings -l "/usr/share/man/man1/$page.1.gz" 2>"$work/man-warnings" |
+    grep -q 'simply supported beam' && [ ! -s "$work/man-warnings" ]; then
+    pass
+  else
+    fail "the installed manual page of $page does not render cleanly"
+    cat "$work/man-warnings" >&2
+  fi
+done
 
 printf '%s\n' 4 10 2 0 1 0 0.5 1 20 0.001 2 >"$work/answers"
 cycle 5.00 5.00 -0.50 0.67 >"$work/expected-stdout"
@@ -71,5 +74,19 @@ report 174 'End of file' >"$work/expected-stderr"
 check_status installed "$?"
 compare installed "standard output" "$work/stdout" "$work/expected-stdout"
 compare installed "standard error" "$work/stderr" "$work/expected-stderr"
+
+# The same answers drawn: the values that matter, as json.
+cat >"$work/expected-json" <<'JSON'
+[
+{"case": 1, "r1_kN": 5, "r2_kN": 5, "slope_left_mrad": -0.49999997625127546, "slope_right_mrad": 0.49999997625127546, "x_b": 2, "deflection_at_x_b_mm": 0.6666666350017006, "max_deflection": {"x": 2, "mm": 0.6666666350017006}, "max_moment": {"x": 2, "kNm": 10}, "min_moment": {"x": 0, "kNm": 0}, "max_shear": {"x": 0, "kN": 5}}
+]
+JSON
+(cd "$work" && PATH=/usr/bin:/bin kiris-diagram --format json answers >drawn.json 2>drawn.err)
+if [ "$?" -eq 0 ] && [ ! -s "$work/drawn.err" ]; then
+  pass
+else
+  fail "the installed kiris-diagram failed: $(cat "$work/drawn.err")"
+fi
+compare "installed kiris-diagram" "json" "$work/drawn.json" "$work/expected-json"
 
 finish package
