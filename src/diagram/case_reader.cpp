@@ -5,6 +5,8 @@
 #include "diagram/case_reader.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <span>
 
 #include "console/decimal_to_float.h"
@@ -22,13 +24,19 @@ class stream_device final : public console::input_device {
  public:
   explicit stream_device(std::FILE* stream) : stream_(stream) {}
   console::transfer read_input(std::span<char> into) override {
-    return {std::fread(into.data(), 1, into.size(), stream_), false};
+    const std::size_t got = std::fread(into.data(), 1, into.size(), stream_);
+    if (got == 0 && std::ferror(stream_) != 0 && error_ == 0) {
+      error_ = errno;
+    }
+    return {got, false};
   }
   bool input_ready() override { return true; }
   bool failed() const { return std::ferror(stream_) != 0; }
+  int error() const { return error_; }
 
  private:
   std::FILE* stream_;
+  int error_ = 0;  // errno of the read that failed
 };
 
 // The channel's bytes, with the first bytes of the line being read kept:
@@ -138,6 +146,11 @@ case_reader::~case_reader() = default;
 
 bool case_reader::read_failed() const {
   return channel_->device.failed();
+}
+
+std::string case_reader::read_error() const {
+  const int error = channel_->device.error();
+  return error == 0 ? "read error" : std::strerror(error);
 }
 
 next_case case_reader::read_case(load_case& beam) {

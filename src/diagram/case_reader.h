@@ -22,6 +22,8 @@ class case_reader final : public case_source {
   // Whether reading the stream failed (rather than reached its end); the
   // lexer takes a failure for the end, so the caller must ask.
   bool read_failed() const;
+  // What the system said of that failure.
+  std::string read_error() const;
 
  private:
   struct channel;

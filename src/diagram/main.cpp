@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
       writer = std::make_unique<json_writer>(out);
       break;
     case output_format::svg:
-      spool.reset(std::tmpfile());
+      spool.reset(open_spool());
       if (!spool) {
         return fail(std::string{"cannot create a temporary file: "} + std::strerror(errno),
                     status_case_skipped);
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   const int status = draw_cases(cases, *writer, options.only_case, stderr);
   if (cases.read_failed()) {
     // Whatever was read may be only part of the input: nothing is written.
-    return fail("cannot read " + name + ": " + std::strerror(errno), status_case_skipped);
+    return fail("cannot read " + name + ": " + cases.read_error(), status_case_skipped);
   }
   if (!writer->finish() || out.failed() || !output.commit(error)) {
     return fail(error.empty() ? "cannot write the document" : error, status_case_skipped);

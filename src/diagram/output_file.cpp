@@ -7,7 +7,28 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#include <process.h>
+#endif
+
 namespace kiris::diagram {
+
+std::FILE* open_spool() {
+#ifdef _WIN32
+  // The C runtime's tmpfile writes to the root of the drive, where a user
+  // may not create files; the temporary folder is the user's. "D" deletes
+  // the file when it is closed.
+  std::error_code failure;
+  const auto folder = std::filesystem::temp_directory_path(failure);
+  if (failure) {
+    return nullptr;
+  }
+  const auto name = folder / ("kiris-diagram-" + std::to_string(_getpid()) + ".spool");
+  return _wfopen(name.c_str(), L"w+bTD");
+#else
+  return std::tmpfile();
+#endif
+}
 
 output_file::output_file(std::string path) : path_(std::move(path)) {}
 

@@ -8,6 +8,9 @@
 
 namespace kiris::diagram {
 
+// A temporary file, read and written, that is gone once closed.
+std::FILE* open_spool();
+
 class output_file {
  public:
   // An empty path is standard output.
