@@ -21,20 +21,26 @@ void csv_writer::begin() {
 
 void csv_writer::write_case(const drawn_case& drawn) {
   const double span = drawn.solution.span();
-  std::string case_text = std::to_string(drawn.number);
+  const std::string case_text = std::to_string(drawn.number);
+  rows_.clear();
   for (int k = 0; k < points_; ++k) {
     const double x = row_abscissa(span, k, points_);
     const side from = row_side(x, span);
-    line_.assign(case_text);
-    line_ += ',';
-    append_shortest(line_, x);
+    rows_ += case_text;
+    rows_ += ',';
+    append_shortest(rows_, x);
     for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
-      line_ += ',';
-      append_shortest(line_, drawn.solution.value(q, x, from));
+      rows_ += ',';
+      append_shortest(rows_, drawn.solution.value(q, x, from));
     }
-    line_ += '\n';
-    out_.write(line_);
+    rows_ += '\n';
+    // Rows go out in pieces of some 64 KiB, however many points are asked.
+    if (rows_.size() >= 64 * 1024) {
+      out_.write(rows_);
+      rows_.clear();
+    }
   }
+  out_.write(rows_);
 }
 
 }  // namespace kiris::diagram

@@ -18,7 +18,7 @@ class csv_writer final : public case_writer {
  private:
   text_output& out_;
   int points_;
-  std::string line_;
+  std::string rows_;
 };
 
 // The abscissa of row k of `points` (k = 0 to points - 1): both supports
