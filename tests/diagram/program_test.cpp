@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,12 +100,16 @@ std::size_t count_of(const std::string& text, std::string_view what) {
 }
 
 double json_number(const std::string& object, const std::string& key) {
-  const std::regex pattern("\"" + key + "\": (-?[0-9][0-9.e+-]*|-?inf|nan)");
-  std::smatch found;
-  EXPECT_TRUE(std::regex_search(object, found, pattern)) << key << " in " << object;
-  const std::string text = found[1];
+  const std::string name = "\"" + key + "\": ";
+  const std::size_t at = object.find(name);
   double value = NAN;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << key << " is missing in " << object;
+    return value;
+  }
+  const char* const first = object.data() + at + name.size();
+  const auto result = std::from_chars(first, object.data() + object.size(), value);
+  EXPECT_NE(result.ptr, first) << key << " holds no number in " << object;
   return value;
 }
 
@@ -247,7 +250,10 @@ TEST_F(DiagramProgram, ReportsBadInputWhereItIsAndDrawsWhatCameBefore) {
     for (bool crlf : {false, true}) {
       std::string input = row.input;
       if (crlf) {
-        input = std::regex_replace(input, std::regex("\n"), "\r\n");
+        input.clear();
+        for (char c : row.input) {
+          input += c == '\n' ? std::string{"\r\n"} : std::string{c};
+        }
       }
       const finished r = diagram({"--format", "json", answers(input).string()});
       EXPECT_EQ(r.ending, row.ending) << (crlf ? "CR LF" : "LF");

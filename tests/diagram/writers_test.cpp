@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,6 +143,30 @@ TEST(CsvDocument, HasTheHeaderAndTheAskedRowsPerCaseFromSupportToSupport) {
   EXPECT_TRUE(lines[5].ends_with(",0")) << lines[5];
 }
 
+// The text with every number outside a string replaced by N; a number that
+// does not read back whole stays as it is, and so fails the comparison.
+std::string skeleton_of(const std::string& text) {
+  std::string skeleton;
+  bool in_string = false;
+  for (std::size_t k = 0; k < text.size();) {
+    const char c = text[k];
+    const bool starts_number = c == '-' || (c >= '0' && c <= '9');
+    if (!in_string && starts_number) {
+      const std::size_t end = text.find_first_not_of("0123456789.e+-", k);
+      const std::string token = text.substr(k, end - k);
+      double value = 0;
+      const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+      skeleton += result.ptr == token.data() + token.size() ? "N" : token;
+      k = end;
+      continue;
+    }
+    in_string = c == '"' ? !in_string : in_string;
+    skeleton += c;
+    ++k;
+  }
+  return skeleton;
+}
+
 TEST(JsonDocument, HoldsOneObjectPerDrawnCaseWithExactlyTheDocumentedKeys) {
   load_case outside = example();
   outside.x_b = 7;
@@ -153,29 +176,13 @@ TEST(JsonDocument, HoldsOneObjectPerDrawnCaseWithExactlyTheDocumentedKeys) {
   ASSERT_EQ(lines.size(), 4U) << r.document;
   EXPECT_EQ(lines[0], "[");
   EXPECT_EQ(lines[3], "]");
-  const std::string number = R"(-?[0-9][0-9.e+-]*)";
-  const std::string located = R"(\{"x": )" + number + R"(, "UNIT": )" + number + R"(\})";
-  auto object_pattern = [&](bool with_x_b) {
-    std::string p = R"(\{"case": [0-9]+, "r1_kN": N, "r2_kN": N, "slope_left_mrad": N, )"
-                    R"("slope_right_mrad": N, )";
-    if (with_x_b) {
-      p += R"("x_b": N, "deflection_at_x_b_mm": N, )";
-    }
-    p += R"("max_deflection": MM, "max_moment": KNM, "min_moment": KNM, "max_shear": KN\})";
-    auto replace_all = [](std::string s, const std::string& from, const std::string& to) {
-      for (std::size_t at = s.find(from); at != std::string::npos;
-           at = s.find(from, at + to.size())) {
-        s.replace(at, from.size(), to);
-      }
-      return s;
-    };
-    p = replace_all(p, "MM", replace_all(located, "UNIT", "mm"));
-    p = replace_all(p, "KNM", replace_all(located, "UNIT", "kNm"));
-    p = replace_all(p, "KN\\}", replace_all(located, "UNIT", "kN") + "\\}");
-    return replace_all(p, "N,", number + ",");
-  };
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex(object_pattern(true) + ","))) << lines[1];
-  EXPECT_TRUE(std::regex_match(lines[2], std::regex(object_pattern(false)))) << lines[2];
+  const std::string head =
+      R"({"case": N, "r1_kN": N, "r2_kN": N, "slope_left_mrad": N, "slope_right_mrad": N, )";
+  const std::string tail =
+      R"("max_deflection": {"x": N, "mm": N}, "max_moment": {"x": N, "kNm": N}, )"
+      R"("min_moment": {"x": N, "kNm": N}, "max_shear": {"x": N, "kN": N}})";
+  EXPECT_EQ(skeleton_of(lines[1]), head + R"("x_b": N, "deflection_at_x_b_mm": N, )" + tail + ",");
+  EXPECT_EQ(skeleton_of(lines[2]), head + tail);
   EXPECT_NE(lines[1].find(R"("case": 1, "r1_kN": 5, "r2_kN": 5, )"), std::string::npos);
   EXPECT_NE(lines[1].find(R"("max_moment": {"x": 2, "kNm": 10}, "min_moment": {"x": 0, "kNm": 0}, )"
                           R"("max_shear": {"x": 0, "kN": 5}})"),
