@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cycle_runner.h"
-#include "report_lines.h"
+#include "expected_dialogue.h"
 
 namespace kiris::beam {
 namespace {
