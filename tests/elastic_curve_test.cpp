@@ -114,6 +114,12 @@ TEST(ElasticCurve, ReportsTheWorkedExamples) {
       {"a moment alone, right half sinks",
        {"4", "0", "0", "8", "2", "0", "0", "0", "20", "0.001", "3"},
        " -2.00", "  2.00", "  0.07", "  0.05", 166},
+      // y is 1.44500017, a float step above 1.445. A cube or a fourth power
+      // taken as a float product instead of in double precision moves it
+      // below, to 1.44499922 or 1.44499969.
+      {"double-precision powers put y just above a rounding boundary",
+       {"7", "0", "0", "0", "1", "2", "0.9", "5", "20", "0.001", "5.8"},
+       "  5.14", "  4.86", " -1.28", "  1.45", 134},
       {"a load beyond the right support lifts the span",
        {"4", "10", "6", "0", "1", "0", "0.5", "1", "20", "0.001", "2"},
        " -5.00", " 15.00", "  0.50", " -0.67", 158},
