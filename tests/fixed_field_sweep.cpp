@@ -145,11 +145,12 @@ std::string exact_field(std::uint32_t bits) {
   }
 
   // Round half up: keep the digits through the hundredths, and add one
-  // hundredth when the digits beyond are at least one half of it.
+  // hundredth when the digits beyond are at least one half of it. With no
+  // digits beyond, nothing is left to round.
   const std::size_t kept_end = value.end - value.after_point + 2;
   const std::string_view beyond(value.digits.data() + kept_end, value.end - kept_end);
   value.end = kept_end;
-  if (beyond.compare(half_of_a_hundredth(beyond.size())) >= 0) {
+  if (!beyond.empty() && beyond.compare(half_of_a_hundredth(beyond.size())) >= 0) {
     std::size_t at = value.end;
     while (at > value.first && value.digits[at - 1] == '9') {
       value.digits[--at] = '0';
