@@ -10,7 +10,6 @@
 
 #include "expected_dialogue.h"
 #include "process_fixture.h"
-#include "report_lines.h"
 
 namespace kiris::testing {
 namespace {
