@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "beam/question_table.h"
+#include "expected_dialogue.h"
 
 namespace kiris::fuzzing {
 
@@ -40,8 +41,7 @@ std::string checked_failure_message(const typed_input& input, int status,
     report_finding(input, "the error report took " + std::to_string(system.error_writes.size()) +
                               " writes, not two lines");
   }
-  const std::string locus = "At line " + std::to_string(statement) +
-                            " of file D:\\Tavrinel - Run (unit = 5, file = 'stdin')\n";
+  const std::string locus = testing::locus_line(statement);
   if (system.error_writes[0] != locus) {
     report_finding(input, "locus line " + system.error_writes[0] + " instead of " + locus);
   }

@@ -33,9 +33,8 @@ std::vector<corpus_case> load_corpus(const std::string& path) {
 TEST(Conversion, EveryCorpusStringRoundsToItsFloat32BitsWithEitherSign) {
   const std::string path = std::string(KIRIS_TESTDATA_DIR) + "/float32-cases.txt";
   const std::vector<corpus_case> corpus = load_corpus(path);
-  if (corpus.empty()) {
-    GTEST_SKIP() << "no conversion corpus at " << path;
-  }
+  // All 45,990 lines of the corpus: a file cut short must not pass quietly.
+  ASSERT_EQ(corpus.size(), 45'990U) << "the conversion corpus at " << path;
   // All of it as one answer per line: the text, then the text negated.
   std::string input;
   for (const corpus_case& c : corpus) {

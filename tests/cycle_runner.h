@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "beam/analysis_cycle.h"
+#include "expected_dialogue.h"
 #include "in_memory_console.h"
 
 namespace kiris::testing {
@@ -34,7 +35,7 @@ inline cycle_run run_cycles(const std::string& input) {
 // holds its eleven answers and nothing more.
 inline std::string report_of(const std::vector<std::string>& answers) {
   const cycle_run run = run_cycles(answer_lines(answers));
-  const std::string last_question = "girin (m) :\r\n";
+  const std::string_view last_question = question_lines.back();
   const std::size_t eleventh = run.output.rfind(last_question);
   if (eleventh == std::string::npos) {
     return "no eleventh question in: " + run.output;

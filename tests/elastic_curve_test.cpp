@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cycle_runner.h"
-#include "report_lines.h"
+#include "expected_dialogue.h"
 
 namespace kiris::beam {
 namespace {
@@ -36,6 +36,48 @@ analysis_variables load_case_of(const std::vector<std::string>& answers) {
     *fields[k] = std::stof(answers[k]);
   }
   return v;
+}
+
+// The statement number of the c line of each load combination, by which
+// positions are at or left of x_b.
+struct named_combination {
+  bool p, mo, w_start, w_end;
+  int statement;
+};
+
+// clang-format off
+constexpr named_combination c_line_statements[] = {
+    {false, false, false, false, 43},
+    {true,  false, false, false, 50},
+    {false, true,  false, false, 57},
+    {false, false, true,  false, 64},
+    {false, false, false, true,  71},
+    {true,  true,  false, false, 78},
+    {true,  false, true,  false, 86},
+    {true,  false, false, true,  102},
+    {false, true,  true,  false, 110},
+    {false, true,  false, true,  118},
+    {false, false, true,  true,  126},
+    {true,  true,  true,  false, 134},
+    {true,  true,  false, true,  142},
+    {true,  false, true,  true,  150},
+    {false, true,  true,  true,  158},
+    {true,  true,  true,  true,  166},
+};
+// clang-format on
+
+// 0 when no combination applies.
+int c_line_statement_of(const std::optional<load_combination>& active) {
+  if (!active) {
+    return 0;
+  }
+  for (const named_combination& c : c_line_statements) {
+    if (c.p == active->p && c.mo == active->mo && c.w_start == active->w_start &&
+        c.w_end == active->w_end) {
+      return c.statement;
+    }
+  }
+  return -1;
 }
 
 std::vector<std::string> span6_at(const std::string& x_b) {
@@ -72,6 +114,12 @@ TEST(ElasticCurve, ReportsTheWorkedExamples) {
       {"a moment alone, right half sinks",
        {"4", "0", "0", "8", "2", "0", "0", "0", "20", "0.001", "3"},
        " -2.00", "  2.00", "  0.07", "  0.05", 166},
+      // y is 1.44500017, a float step above 1.445. A cube or a fourth power
+      // taken as a float product instead of in double precision moves it
+      // below, to 1.44499922 or 1.44499969.
+      {"double-precision powers put y just above a rounding boundary",
+       {"7", "0", "0", "0", "1", "2", "0.9", "5", "20", "0.001", "5.8"},
+       "  5.14", "  4.86", " -1.28", "  1.45", 134},
       {"a load beyond the right support lifts the span",
        {"4", "10", "6", "0", "1", "0", "0.5", "1", "20", "0.001", "2"},
        " -5.00", " 15.00", "  0.50", " -0.67", 158},
@@ -109,8 +157,7 @@ TEST(ElasticCurve, ReportsTheWorkedExamples) {
     EXPECT_EQ(report_of(c.answers), report(c.r1, c.r2, c.c, c.y));
     analysis_variables v = load_case_of(c.answers);
     compute_reactions(v);
-    const auto active = find_load_combination(v);
-    EXPECT_EQ(active ? active->c_line_statement : 0, c.c_line_statement);
+    EXPECT_EQ(c_line_statement_of(find_load_combination(v)), c.c_line_statement);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "expected_dialogue.h"
 #include "in_memory_console.h"
 
 namespace kiris::console {
@@ -22,9 +23,8 @@ TEST(ErrorReporter, RequestErrorWritesLocusAndMessageThenBufferedOutput) {
   });
   EXPECT_EQ(status, 2);
   ASSERT_EQ(system.error_writes.size(), 2U);
-  EXPECT_EQ(system.error_writes[0],
-            "At line 9 of file D:\\Tavrinel - Run (unit = 5, file = 'stdin')\n");
-  EXPECT_EQ(system.error_writes[1], "kiris runtime error: End of file\n");
+  EXPECT_EQ(system.error_writes[0], testing::locus_line(9));
+  EXPECT_EQ(system.error_writes[1], testing::message_line("End of file"));
   EXPECT_EQ(system.events, "EEWX") << "report first, then the buffer, then the exit";
   EXPECT_EQ(system.output, " a question\r\n");
 }

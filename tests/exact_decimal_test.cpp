@@ -22,10 +22,7 @@ constexpr std::uint32_t negative_bit = 0x80000000;
 TEST(ExactDecimal, AgreesWithEveryLineOfTheFloat32Corpus) {
   const std::string path = std::string(KIRIS_TESTDATA_DIR) + "/float32-cases.txt";
   std::ifstream corpus(path);
-  if (!corpus) {
-    GTEST_SKIP() << "no float32 corpus at " << path
-                 << " (the shared test data lies beside the clone)";
-  }
+  ASSERT_TRUE(corpus.is_open()) << "no float32 corpus at " << path;
   std::size_t lines = 0;
   std::size_t wrong = 0;
   std::string line;

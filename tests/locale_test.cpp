@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <locale>
 #include <string>
 
@@ -15,9 +16,10 @@ namespace {
 class TurkishLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr) {
-      GTEST_SKIP() << "the tr_TR.UTF-8 locale is not installed (localedef -i tr_TR -f UTF-8)";
-    }
+    const char* const locpath = std::getenv("LOCPATH");
+    ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr)
+        << "no tr_TR.UTF-8 locale on the system"
+        << (locpath != nullptr ? std::string(" nor in ") + locpath : std::string());
     ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the locale must use a decimal comma";
   }
   void TearDown() override { std::setlocale(LC_ALL, "C"); }

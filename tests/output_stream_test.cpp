@@ -66,6 +66,20 @@ TEST(OutputStream, ShortWritesAreContinuedUntilTheLineIsOut) {
   EXPECT_EQ(system.output, "abcdefgh\r\n");
 }
 
+TEST(OutputStream, InterruptedWritesAreMadeAgain) {
+  for (const bool interactive : {false, true}) {
+    SCOPED_TRACE(interactive ? "interactive" : "buffered");
+    fake_system system{{}, interactive};
+    system.interrupting = true;
+    output_stream output{system};
+    output.write_output_line("one");
+    output.write_output_line("two");
+    output.write_out();
+    EXPECT_EQ(system.output, "one\r\ntwo\r\n") << "nothing dropped for a signal";
+    EXPECT_NE(system.events.find("wW"), std::string::npos) << system.events;
+  }
+}
+
 TEST(OutputStream, FailedWritesAreDroppedAndWritingGoesOn) {
   fake_system system{{}, true};
   output_stream output{system};

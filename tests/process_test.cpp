@@ -55,6 +55,18 @@ TEST_F(ProcessTest, ArgumentsAreIgnored) {
   }
 }
 
+// A zero span divides by zero in the reactions and in c1. The process runs
+// with every floating-point exception masked, so that is a NaN in the
+// report and not a trap, and the next cycle begins.
+TEST_F(ProcessTest, ZeroSpanReportsNotANumberAndAsksAgain) {
+  const std::string answers = "0\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.001\n2\n0\n";
+  const finished_run result = run(answers, source::file, sink::pipe);
+  EXPECT_EQ(result.ending, "exit status 2");
+  EXPECT_EQ(result.output, first_questions(11) + report("   NaN", "   NaN", "   NaN", "   NaN") +
+                               first_questions(1));
+  EXPECT_EQ(result.errors, error_report(5, end_of_file));
+}
+
 // Standard output and standard error into one file or onto one terminal,
 // answers from a file: buffered output comes after the report, lines on a
 // terminal are there before it.

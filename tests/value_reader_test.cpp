@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "expected_dialogue.h"
 #include "in_memory_console.h"
+#include "value_input_model.h"
 
 namespace kiris::console {
 namespace {
@@ -67,8 +69,10 @@ std::vector<outcome> read_requests(in_memory_console& c, std::size_t count) {
     if (status) {
       EXPECT_EQ(*status, 2);
       const std::string report = c.system.error();
-      const std::string locus = "At line 9 of file D:\\Tavrinel - Run (unit = 5, file = 'stdin')\n";
-      const std::string prefix = locus + "kiris runtime error: ";
+      // The report with no message: the locus line, the message line up to
+      // its message.
+      std::string prefix = testing::error_report(9, "");
+      prefix.pop_back();
       EXPECT_TRUE(report.starts_with(prefix) && report.ends_with("\n")) << report;
       o.failure = report.substr(prefix.size(), report.size() - prefix.size() - 1);
     }
@@ -123,14 +127,30 @@ TEST(ValueReader, ReadsNumbersInEveryAcceptedForm) {
   });
 }
 
-TEST(ValueReader, LinesCompleteInTheBufferReadAsWhenTheyArriveByteByByte) {
-  // A short number alone on a line already in the buffer is read straight
-  // from it; byte by byte no line is ever complete there, and every answer
-  // takes the rules one character at a time. Both must agree on the value,
-  // the failure and what the next request reads, around every bound of the
-  // straight road: digits, point, exponent, range, and what follows. The
-  // first request of each input fills the buffer, so the line under test
-  // comes second.
+// What the model of the input rules says consecutive requests on the input
+// do, until one fails.
+std::vector<outcome> modelled_outcomes(const std::string& input, std::size_t count) {
+  const testing::model_input model = testing::model_input::from_chunks({input});
+  std::vector<outcome> outcomes;
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const testing::modelled_request r = testing::model_read_request(model, next);
+    outcomes.push_back({r.stored.value_or(untouched), std::string(r.failure.value_or(""))});
+    if (r.failure) {
+      break;
+    }
+    next = r.next;
+  }
+  return outcomes;
+}
+
+TEST(ValueReader, LinesCompleteInTheBufferReadAsTheRulesSay) {
+  // A line already whole in the buffer is lexed there; byte by byte no line
+  // is ever whole there, and every request is lexed on the channel. Both
+  // roads must do what the model of the input rules says, around every
+  // bound of the value: digits, point, exponent, range, and what follows.
+  // The first request of each input fills the buffer, so the line under
+  // test comes second.
   const std::vector<std::string> leads{"", " ", "\t "};
   const std::vector<std::string> signs{"", "-", "+"};
   const std::vector<std::string> mantissas{
@@ -149,15 +169,22 @@ TEST(ValueReader, LinesCompleteInTheBufferReadAsWhenTheyArriveByteByByte) {
             // A comma line after it tells whether a request leaves part
             // of the line behind: it reads as an empty line then.
             const std::string input = "1\n" + line + "\n,\n8\n";
-            in_memory_console byte_by_byte{input};
-            byte_by_byte.system.read_size = 1;
-            cases.push_back({"\"" + line + "\"", input, read_requests(byte_by_byte, 4)});
+            cases.push_back({"\"" + line + "\"", input, modelled_outcomes(input, 4)});
           }
         }
       }
     }
   }
   check_cases(cases);
+}
+
+TEST(ValueReader, InterruptedReadsAreMadeAgain) {
+  // A signal that interrupts a read says nothing about standard input: the
+  // read is made again, and no answer is lost or taken for the end.
+  in_memory_console c{std::vector<std::string>{"4\n", "2.5\n"}};
+  c.system.interrupting = true;
+  EXPECT_EQ(read_requests(c, 3), (std::vector{value(4.0F), value(2.5F), fails(end_of_file)}));
+  EXPECT_EQ(c.system.events.substr(0, 4), "rRrR") << "each read interrupted once";
 }
 
 TEST(ValueReader, DiscardsEverythingAfterTheValueOnItsLine) {

@@ -47,10 +47,6 @@ float w_end_term(const analysis_variables& v, float x) {
   return fourth(distance) * (v.w / 24.0F);
 }
 
-// Indexed by p + 2 mo + 4 w_start + 8 w_end.
-constexpr std::array<int, 16> c_line_statements{43, 50,  57,  78,  64,  86,  110, 134,
-                                                71, 102, 118, 142, 126, 150, 158, 166};
-
 }  // namespace
 
 void compute_reactions(analysis_variables& v) {
@@ -79,9 +75,6 @@ std::optional<load_combination> find_load_combination(const analysis_variables& 
   active.mo = v.x_mo <= v.x_b;
   active.w_start = v.x_w1 <= v.x_b;
   active.w_end = v.x_w2 <= v.x_b;
-  const auto index =
-      static_cast<std::size_t>(active.p) + 2U * active.mo + 4U * active.w_start + 8U * active.w_end;
-  active.c_line_statement = c_line_statements[index];
   return active;
 }
 

@@ -16,7 +16,6 @@ struct load_combination {
   bool mo = false;
   bool w_start = false;
   bool w_end = false;
-  int c_line_statement = 0;  // the statement number that names the combination
 };
 
 // a_t, payda, py2, x_w2, c2, r1 and r2 from the load case.

@@ -48,7 +48,7 @@ class value_lexer {
  private:
   void scan_request() {
     const int first = next_non_blank();
-    if (!is_separator(first)) {
+    if (is_digit(first) || !is_separator(first)) {
       if (!read_item(first)) {
         return;
       }
@@ -172,17 +172,17 @@ class value_lexer {
     }
   }
 
-  // The value syntax, from the first character of the value on; false when
-  // the request failed.
+  // The value syntax, from the first character of the value on; whether
+  // the request is still to be completed: not when it failed, nor when the
+  // value ended at its line's end.
   bool read_item(int first) {
     const value_end end = scan_value(first);
     if (end == value_end::failed) {
       return false;
     }
-    // The separator step on the LF that ended a value only takes it.
-    if (last_ == '\n') {
-      comma_seen_ = false;
-    } else {
+    // The separator step on an LF only takes it.
+    const bool at_line_end = last_ == '\n';
+    if (!at_line_end) {
       push_back();
       separator_step();
       if (ended()) {
@@ -193,7 +193,7 @@ class value_lexer {
       value_.finish();
       result_.stored = true;
     }
-    return true;
+    return !at_line_end;
   }
 
   // The first character of the value: digits before an asterisk are a
@@ -253,7 +253,8 @@ class value_lexer {
         break;
       }
     }
-    if (is_separator(c)) {
+    // Most values end right there, at their line's end.
+    if (c == '\n' || is_separator(c)) {
       return value_end::value;
     }
     if (is_exponent_letter(c)) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -34,14 +35,31 @@ inline constexpr std::string_view one_cycle = "4\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.
 
 inline constexpr std::string_view end_of_file = "End of file";
 
+// The eleven answers of one_cycle, one string each.
+std::vector<std::string> sample_answers();
+
 std::string first_questions(std::size_t count);
+
+// The report lines, each field of six characters as the report writes it;
+// the c line comes after its empty line.
+std::string r1_line(std::string_view field);
+std::string r2_line(std::string_view field);
+std::string c_line(std::string_view field);
+std::string y_line(std::string_view field);
+
+// The report of one cycle; no c field means no load combination applied.
+std::string report(std::string_view r1, std::string_view r2,
+                   const std::optional<std::string_view>& c, std::string_view y);
 
 // R1 5.00, R2 5.00, the empty line, c -0.50, y 0.67.
 std::string report_of_one_cycle();
 
 std::string dialogue_of_one_cycle();
 
-// The locus line of a failed read, then the message line.
+// The two lines of the error report of a failed read: the locus line that
+// names the read, and the message line.
+std::string locus_line(int statement);
+std::string message_line(std::string_view message);
 std::string error_report(int statement, std::string_view message);
 
 // Answers, with what kiris writes to standard output and standard error
