@@ -1,4 +1,5 @@
-// Where load cases come from, one at a time, as the driver asks for them.
+// Where load cases come from, one at a time, as the driver asks for them;
+// a source tells a clean end of its input from bad input.
 #pragma once
 
 #include <string>

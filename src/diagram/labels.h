@@ -1,4 +1,5 @@
-// The texts of a drawing, in Turkish as kiris's dialogue is, or in English.
+// The texts of a drawing, in Turkish as kiris's dialogue is, or in English;
+// both sets hold the same labels.
 #pragma once
 
 #include <string_view>

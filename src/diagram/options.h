@@ -1,4 +1,5 @@
-// The command line of kiris-diagram: what to read, what to write and how.
+// The command line of kiris-diagram: what to read, what to write and how;
+// a command line that cannot be run never reaches the program.
 #pragma once
 
 #include <optional>
