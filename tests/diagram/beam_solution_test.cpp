@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -13,6 +14,9 @@
 
 namespace kiris::diagram {
 namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
 constexpr double e_gpa = 200;
 constexpr double i_m4 = 1e-4;
@@ -224,10 +228,10 @@ TEST(BeamSolution, AZeroLoadsPositionIsNeverUsed) {
   b.t_y = 10;
   b.x_p = 2;
   b.mo = 0;
-  b.x_mo = std::nan("");
+  b.x_mo = not_a_number;
   b.w = 0;
   b.x_w1 = -1e300;
-  b.x_wm = std::numeric_limits<double>::infinity();
+  b.x_wm = infinity;
   const beam_solution solution(b);
   const beam_summary s = summarize(solution, 2);
   EXPECT_DOUBLE_EQ(s.max_deflection.value, 10 * 64 / (48 * ei) * mm);
@@ -253,8 +257,8 @@ TEST(BeamExtrema, BoundAndReachADenseSamplingOfRandomBeams) {
     const beam_solution solution(b);
     const beam_summary s = summarize(solution, b.x_b);
     double largest_y = 0;
-    double largest_m = -INFINITY;
-    double least_m = INFINITY;
+    double largest_m = -infinity;
+    double least_m = infinity;
     constexpr int grid = 20000;
     std::vector<double> xs = solution.breakpoints();
     for (int k = 0; k <= grid; ++k) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -102,7 +103,7 @@ std::size_t count_of(const std::string& text, std::string_view what) {
 double json_number(const std::string& object, const std::string& key) {
   const std::string name = "\"" + key + "\": ";
   const std::size_t at = object.find(name);
-  double value = NAN;
+  double value = std::numeric_limits<double>::quiet_NaN();
   if (at == std::string::npos) {
     ADD_FAILURE() << key << " is missing in " << object;
     return value;

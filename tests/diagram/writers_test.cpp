@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 
 namespace kiris::diagram {
 namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
 class listed_cases final : public case_source {
  public:
@@ -208,17 +212,17 @@ TEST(DrawCases, SkipsACaseThatIsNoBeamNamingItsAnswersAndDrawsTheOthers) {
        {"beam.txt: case 2, answer 1 (span, m): 0 is not a positive finite number; case skipped"}},
       {"span infinite and E negative",
        [](load_case& b) {
-         b.k_b = INFINITY;
+         b.k_b = infinity;
          b.e = -1;
        },
        {"beam.txt: case 2, answer 1 (span, m): inf is not a positive finite number; case skipped",
         "beam.txt: case 2, answer 9 (E, GPa): -1 is not a positive finite number; case skipped"}},
       {"I not a number",
-       [](load_case& b) { b.i = NAN; },
+       [](load_case& b) { b.i = not_a_number; },
        {"beam.txt: case 2, answer 10 (I, m^4): nan is not a positive finite number; case "
         "skipped"}},
       {"P not finite",
-       [](load_case& b) { b.t_y = -INFINITY; },
+       [](load_case& b) { b.t_y = -infinity; },
        {"beam.txt: case 2, answer 2 (P, kN): -inf is not a finite load; case skipped"}},
       {"P beyond the right support",
        [](load_case& b) { b.x_p = 4.5; },
@@ -272,7 +276,7 @@ TEST(DrawCases, TakesZeroLoadsAtAnyPositionAndXbOutsideTheSpan) {
   b.mo = 0;
   b.x_mo = -100;
   b.w = 0;
-  b.x_w1 = NAN;
+  b.x_w1 = not_a_number;
   b.x_b = -3;
   const run_result r = run<json_writer>({b}, 0, "");
   EXPECT_EQ(r.status, status_all_drawn) << r.errors;
@@ -315,15 +319,15 @@ namespace {
 // user meant the load to reach the support, and it is drawn so.
 TEST(DrawCases, TakesAwLoadThatReachesTheSupportUpToSinglePrecision) {
   load_case b = example();
-  b.k_b = double{3.3F};
+  b.k_b = static_cast<double>(3.3F);
   b.x_p = 1;
   b.w = 2;
-  b.x_w1 = double{1.1F};
-  b.x_wm = double{2.2F};
+  b.x_w1 = static_cast<double>(1.1F);
+  b.x_wm = static_cast<double>(2.2F);
   ASSERT_GT(b.x_w1 + b.x_wm, b.k_b);
   EXPECT_TRUE(check_load_case(b).empty());
   EXPECT_EQ(w_end(b), b.k_b);
-  b.x_wm = double{2.3F};
+  b.x_wm = static_cast<double>(2.3F);
   ASSERT_EQ(check_load_case(b).size(), 1U);
   EXPECT_EQ(check_load_case(b)[0].message,
             "the load ends at 3.399999976158142, past the span [0, 3.3]");
