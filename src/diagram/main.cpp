@@ -42,9 +42,10 @@ int main(int argc, char** argv) {
   using namespace kiris::diagram;
 #ifdef _WIN32
   // Bytes as they are: the reader takes CR LF for a line end itself, and
-  // the documents end their lines with LF on every platform.
+  // the documents and the messages end their lines with LF on every platform.
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 #endif
   const parsed_command_line parsed = parse_command_line(argc, argv);
   if (!parsed.options) {
