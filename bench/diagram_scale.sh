@@ -53,6 +53,7 @@ awk -v cases="$cases" '
       n = split(rows[i], f, " ")
       label = f[1]
       if (n == 4) { label = f[1] " " f[2]; f[2] = f[3]; f[3] = f[4] }
-      printf "%-20s %8.2f %13d %13.1f %12.2f\n", label, f[2], f[3], (t > 0 ? f[2] / t : 0), f[3] / m
+      ratio = t > 0 ? sprintf("%13.1f", f[2] / t) : sprintf("%13s", "-")
+      printf "%-20s %8.2f %13d %s %12.2f\n", label, f[2], f[3], ratio, f[3] / m
     }
   }' "$work/figures"
