@@ -23,15 +23,18 @@ parsed_command_line parse_command_line(int argc, char** argv) {
       {"svg", output_format::svg}, {"csv", output_format::csv}, {"json", output_format::json}};
   const std::map<std::string, language> languages{{"tr", language::turkish},
                                                   {"en", language::english}};
+  // The names alone are accepted: a map's values would be taken as numbers too.
+  std::string format_name = "svg";
+  std::string language_name = "tr";
   app.add_option("file", options.input, "The answers; standard input when left out or -");
   app.add_option("-o,--output", options.output,
                  "Write to FILE, whole or not at all, instead of standard output")
       ->type_name("FILE");
-  app.add_option("-f,--format", options.format, "svg (the default), csv or json")
-      ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+  app.add_option("-f,--format", format_name, "svg (the default), csv or json")
+      ->transform(CLI::IsMember({"svg", "csv", "json"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  app.add_option("--lang", options.lang, "Labels of the drawing: tr (the default) or en")
-      ->transform(CLI::CheckedTransformer(languages, CLI::ignore_case))
+  app.add_option("--lang", language_name, "Labels of the drawing: tr (the default) or en")
+      ->transform(CLI::IsMember({"tr", "en"}, CLI::ignore_case))
       ->type_name("LANG");
   app.add_option("--points", options.points,
                  "Rows per case in csv, evenly spaced from support to support (default 101)")
@@ -47,6 +50,8 @@ parsed_command_line parse_command_line(int argc, char** argv) {
     const int status = app.exit(error);
     return {std::nullopt, status == 0 ? 0 : 2};
   }
+  options.format = formats.at(format_name);
+  options.lang = languages.at(language_name);
   if (options.input == "-") {
     options.input.clear();
   }

@@ -302,6 +302,8 @@ TEST_F(DiagramProgram, RefusesABadCommandLineWithStatusTwo) {
       {{"--frobnicate", input}, "exit status 2", "--frobnicate"},
       {{path("missing.txt").string()}, "exit status 2", "cannot open"},
       {{"--format", "pdf", input}, "exit status 2", "pdf"},
+      // A format's name, never the number it stands for inside the program.
+      {{"--format", "1", input}, "exit status 2", "--format"},
       {{"--points", "1", input}, "exit status 2", "--points"},
       {{"--case", "0", input}, "exit status 2", "--case"},
       {{"--lang", "fr", input}, "exit status 2", "fr"},
