@@ -1,9 +1,10 @@
 # cpack makes a Debian package of what `cmake --install` puts in place: the
-# kiris and kiris-diagram binaries in /usr/bin and their manual pages.
+# kiris and kiris-diagram binaries in /usr/bin, their manual pages and the
+# copyright file.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kiris)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "kiris maintainers <maintainers@users.noreply.c-seed-db029f56.example>")
+set(CPACK_PACKAGE_CONTACT "The kiris project")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "support reactions and deflection of a simply supported beam")
 # Lines of the long description stay short, as Debian wants them.

@@ -37,7 +37,7 @@ expect_field() {  # field expected
 }
 expect_field Package kiris
 expect_field Section math
-expect_field Maintainer '*<*@*>'
+expect_field Maintainer 'The kiris project'
 expect_field Depends '*libc6*libstdc++6*'
 expect_field Description 'support reactions and deflection of a simply supported beam*'
 
@@ -49,13 +49,22 @@ if ! "${as_root[@]}" dpkg --install "$package" >"$work/dpkg.log" 2>&1; then
 fi
 
 for file in /usr/bin/kiris /usr/share/man/man1/kiris.1.gz /usr/bin/kiris-diagram \
-  /usr/share/man/man1/kiris-diagram.1.gz; do
+  /usr/share/man/man1/kiris-diagram.1.gz /usr/share/doc/kiris/copyright; do
   if dpkg --listfiles kiris | grep -qx "$file" && [ -f "$file" ]; then
     pass
   else
     fail "the package does not install $file"
   fi
 done
+
+# The copyright file is machine-readable and names the licence of each part.
+copyright=/usr/share/doc/kiris/copyright
+if head -n 1 "$copyright" | grep -q '^Format: .*copyright-format/1.0/$' &&
+  grep -qx 'License: MIT' "$copyright" && grep -qx 'License: Apache-2.0' "$copyright"; then
+  pass
+else
+  fail "$copyright is not the machine-readable copyright file"
+fi
 
 for page in kiris kiris-diagram; do
   if man --warnings -l "/usr/share/man/man1/$page.1.gz" 2>"$work/man-warnings" |
