@@ -23,6 +23,11 @@ bool only_zero_digits(std::string_view text) {
 }  // namespace
 
 void append_shortest(std::string& out, double value) {
+  // The reader's NaN has its sign bit set; a sign says nothing of a NaN.
+  if (std::isnan(value)) {
+    out += "nan";
+    return;
+  }
   std::array<char, 32> buffer;
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value);
@@ -31,6 +36,10 @@ void append_shortest(std::string& out, double value) {
 
 void append_answer(std::string& out, double value) {
   const bool float_range = std::isinf(value) || std::fabs(value) <= static_cast<double>(FLT_MAX);
+  if (std::isnan(value)) {
+    append_shortest(out, value);
+    return;
+  }
   const float narrow = float_range ? static_cast<float>(value) : 0;
   if (!float_range || static_cast<double>(narrow) != value || value == 0) {
     append_shortest(out, value);

@@ -6,7 +6,8 @@
 
 namespace kiris::diagram {
 
-// Shortest round-trip form: 0.5, 1e-07, -3, inf, nan. A negative zero is "0".
+// Shortest round-trip form: 0.5, 1e-07, -3, inf, nan. A negative zero is "0",
+// and a NaN is "nan" whatever its sign bit.
 void append_shortest(std::string& out, double value);
 
 // An answer as the user gave it: a value that a float holds exactly in its
