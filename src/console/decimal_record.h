@@ -44,7 +44,7 @@ class decimal_builder {
   explicit decimal_builder(decimal_record& record) : record_(record) {}
 
   // Forgets everything added so far.
-  void restart() {
+  [[gnu::cold]] void restart() {
     record_ = decimal_record{};
     point_seen_ = false;
     exponent_negative_ = false;
@@ -107,7 +107,7 @@ class decimal_builder {
 
   // Past 19 digits only the significant ones are kept: the leading zeros
   // among the first 19 are counted instead.
-  void add_significant_digit(char digit) {
+  [[gnu::cold]] void add_significant_digit(char digit) {
     if (fast_digits_ != 0) {
       fast_digits_ = 0;
       while (count_ > 0 && leading_ < power_of_ten(count_ - 1)) {

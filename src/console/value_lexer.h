@@ -33,6 +33,8 @@ struct lexed_value {
 //   bool end_marked();    whether the end of input has been met once
 // Once a source has given end_of_input it gives nothing else, and asks its
 // device for nothing more.
+// The likely and cold marks lay the common road, a short value that ends at
+// its line's end, out straight, with the rarer rules kept off it.
 template <typename Source>
 class value_lexer {
  public:
@@ -48,7 +50,7 @@ class value_lexer {
  private:
   void scan_request() {
     const int first = next_non_blank();
-    if (is_digit(first) || !is_separator(first)) {
+    if (is_digit(first) || !is_separator(first)) [[likely]] {
       if (!read_item(first)) {
         return;
       }
@@ -70,7 +72,7 @@ class value_lexer {
   enum class value_end { value, null_value, failed };
 
   int fetch() {
-    if (pushed_back_) {
+    if (pushed_back_) [[unlikely]] {
       pushed_back_ = false;
     } else {
       last_ = source_.fetch();
@@ -100,7 +102,7 @@ class value_lexer {
     return c;
   }
 
-  void discard_line() {
+  [[gnu::cold]] void discard_line() {
     if (pushed_back_) {
       pushed_back_ = false;
       if (last_ == '\n' || last_ == end_of_input) {
@@ -116,14 +118,14 @@ class value_lexer {
     return value_end::failed;
   }
 
-  value_end fail_bad_value() {
+  [[gnu::cold]] value_end fail_bad_value() {
     discard_line();
     return fail(read_failure::bad_value);
   }
 
   // Runs after a value and after a null value: takes the separator that
   // ended it, and a CR LF pair as one line end.
-  void separator_step() {
+  [[gnu::cold]] void separator_step() {
     skip_blanks();
     comma_seen_ = false;
     const int c = fetch();
@@ -140,7 +142,7 @@ class value_lexer {
   }
 
   // Runs when the request's first line held nothing but blanks.
-  void skip_empty_lines() {
+  [[gnu::cold]] void skip_empty_lines() {
     for (;;) {
       skip_blanks();
       const int c = fetch();
@@ -177,12 +179,12 @@ class value_lexer {
   // value ended at its line's end.
   bool read_item(int first) {
     const value_end end = scan_value(first);
-    if (end == value_end::failed) {
+    if (end == value_end::failed) [[unlikely]] {
       return false;
     }
     // The separator step on an LF only takes it.
     const bool at_line_end = last_ == '\n';
-    if (!at_line_end) {
+    if (!at_line_end) [[unlikely]] {
       push_back();
       separator_step();
       if (ended()) {
@@ -254,7 +256,7 @@ class value_lexer {
       }
     }
     // Most values end right there, at their line's end.
-    if (c == '\n' || is_separator(c)) {
+    if (c == '\n' || is_separator(c)) [[likely]] {
       return value_end::value;
     }
     if (is_exponent_letter(c)) {
@@ -288,7 +290,7 @@ class value_lexer {
   }
 
   // INF, INFINITY or NAN in any mix of cases, closed by a separator.
-  value_end read_word(int first) {
+  [[gnu::cold]] value_end read_word(int first) {
     if (lower_case(first) == 'i') {
       if (!expect_letters("nf")) {
         return fail_bad_value();
@@ -432,7 +434,7 @@ inline lexed_value lex_request(input_channel& input) {
   text_source fast{ahead, input.end_marked()};
   lexed_value result;
   value_lexer<text_source>{fast, result}.run();
-  if (fast.exhausted()) {
+  if (fast.exhausted()) [[unlikely]] {
     lex_on_channel(input, result);
   } else {
     input.consume(fast.used());
