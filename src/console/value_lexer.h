@@ -202,12 +202,9 @@ class value_lexer {
   // repeat count, otherwise they begin the mantissa.
   value_end scan_value(int c) {
     if (is_digit(c)) {
-      do {
-        value_.add_mantissa_digit(static_cast<char>(c));
-        c = fetch();
-      } while (is_digit(c));
-      if (c != '*') {
-        return scan_mantissa(c);
+      const int after = scan_digits(c);
+      if (after != '*' || value_.point_seen()) {
+        return end_mantissa(after);
       }
       if (value_.repeat_count_is_zero()) {
         return fail(read_failure::zero_repeat_count);
@@ -242,22 +239,33 @@ class value_lexer {
   }
 
   // Digits with at most one point, from c on, then an optional exponent.
-  value_end scan_mantissa(int c) {
+  value_end scan_mantissa(int c) { return end_mantissa(scan_digits(c)); }
+
+  // The digits and the one point of a mantissa, from c on: the character
+  // after them, or no_character when a second point made the value bad.
+  int scan_digits(int c) {
     for (;; c = fetch()) {
       if (is_digit(c)) {
         value_.add_mantissa_digit(static_cast<char>(c));
       } else if (c == '.') {
         if (value_.point_seen()) {
-          return fail_bad_value();
+          return no_character;
         }
         value_.add_point();
       } else {
-        break;
+        return c;
       }
     }
+  }
+
+  // What follows the digits: the end of the value, or an exponent.
+  value_end end_mantissa(int c) {
     // Most values end right there, at their line's end.
     if (c == '\n' || is_separator(c)) [[likely]] {
       return value_end::value;
+    }
+    if (c == no_character) {
+      return fail_bad_value();
     }
     if (is_exponent_letter(c)) {
       c = fetch();
@@ -323,6 +331,9 @@ class value_lexer {
     }
     return value_end::value;
   }
+
+  // Stands for no character at all; every character and end_of_input differ.
+  static constexpr int no_character = -2;
 
   Source& source_;
   lexed_value& result_;
