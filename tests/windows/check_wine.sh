@@ -13,26 +13,9 @@ if (($# != 1)); then
   exit 64
 fi
 exe=$(realpath "$1")
-wine=${WINE:-$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)}
-wineserver=${WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kiris-wine.XXXXXX")
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {
-  "$wineserver" -k 2>/dev/null
-  "$wineserver" -w 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The first start creates the prefix and says so on standard error; done here
-# once, so that no case sees wine's own messages.
-if ! "$wine" wineboot --init >"$work/wineboot.log" 2>&1; then
-  echo "wine could not create its prefix:" >&2
-  cat "$work/wineboot.log" >&2
-  exit 1
-fi
-"$wineserver" -w
+wine_work_name=kiris-wine
+# shellcheck source=tests/windows/wine_prefix.sh
+source "$(dirname "$0")/wine_prefix.sh"
 
 # shellcheck source=tests/shell/dialogue_checks.sh
 source "$(dirname "$0")/../shell/dialogue_checks.sh"

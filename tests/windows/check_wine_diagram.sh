@@ -15,24 +15,9 @@ fi
 exe=$(realpath "$1")
 native=$(realpath "$2")
 cases=$(realpath "$(dirname "$0")/../diagram/cases")
-wine=${WINE:-$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)}
-wineserver=${WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kiris-diagram-wine.XXXXXX")
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {
-  "$wineserver" -k 2>/dev/null
-  "$wineserver" -w 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-if ! "$wine" wineboot --init >"$work/wineboot.log" 2>&1; then
-  echo "wine could not create its prefix:" >&2
-  cat "$work/wineboot.log" >&2
-  exit 1
-fi
-"$wineserver" -w
+wine_work_name=kiris-diagram-wine
+# shellcheck source=tests/windows/wine_prefix.sh
+source "$(dirname "$0")/wine_prefix.sh"
 
 failures=0
 checks=0
