@@ -67,12 +67,20 @@ class quoting_source {
     return c;
   }
 
+  // Once the quote is full, the rest of the line is skipped a buffer at a
+  // time, as kiris skips it.
   int discard_line() {
-    int c = 0;
-    do {
-      c = fetch();
-    } while (c != '\n' && c != console::end_of_input);
-    return c;
+    for (;;) {
+      const int c = fetch();
+      if (c == '\n' || c == console::end_of_input) {
+        return c;
+      }
+      if (cut_) {
+        const int end = inner_.discard_line();
+        line_ended_ = end == '\n';
+        return end;
+      }
+    }
   }
 
   bool end_marked() const { return inner_.end_marked(); }
