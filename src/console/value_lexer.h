@@ -33,6 +33,7 @@ struct lexed_value {
 //   bool end_marked();    whether the end of input has been met once
 // Once a source has given end_of_input it gives nothing else, and asks its
 // device for nothing more.
+//
 // The likely and cold marks lay the common road, a short value that ends at
 // its line's end, out straight, with the rarer rules kept off it.
 template <typename Source>
@@ -50,6 +51,7 @@ class value_lexer {
  private:
   void scan_request() {
     const int first = next_non_blank();
+    // A digit is no separator; asked first, it settles most answers at once.
     if (is_digit(first) || !is_separator(first)) [[likely]] {
       if (!read_item(first)) {
         return;
