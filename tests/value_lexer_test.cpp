@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,91 @@ TEST(ValueLexer, NamesEachFailureAsTheReportWritesIt) {
             "Zero repeat count in item 1 of list input");
   EXPECT_EQ(message_of(read_failure::repeat_count_overflow),
             "Repeat count overflow in item 1 of list input");
+}
+
+// What a lexer of the common road made of a text, beside what every rule
+// makes of it.
+struct common_road_run {
+  bool handed_over;
+  lexed_value found;
+  std::size_t used;
+};
+
+common_road_run run_common_road(const std::string& text) {
+  text_source source{text};
+  common_road_run run{};
+  value_lexer<text_source, lexer_rules::common_road> lexer{source, run.found};
+  lexer.run();
+  run.handed_over = lexer.handed_over() || source.exhausted();
+  run.used = source.used();
+  return run;
+}
+
+TEST(ValueLexer, TheCommonRoadTakesPlainAnswersAndHandsTheRestOver) {
+  // Taken: the answers of a batch, in every line ending and with what
+  // may follow them on their line.
+  for (const std::string text : {"12.5\n", "-3\r\n", "  +.5\t\n", "1.5e-5  \n", "205.5D3\n", "7,\n",
+                                 "0.000000000001\n", "1234567890123456789\n"}) {
+    SCOPED_TRACE("\"" + text + "\"");
+    const common_road_run run = run_common_road(text);
+    EXPECT_FALSE(run.handed_over);
+    EXPECT_TRUE(run.found.stored);
+    EXPECT_EQ(run.used, text.size());
+  }
+  // Handed over: every rarer rule, each of which the road leaves at once.
+  for (const std::string text : {",\n", "\n5\n", " /\n", "3*2\n", "inf\n", "NaN\n", "1x\n", "5 x\n",
+                                 "1.2.3\n", "12345678901234567890\n"}) {
+    SCOPED_TRACE("\"" + text + "\"");
+    EXPECT_TRUE(run_common_road(text).handed_over);
+  }
+}
+
+TEST(ValueLexer, WhatTheCommonRoadTakesIsWhatEveryRuleFinds) {
+  // The road is the same code with the rarer rules cut off: wherever it
+  // does not hand a request over, it must find what every rule finds.
+  const std::vector<std::string> leads{"", " ", "\t", ",", "\n"};
+  const std::vector<std::string> values{"0",
+                                        "7",
+                                        "-12.5",
+                                        "+.5",
+                                        "5.",
+                                        ".",
+                                        "-",
+                                        "1.2.3",
+                                        "3*",
+                                        "2*-4",
+                                        "in",
+                                        "inf",
+                                        "1e",
+                                        "1.5e-3",
+                                        "2-3",
+                                        "9999999999999999999",
+                                        "000000000000000000001.5",
+                                        "12345678901234567890"};
+  const std::vector<std::string> tails{"",      "\n",  " \n", "\r\n", "\r",  ",\n",
+                                       ", x\n", "x\n", "/\n", " 7\n", ";\n", "\t\r\n"};
+  for (const std::string& lead : leads) {
+    for (const std::string& value : values) {
+      for (const std::string& tail : tails) {
+        const std::string text = lead + value + tail;
+        SCOPED_TRACE("\"" + text + "\"");
+        const common_road_run road = run_common_road(text);
+        if (road.handed_over) {
+          continue;
+        }
+        text_source source{text};
+        const lexed_value every = lex_value(source);
+        ASSERT_FALSE(source.exhausted());
+        EXPECT_EQ(road.found.stored, every.stored);
+        if (every.stored) {
+          EXPECT_EQ(std::bit_cast<std::uint32_t>(decimal_to_float(road.found.record)),
+                    std::bit_cast<std::uint32_t>(decimal_to_float(every.record)));
+        }
+        EXPECT_EQ(road.found.failure, every.failure);
+        EXPECT_EQ(road.used, source.used());
+      }
+    }
+  }
 }
 
 }  // namespace

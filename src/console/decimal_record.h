@@ -66,12 +66,36 @@ class decimal_builder {
   }
   bool point_seen() const { return point_seen_; }
 
-  void add_mantissa_digit(char digit) {
-    if (count_ < fast_digits_) {
-      leading_ = leading_ * 10 + static_cast<std::uint64_t>(digit - '0');
+  // A digit of the mantissa goes straight into the leading integer while
+  // this holds, as the first 19 do; every one after them goes to
+  // add_later_digit.
+  bool takes_leading_digit() const { return count_ < fast_digits_; }
+  void add_leading_digit(char digit) {
+    leading_ = leading_ * 10 + static_cast<std::uint64_t>(digit - '0');
+    ++count_;
+  }
+
+  // Past 19 digits only the significant ones are kept: the leading zeros
+  // among the first 19 are counted instead.
+  [[gnu::cold]] void add_later_digit(char digit) {
+    if (fast_digits_ != 0) {
+      fast_digits_ = 0;
+      while (count_ > 0 && leading_ < power_of_ten(count_ - 1)) {
+        --count_;
+        ++leading_zeros_;
+      }
+    }
+    if (count_ == 0 && digit == '0') {
+      ++leading_zeros_;
+    } else if (count_ < decimal_record::leading_digits) {
+      add_leading_digit(digit);
+    } else if (count_ < decimal_record::kept_digits) {
+      record_.later[static_cast<std::size_t>(count_ - decimal_record::leading_digits)] =
+          static_cast<unsigned char>(digit);
       ++count_;
     } else {
-      add_significant_digit(digit);
+      ++dropped_digits_;
+      record_.more_nonzero_digits = record_.more_nonzero_digits || digit != '0';
     }
   }
 
@@ -104,31 +128,6 @@ class decimal_builder {
   static constexpr std::int64_t exponent_limit = 1'000'000'000'000'000;
 
   std::int64_t digits_seen() const { return leading_zeros_ + count_ + dropped_digits_; }
-
-  // Past 19 digits only the significant ones are kept: the leading zeros
-  // among the first 19 are counted instead.
-  [[gnu::cold]] void add_significant_digit(char digit) {
-    if (fast_digits_ != 0) {
-      fast_digits_ = 0;
-      while (count_ > 0 && leading_ < power_of_ten(count_ - 1)) {
-        --count_;
-        ++leading_zeros_;
-      }
-    }
-    if (count_ == 0 && digit == '0') {
-      ++leading_zeros_;
-    } else if (count_ < decimal_record::leading_digits) {
-      leading_ = leading_ * 10 + static_cast<std::uint64_t>(digit - '0');
-      ++count_;
-    } else if (count_ < decimal_record::kept_digits) {
-      record_.later[static_cast<std::size_t>(count_ - decimal_record::leading_digits)] =
-          static_cast<unsigned char>(digit);
-      ++count_;
-    } else {
-      ++dropped_digits_;
-      record_.more_nonzero_digits = record_.more_nonzero_digits || digit != '0';
-    }
-  }
 
   static std::uint64_t power_of_ten(int k) {
     std::uint64_t power = 1;

@@ -34,19 +34,28 @@ inline float short_decimal_to_float(std::uint32_t n, int scale) {
   return scale < 0 ? static_cast<float>(n) / power : static_cast<float>(n) * power;
 }
 
+// Whether the record is a short decimal: its digits, an integer n, times
+// 10^scale as above.
+inline bool is_short_decimal(const decimal_record& record) {
+  const std::int64_t scale = record.exponent - record.digit_count;
+  return record.form == decimal_record::kind::number &&
+         record.digit_count <= decimal_record::leading_digits &&
+         record.leading < short_decimal_limit && scale >= -short_decimal_scale &&
+         scale <= short_decimal_scale;
+}
+
+// The float of a short decimal record.
+inline float short_decimal_to_float(const decimal_record& record) {
+  const float magnitude =
+      short_decimal_to_float(static_cast<std::uint32_t>(record.leading),
+                             static_cast<int>(record.exponent - record.digit_count));
+  return record.negative ? -magnitude : magnitude;
+}
+
 // One conversion for every record, the short decimals straight away.
 inline float decimal_to_float(const decimal_record& record) {
-  // The digits as an integer n, the value n * 10^scale.
-  const std::int64_t scale = record.exponent - record.digit_count;
-  if (record.form == decimal_record::kind::number &&
-      record.digit_count <= decimal_record::leading_digits &&
-      record.leading < short_decimal_limit && scale >= -short_decimal_scale &&
-      scale <= short_decimal_scale) {
-    const float magnitude =
-        short_decimal_to_float(static_cast<std::uint32_t>(record.leading), static_cast<int>(scale));
-    return record.negative ? -magnitude : magnitude;
-  }
-  return decimal_to_float_exactly(record);
+  return is_short_decimal(record) ? short_decimal_to_float(record)
+                                  : decimal_to_float_exactly(record);
 }
 
 }  // namespace kiris::console

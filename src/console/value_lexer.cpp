@@ -18,10 +18,11 @@ std::string_view message_of(read_failure failure) {
   return {};
 }
 
-void lex_on_channel(input_channel& input, lexed_value& result) {
-  result = lexed_value{};
+// Flattened: the lexer's helpers, inlined into this one function, keep its
+// state in registers instead of in memory between every two bytes.
+[[gnu::flatten]] lexed_value lex_on_channel(input_channel& input) {
   channel_source source{input};
-  value_lexer<channel_source>{source, result}.run();
+  return lex_value(source);
 }
 
 }  // namespace kiris::console

@@ -36,7 +36,14 @@ struct lexed_value {
 //
 // The likely and cold marks lay the common road, a short value that ends at
 // its line's end, out straight, with the rarer rules kept off it.
-template <typename Source>
+//
+// A lexer of the common road alone takes the same road and stops where a
+// rarer rule begins: it hands the request over, to be lexed again from its
+// first byte by every rule. With the rarer rules gone from its code, what
+// is left is short enough to keep all its state in registers.
+enum class lexer_rules { every_rule, common_road };
+
+template <typename Source, lexer_rules Rules = lexer_rules::every_rule>
 class value_lexer {
  public:
   value_lexer(Source& source, lexed_value& result)
@@ -48,6 +55,9 @@ class value_lexer {
     result_.failure = ended() ? read_failure::end_of_file : failure_;
   }
 
+  // Whether a rarer rule stopped the lexer; what it found is then no result.
+  bool handed_over() const { return handed_over_; }
+
  private:
   void scan_request() {
     const int first = next_non_blank();
@@ -57,6 +67,9 @@ class value_lexer {
         return;
       }
     } else {
+      if (!takes_rarer_rule()) {
+        return;
+      }
       push_back();
       separator_step();
       if (!comma_seen_ && is_line_end(last_)) {
@@ -72,6 +85,16 @@ class value_lexer {
 
   // How the characters of a value ended.
   enum class value_end { value, null_value, failed };
+
+  // Asked where a rarer rule begins: whether this lexer takes it, or
+  // hands the request over and is to stop.
+  bool takes_rarer_rule() {
+    if constexpr (Rules == lexer_rules::every_rule) {
+      return true;
+    }
+    handed_over_ = true;
+    return false;
+  }
 
   int fetch() {
     if (pushed_back_) [[unlikely]] {
@@ -121,6 +144,9 @@ class value_lexer {
   }
 
   [[gnu::cold]] value_end fail_bad_value() {
+    if (!takes_rarer_rule()) {
+      return value_end::failed;
+    }
     discard_line();
     return fail(read_failure::bad_value);
   }
@@ -167,7 +193,7 @@ class value_lexer {
   // A request ends at a line end: the rest of the value's line is discarded,
   // and after the end of input has been met once that fails the request.
   void complete() {
-    if (is_line_end(last_) || ended()) {
+    if (is_line_end(last_) || ended() || !takes_rarer_rule()) {
       return;
     }
     discard_line();
@@ -208,6 +234,9 @@ class value_lexer {
       if (after != '*' || value_.point_seen()) {
         return end_mantissa(after);
       }
+      if (!takes_rarer_rule()) {
+        return value_end::failed;
+      }
       if (value_.repeat_count_is_zero()) {
         return fail(read_failure::zero_repeat_count);
       }
@@ -244,11 +273,18 @@ class value_lexer {
   value_end scan_mantissa(int c) { return end_mantissa(scan_digits(c)); }
 
   // The digits and the one point of a mantissa, from c on: the character
-  // after them, or no_character when a second point made the value bad.
+  // after them, or no_character when a second point made the value bad or
+  // the digits outgrew the common road.
   int scan_digits(int c) {
     for (;; c = fetch()) {
       if (is_digit(c)) {
-        value_.add_mantissa_digit(static_cast<char>(c));
+        if (value_.takes_leading_digit()) [[likely]] {
+          value_.add_leading_digit(static_cast<char>(c));
+        } else if (takes_rarer_rule()) {
+          value_.add_later_digit(static_cast<char>(c));
+        } else {
+          return no_character;
+        }
       } else if (c == '.') {
         if (value_.point_seen()) {
           return no_character;
@@ -301,6 +337,9 @@ class value_lexer {
 
   // INF, INFINITY or NAN in any mix of cases, closed by a separator.
   [[gnu::cold]] value_end read_word(int first) {
+    if (!takes_rarer_rule()) {
+      return value_end::failed;
+    }
     if (lower_case(first) == 'i') {
       if (!expect_letters("nf")) {
         return fail_bad_value();
@@ -344,6 +383,7 @@ class value_lexer {
   bool pushed_back_ = false;
   read_failure failure_ = read_failure::none;
   bool comma_seen_ = false;
+  bool handed_over_ = false;
 };
 
 template <typename Source>
@@ -434,25 +474,21 @@ class text_source {
   const bool end_marked_;
 };
 
-// The request again, on the channel itself, into the result.
-void lex_on_channel(input_channel& input, lexed_value& result);
+// One read request on the channel itself, with every rule.
+lexed_value lex_on_channel(input_channel& input);
 
-// One read request on the channel. Nearly every answer lies whole in the
-// bytes already read ahead, so the lexer runs first over those alone; only
-// when a request reaches past them does it run again on the channel, from
-// the same first byte. The channel's own end mark holds for the bytes read
-// ahead: it changes only when the channel reads again.
-inline lexed_value lex_request(input_channel& input) {
-  const std::string_view ahead = input.buffered();
-  text_source fast{ahead, input.end_marked()};
-  lexed_value result;
-  value_lexer<text_source>{fast, result}.run();
-  if (fast.exhausted()) [[unlikely]] {
-    lex_on_channel(input, result);
-  } else {
-    input.consume(fast.used());
+// One read request by the common road, over the bytes already read ahead:
+// how many of them it took, or none when the request needs more of them or
+// a rarer rule. The channel's own end mark holds for the bytes read ahead:
+// it changes only when the channel reads again.
+inline std::size_t lex_buffered_request(const input_channel& input, lexed_value& result) {
+  text_source ahead{input.buffered(), input.end_marked()};
+  value_lexer<text_source, lexer_rules::common_road> lexer{ahead, result};
+  lexer.run();
+  if (lexer.handed_over() || ahead.exhausted()) [[unlikely]] {
+    return 0;
   }
-  return result;
+  return ahead.used();
 }
 
 }  // namespace kiris::console

@@ -5,11 +5,25 @@
 
 namespace kiris::console {
 
-// Flattened: the lexer's helpers and the short conversion, inlined into
-// this one function, keep their state in registers instead of in memory
-// between every two bytes.
-[[gnu::flatten]] void value_reader::read_value(int statement_number, float& target) {
-  const lexed_value found = lex_request(input_);
+// Nearly every answer is a short decimal alone on a line already read
+// ahead: the common road takes it whole, and its record never leaves the
+// registers. Every other request is read again from its first byte.
+void value_reader::read_value(int statement_number, float& target) {
+  lexed_value found;
+  const std::size_t used = lex_buffered_request(input_, found);
+  if (used != 0 && found.stored && found.failure == read_failure::none &&
+      is_short_decimal(found.record)) [[likely]] {
+    input_.consume(used);
+    target = short_decimal_to_float(found.record);
+  } else {
+    read_by_every_rule(statement_number, target);
+  }
+}
+
+// Kept out of read_value: inlined there, its registers and its record in
+// memory would weigh on the common road too.
+[[gnu::noinline]] void value_reader::read_by_every_rule(int statement_number, float& target) {
+  const lexed_value found = lex_on_channel(input_);
   // A value is stored even when the rest of its line then fails the request.
   if (found.stored) {
     target = decimal_to_float(found.record);

@@ -16,6 +16,8 @@ class value_reader {
   void read_value(int statement_number, float& target);
 
  private:
+  void read_by_every_rule(int statement_number, float& target);
+
   input_channel& input_;
   error_reporter& errors_;
 };
