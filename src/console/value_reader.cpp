@@ -6,8 +6,10 @@
 namespace kiris::console {
 
 // Nearly every answer is a short decimal alone on a line already read
-// ahead: the common road takes it whole, and its record never leaves the
-// registers. Every other request is read again from its first byte.
+// ahead, which the common road takes whole. Every other request is read
+// again from its first byte, even one that the road took: converting its
+// record here would hand the record's address to the exact conversion, and
+// keep every answer's record in memory instead of in registers.
 void value_reader::read_value(int statement_number, float& target) {
   lexed_value found;
   const std::size_t used = lex_buffered_request(input_, found);
