@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "text_lines.h"
 
 namespace kiris::testing {
 namespace {
@@ -82,15 +83,6 @@ class DiagramProgram : public ::testing::Test {
 };
 
 const std::string example = "4\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.001\n2\n0\n";
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 std::size_t count_of(const std::string& text, std::string_view what) {
   std::size_t count = 0;

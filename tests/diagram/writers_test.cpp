@@ -14,6 +14,7 @@
 #include "diagram/csv_writer.h"
 #include "diagram/draw_cases.h"
 #include "diagram/json_writer.h"
+#include "text_lines.h"
 
 namespace kiris::diagram {
 namespace {
@@ -98,14 +99,7 @@ run_result run(std::vector<load_case> cases, int only_case, std::string bad_end,
   return {status, document.text(), errors.text()};
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
+using testing::lines_of;
 
 double number_of(const std::string& text) {
   double value = 0;

@@ -1,0 +1,19 @@
+// A document or a report as the lines a test compares.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kiris::testing {
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace kiris::testing
