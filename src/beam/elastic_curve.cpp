@@ -2,25 +2,17 @@
 
 #include <array>
 #include <cfloat>
-#include <cmath>
+
+#include "beam/curve_powers.h"
 
 namespace kiris::beam {
 
 // Results that are not assigned to a named variable are held in single
 // precision too: each float operation below rounds to float, and only the
-// powers pass through double.
+// cubes and fourth powers pass through double.
 static_assert(FLT_EVAL_METHOD == 0, "float expressions must be evaluated in float");
 
 namespace {
-
-// A cube or fourth power is a real power taken in double precision from the
-// float base, then rounded to float; not a repeated float product.
-float cube(float base) {
-  return static_cast<float>(std::pow(static_cast<double>(base), 3.0));
-}
-float fourth(float base) {
-  return static_cast<float>(std::pow(static_cast<double>(base), 4.0));
-}
 
 // The load terms of the elastic curve at the abscissa x.
 float r1_term(const analysis_variables& v, float x) {
