@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/byte_sources.h"
 #include "console/decimal_record.h"
 #include "console/decimal_to_float.h"
 #include "console/value_lexer.h"

@@ -29,6 +29,15 @@ TEST(ErrorReporter, RequestErrorWritesLocusAndMessageThenBufferedOutput) {
   EXPECT_EQ(system.output, " a question\r\n");
 }
 
+TEST(ErrorReporter, NamesEachReadFailureAsTheMessageLineWritesIt) {
+  EXPECT_EQ(message_of(read_failure::end_of_file), "End of file");
+  EXPECT_EQ(message_of(read_failure::bad_value), "Bad real number in item 1 of list input");
+  EXPECT_EQ(message_of(read_failure::zero_repeat_count),
+            "Zero repeat count in item 1 of list input");
+  EXPECT_EQ(message_of(read_failure::repeat_count_overflow),
+            "Repeat count overflow in item 1 of list input");
+}
+
 TEST(ErrorReporter, SystemErrorHasNoLocusLineAndStatusOne) {
   fake_system system;
   output_stream output{system};

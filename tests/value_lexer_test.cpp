@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/byte_sources.h"
 #include "console/decimal_to_float.h"
 
 namespace kiris::console {
@@ -60,24 +61,23 @@ TEST(ValueLexer, TextThatEndsBeforeTheRequestDoesIsExhaustedNotEnded) {
   }
 }
 
+// Bytes in memory after which the input has ended once already, as the
+// channel's are once it has marked its end.
+class ended_text_source : public text_source {
+ public:
+  using text_source::text_source;
+  static bool end_marked() { return true; }
+};
+
 TEST(ValueLexer, AfterTheEndOfInputTheRestOfAnUnterminatedLineFailsTheRequest) {
   // Once input has ended, discarding the rest of a line meets its end: the
   // value is kept, and the request fails all the same.
   const std::string text = "5 x\n";
-  text_source source{text, true};
+  ended_text_source source{text};
   const lexed_value found = lex_value(source);
   EXPECT_TRUE(found.stored);
   EXPECT_EQ(decimal_to_float(found.record), 5.0F);
   EXPECT_EQ(found.failure, read_failure::end_of_file);
-}
-
-TEST(ValueLexer, NamesEachFailureAsTheReportWritesIt) {
-  EXPECT_EQ(message_of(read_failure::end_of_file), "End of file");
-  EXPECT_EQ(message_of(read_failure::bad_value), "Bad real number in item 1 of list input");
-  EXPECT_EQ(message_of(read_failure::zero_repeat_count),
-            "Zero repeat count in item 1 of list input");
-  EXPECT_EQ(message_of(read_failure::repeat_count_overflow),
-            "Repeat count overflow in item 1 of list input");
 }
 
 // What a lexer of the common road made of a text, beside what every rule

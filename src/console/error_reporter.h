@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/output_stream.h"
+#include "console/read_failure.h"
 #include "console/request.h"
 #include "console/system_interface.h"
 
@@ -14,6 +15,9 @@ namespace kiris::console {
 inline constexpr int status_request_failed = 2;
 inline constexpr int status_allocation_failed = 1;
 inline constexpr int status_report_interrupted = 4;
+
+// The message line's text for a failed read request.
+std::string_view message_of(read_failure failure);
 
 class error_reporter {
  public:

@@ -5,8 +5,8 @@ namespace kiris::console {
 int input_channel::refill() {
   // A program at the other end of a pipe, or a user whose output goes to a
   // file, may be waiting to see the question before answering it.
-  if (output_ != nullptr && !device_.input_ready()) {
-    output_->write_out();
+  if (before_waiting_ != nullptr && !device_.input_ready()) {
+    before_waiting_->before_waiting();
   }
   filled_ = retry_interrupted([&] {
               return device_.read_input(std::span(buffer_.data(), buffer_.size() - 1));

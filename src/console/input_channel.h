@@ -7,20 +7,25 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/end_of_input.h"
 #include "console/input_device.h"
-#include "console/output_stream.h"
 
 namespace kiris::console {
 
-// What fetch returns when input ends a second time.
-inline constexpr int end_of_input = -1;
+// What the channel calls before a read that would wait for input: whoever
+// answers may be waiting to see the question first.
+class waiting_hook {
+ public:
+  virtual void before_waiting() = 0;
+
+ protected:
+  ~waiting_hook() = default;
+};
 
 class input_channel {
  public:
-  // The lines still held for the output, if any, go out before a read that
-  // would wait: whoever answers may be waiting to see the question first.
-  explicit input_channel(input_device& device, output_stream* written_out_before_waiting = nullptr)
-      : device_(device), output_(written_out_before_waiting) {
+  explicit input_channel(input_device& device, waiting_hook* before_waiting = nullptr)
+      : device_(device), before_waiting_(before_waiting) {
     buffer_[0] = '\0';
   }
 
@@ -48,7 +53,7 @@ class input_channel {
   int refill();
 
   input_device& device_;
-  output_stream* const output_;
+  waiting_hook* const before_waiting_;
   bool end_marked_ = false;
   std::size_t next_ = 0;
   std::size_t filled_ = 0;

@@ -4,20 +4,14 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "console/character_classes.h"
 #include "console/decimal_record.h"
-#include "console/input_channel.h"
+#include "console/end_of_input.h"
+#include "console/read_failure.h"
 
 namespace kiris::console {
-
-enum class read_failure { none, end_of_file, bad_value, zero_repeat_count, repeat_count_overflow };
-
-// The text an error report gives for the failure.
-std::string_view message_of(read_failure failure);
 
 struct lexed_value {
   bool stored = false;  // a value was read and record holds it
@@ -40,7 +34,8 @@ struct lexed_value {
 // A lexer of the common road alone takes the same road and stops where a
 // rarer rule begins: it hands the request over, to be lexed again from its
 // first byte by every rule. With the rarer rules gone from its code, what
-// is left is short enough to keep all its state in registers.
+// is left is short enough to keep all its state in registers. Its source
+// is never asked end_marked or discard_line: both belong to rarer rules.
 enum class lexer_rules { every_rule, common_road };
 
 template <typename Source, lexer_rules Rules = lexer_rules::every_rule>
@@ -59,6 +54,11 @@ class value_lexer {
   bool handed_over() const { return handed_over_; }
 
  private:
+  static constexpr bool common_road_only = Rules == lexer_rules::common_road;
+
+  // Where a rarer rule begins, a lexer of the common road stops.
+  void hand_over() { handed_over_ = true; }
+
   void scan_request() {
     const int first = next_non_blank();
     // A digit is no separator; asked first, it settles most answers at once.
@@ -67,12 +67,13 @@ class value_lexer {
         return;
       }
     } else {
-      if (!takes_rarer_rule()) {
+      if constexpr (common_road_only) {
+        hand_over();
         return;
       }
       push_back();
-      separator_step();
-      if (!comma_seen_ && is_line_end(last_)) {
+      const bool comma_taken = separator_step();
+      if (!comma_taken && is_line_end(last_)) {
         skip_empty_lines();
         if (!read_item(fetch())) {
           return;
@@ -85,16 +86,6 @@ class value_lexer {
 
   // How the characters of a value ended.
   enum class value_end { value, null_value, failed };
-
-  // Asked where a rarer rule begins: whether this lexer takes it, or
-  // hands the request over and is to stop.
-  bool takes_rarer_rule() {
-    if constexpr (Rules == lexer_rules::every_rule) {
-      return true;
-    }
-    handed_over_ = true;
-    return false;
-  }
 
   int fetch() {
     if (pushed_back_) [[unlikely]] {
@@ -144,7 +135,8 @@ class value_lexer {
   }
 
   [[gnu::cold]] value_end fail_bad_value() {
-    if (!takes_rarer_rule()) {
+    if constexpr (common_road_only) {
+      hand_over();
       return value_end::failed;
     }
     discard_line();
@@ -152,21 +144,23 @@ class value_lexer {
   }
 
   // Runs after a value and after a null value: takes the separator that
-  // ended it, and a CR LF pair as one line end.
-  [[gnu::cold]] void separator_step() {
+  // ended it, and a CR LF pair as one line end; whether that was a comma
+  // or a semicolon.
+  [[gnu::cold]] bool separator_step() {
     skip_blanks();
-    comma_seen_ = false;
     const int c = fetch();
     if (c == ',' || c == ';') {
-      comma_seen_ = true;
       skip_blanks();
-    } else if (c == '\r') {
+      return true;
+    }
+    if (c == '\r') {
       if (fetch() != '\n') {
         push_back();
       }
     } else if (c != '/' && c != '\n') {
       push_back();
     }
+    return false;
   }
 
   // Runs when the request's first line held nothing but blanks.
@@ -193,7 +187,11 @@ class value_lexer {
   // A request ends at a line end: the rest of the value's line is discarded,
   // and after the end of input has been met once that fails the request.
   void complete() {
-    if (is_line_end(last_) || ended() || !takes_rarer_rule()) {
+    if (is_line_end(last_) || ended()) {
+      return;
+    }
+    if constexpr (common_road_only) {
+      hand_over();
       return;
     }
     discard_line();
@@ -234,7 +232,8 @@ class value_lexer {
       if (after != '*' || value_.point_seen()) {
         return end_mantissa(after);
       }
-      if (!takes_rarer_rule()) {
+      if constexpr (common_road_only) {
+        hand_over();
         return value_end::failed;
       }
       if (value_.repeat_count_is_zero()) {
@@ -280,10 +279,11 @@ class value_lexer {
       if (is_digit(c)) {
         if (value_.takes_leading_digit()) [[likely]] {
           value_.add_leading_digit(static_cast<char>(c));
-        } else if (takes_rarer_rule()) {
-          value_.add_later_digit(static_cast<char>(c));
-        } else {
+        } else if constexpr (common_road_only) {
+          hand_over();
           return no_character;
+        } else {
+          value_.add_later_digit(static_cast<char>(c));
         }
       } else if (c == '.') {
         if (value_.point_seen()) {
@@ -337,7 +337,8 @@ class value_lexer {
 
   // INF, INFINITY or NAN in any mix of cases, closed by a separator.
   [[gnu::cold]] value_end read_word(int first) {
-    if (!takes_rarer_rule()) {
+    if constexpr (common_road_only) {
+      hand_over();
       return value_end::failed;
     }
     if (lower_case(first) == 'i') {
@@ -382,7 +383,6 @@ class value_lexer {
   int last_ = 0;
   bool pushed_back_ = false;
   read_failure failure_ = read_failure::none;
-  bool comma_seen_ = false;
   bool handed_over_ = false;
 };
 
@@ -391,104 +391,6 @@ lexed_value lex_value(Source& source) {
   lexed_value result;
   value_lexer<Source>{source, result}.run();
   return result;
-}
-
-// The channel itself as a source: it waits for input and marks its end.
-class channel_source {
- public:
-  explicit channel_source(input_channel& input) : input_(input) {}
-
-  // Reading on after the second end would wait for a terminal to say more.
-  int fetch() {
-    if (ended_) {
-      return end_of_input;
-    }
-    const int c = input_.fetch();
-    ended_ = c == end_of_input;
-    return c;
-  }
-
-  // What is discarded can be long: it is skipped a buffer at a time.
-  int discard_line() {
-    for (;;) {
-      const std::string_view ahead = input_.buffered();
-      const std::size_t line_feed = ahead.find('\n');
-      if (line_feed != std::string_view::npos) {
-        input_.consume(line_feed + 1);
-        return '\n';
-      }
-      input_.consume(ahead.size());
-      const int c = fetch();
-      if (c == '\n' || c == end_of_input) {
-        return c;
-      }
-    }
-  }
-
-  bool end_marked() const { return input_.end_marked(); }
-
- private:
-  input_channel& input_;
-  bool ended_ = false;
-};
-
-// Bytes already in memory, followed there by a NUL byte, and nothing more:
-// running past them is not the end of input, only the end of what this
-// source can tell. The NUL is a bad byte wherever a value meets it, so
-// every road of the lexer stops at it, and fetch needs no bound check.
-class text_source {
- public:
-  explicit text_source(std::string_view bytes, bool end_marked = false)
-      : start_(bytes.data()),
-        next_(bytes.data()),
-        end_(bytes.data() + bytes.size()),
-        end_marked_(end_marked) {}
-
-  int fetch() { return static_cast<unsigned char>(*next_++); }
-
-  int discard_line() {
-    if (next_ >= end_) {
-      next_ = end_ + 1;
-      return end_of_input;
-    }
-    const auto* line_feed =
-        static_cast<const char*>(std::memchr(next_, '\n', static_cast<std::size_t>(end_ - next_)));
-    if (line_feed == nullptr) {
-      next_ = end_ + 1;
-      return end_of_input;
-    }
-    next_ = line_feed + 1;
-    return '\n';
-  }
-
-  bool end_marked() const { return end_marked_; }
-
-  // Whether a request asked for more than the bytes hold.
-  bool exhausted() const { return next_ > end_; }
-  std::size_t used() const { return static_cast<std::size_t>(next_ - start_); }
-
- private:
-  const char* const start_;
-  const char* next_;
-  const char* const end_;
-  const bool end_marked_;
-};
-
-// One read request on the channel itself, with every rule.
-lexed_value lex_on_channel(input_channel& input);
-
-// One read request by the common road, over the bytes already read ahead:
-// how many of them it took, or none when the request needs more of them or
-// a rarer rule. The channel's own end mark holds for the bytes read ahead:
-// it changes only when the channel reads again.
-inline std::size_t lex_buffered_request(const input_channel& input, lexed_value& result) {
-  text_source ahead{input.buffered(), input.end_marked()};
-  value_lexer<text_source, lexer_rules::common_road> lexer{ahead, result};
-  lexer.run();
-  if (lexer.handed_over() || ahead.exhausted()) [[unlikely]] {
-    return 0;
-  }
-  return ahead.used();
 }
 
 }  // namespace kiris::console

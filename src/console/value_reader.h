@@ -16,6 +16,7 @@ class value_reader {
   void read_value(int statement_number, float& target);
 
  private:
+  bool read_by_common_road(float& target);
   void read_by_every_rule(int statement_number, float& target);
 
   input_channel& input_;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <span>
 
+#include "console/byte_sources.h"
 #include "console/decimal_to_float.h"
 #include "console/input_channel.h"
 #include "console/input_device.h"
