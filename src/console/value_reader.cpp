@@ -17,8 +17,9 @@ void value_reader::read_value(int statement_number, float& target) {
 // accepts its answer. Any other request is read again from its first byte,
 // even one that the road took: converting its record here would hand the
 // record's address to the exact conversion, and keep every answer's record
-// in memory instead of in registers.
-inline bool value_reader::read_by_common_road(float& target) {
+// in memory instead of in registers; for the same reason the road is
+// inlined into read_value, whose registers it then shares.
+[[gnu::always_inline]] inline bool value_reader::read_by_common_road(float& target) {
   text_source ahead{input_.buffered()};
   lexed_value found;
   value_lexer<text_source, lexer_rules::common_road> lexer{ahead, found};
