@@ -1,17 +1,32 @@
 #include "beam/analysis_cycle.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "beam/elastic_curve.h"
 #include "beam/question_table.h"
 #include "beam/result_report.h"
 
 namespace kiris::beam {
 
+namespace {
+
+// The questions one after another, each written as the constant it is: a
+// line of known length is copied into the output buffer in a few moves,
+// where a loop over the table would copy each through a library call.
+template <std::size_t... k>
+void ask_questions(analysis_variables& v, console::value_reader& reader,
+                   console::output_stream& output, std::index_sequence<k...> /*unused*/) {
+  ((output.write_output_line(questions[k].line),
+    reader.read_value(questions[k].read_statement, v.*questions[k].answer)),
+   ...);
+}
+
+}  // namespace
+
 void run_analysis_cycle(analysis_variables& v, console::value_reader& reader,
                         console::output_stream& output) {
-  for (const question& q : questions) {
-    output.write_output_line(q.line);
-    reader.read_value(q.read_statement, v.*q.answer);
-  }
+  ask_questions(v, reader, output, std::make_index_sequence<questions.size()>{});
   compute_reactions(v);
   write_report_line(output, report_line::r1, v.r1);
   write_report_line(output, report_line::r2, v.r2);
