@@ -10,22 +10,24 @@ namespace kiris::beam {
 
 namespace {
 
-// Each label with its leading blanks, up to the blank before the field.
-std::string_view label_of(report_line line) {
-  switch (line) {
-    case report_line::r1:
-      return "                      R1 = ";
-    case report_line::r2:
-      return "                      R2 = ";
-    case report_line::c:
-      return "                       c = ";
-    case report_line::y:
-      return "                       y = ";
-  }
-  return {};
+constexpr std::size_t label_width = 27;
+using line_text = std::array<char, label_width + field_width>;
+
+// A label with its leading blanks, up to the blank before the field, and
+// the field still to be filled in.
+constexpr line_text line_of(std::string_view label) {
+  line_text text{};
+  std::copy(label.begin(), label.end(), text.begin());
+  return text;
 }
 
-constexpr std::size_t label_width = 27;
+// In the order of report_line.
+constexpr std::array<line_text, 4> lines{
+    line_of("                      R1 = "),
+    line_of("                      R2 = "),
+    line_of("                       c = "),
+    line_of("                       y = "),
+};
 
 }  // namespace
 
@@ -33,10 +35,9 @@ void write_report_line(console::output_stream& output, report_line line, float v
   if (line == report_line::c) {
     output.write_output_line({});
   }
-  std::array<char, label_width + field_width> text{};
-  const std::string_view label = label_of(line);
+  line_text text = lines[static_cast<std::size_t>(line)];
   const auto field = fixed_field(value);
-  std::copy(field.begin(), field.end(), std::copy(label.begin(), label.end(), text.begin()));
+  std::copy(field.begin(), field.end(), text.begin() + label_width);
   output.write_output_line(std::string_view(text.data(), text.size()));
 }
 
