@@ -45,10 +45,10 @@ std::array<char, field_width> fixed_field(float value) {
   const bool negative = (bits >> 31) != 0;  // also for a value rounded to zero
   const std::uint32_t exponent = (bits >> 23) & 0xFF;
   const std::uint32_t fraction = bits & 0x7FFFFF;
-  if (exponent == 0xFF) {
+  if (exponent == 0xFF) [[unlikely]] {
     return field_of(fraction != 0 ? "NaN" : negative ? "-Inf" : "+Inf");
   }
-  if (exponent >= 127 + 10) {
+  if (exponent >= 127 + 10) [[unlikely]] {
     return field_of(stars);  // 1024 or more: at least 1000.00, seven characters
   }
   // The magnitude is m * 2^-s exactly, with m below 2^24 and s at least 14
@@ -63,7 +63,7 @@ std::array<char, field_width> fixed_field(float value) {
   // The field is "uuu.dd": three places for the units and the sign, then
   // the point and two decimals.
   const std::uint32_t units = rounded / 100;
-  if (units >= 1000 || (negative && units >= 100)) {
+  if (units >= 1000 || (negative && units >= 100)) [[unlikely]] {
     return field_of(stars);
   }
   const char* const decimals = two_digits(rounded % 100);

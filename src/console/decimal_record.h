@@ -70,10 +70,15 @@ class decimal_builder {
   // this holds, as the first 19 do; every one after them goes to
   // add_later_digit.
   bool takes_leading_digit() const { return count_ < fast_digits_; }
-  void add_leading_digit(char digit) {
-    leading_ = leading_ * 10 + static_cast<std::uint64_t>(digit - '0');
+  // Takes the digit's value, 0 to 9, which a caller that has just tested
+  // the character has at hand.
+  void add_leading_digit(unsigned value) {
+    leading_ = leading_ * 10 + value;
     ++count_;
   }
+  // Whether every digit so far went into the leading integer as one that
+  // it holds; a caller that adds them unasked must check this after them.
+  bool leading_digits_only() const { return count_ <= decimal_record::leading_digits; }
 
   // Past 19 digits only the significant ones are kept: the leading zeros
   // among the first 19 are counted instead.
@@ -88,7 +93,7 @@ class decimal_builder {
     if (count_ == 0 && digit == '0') {
       ++leading_zeros_;
     } else if (count_ < decimal_record::leading_digits) {
-      add_leading_digit(digit);
+      add_leading_digit(static_cast<unsigned>(digit - '0'));
     } else if (count_ < decimal_record::kept_digits) {
       record_.later[static_cast<std::size_t>(count_ - decimal_record::leading_digits)] =
           static_cast<unsigned char>(digit);

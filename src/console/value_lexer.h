@@ -277,11 +277,9 @@ class value_lexer {
   int scan_digits(int c) {
     for (;; c = fetch()) {
       if (is_digit(c)) {
-        if (value_.takes_leading_digit()) [[likely]] {
-          value_.add_leading_digit(static_cast<char>(c));
-        } else if constexpr (common_road_only) {
-          hand_over();
-          return no_character;
+        // The common road counts the digits once, after the last of them.
+        if (common_road_only || value_.takes_leading_digit()) [[likely]] {
+          value_.add_leading_digit(static_cast<unsigned>(c - '0'));
         } else {
           value_.add_later_digit(static_cast<char>(c));
         }
@@ -291,6 +289,12 @@ class value_lexer {
         }
         value_.add_point();
       } else {
+        if constexpr (common_road_only) {
+          if (!value_.leading_digits_only()) {
+            hand_over();
+            return no_character;
+          }
+        }
         return c;
       }
     }
