@@ -56,11 +56,15 @@ void compute_reactions(analysis_variables& v) {
 
 std::optional<load_combination> find_load_combination(const analysis_variables& v) {
   // A NaN position or x_b is neither at-or-left of x_b nor right of it.
+  // Every comparison is made, with no branch on each: a position that is
+  // a NaN is rare, and the order of the others changes from case to case.
   const std::array<float, 4> positions{v.x_p, v.x_mo, v.x_w1, v.x_w2};
+  bool ordered = true;
   for (const float position : positions) {
-    if (!(position <= v.x_b) && !(position > v.x_b)) {
-      return std::nullopt;
-    }
+    ordered = ordered & ((position <= v.x_b) | (position > v.x_b));
+  }
+  if (!ordered) {
+    return std::nullopt;
   }
   load_combination active;
   active.p = v.x_p <= v.x_b;

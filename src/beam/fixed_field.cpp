@@ -69,16 +69,13 @@ std::array<char, field_width> fixed_field(float value) {
   const char* const decimals = two_digits(rounded % 100);
   const char* const tens_and_units = two_digits(units % 100);
   std::array<char, field_width> field{' ', ' ', tens_and_units[1], '.', decimals[0], decimals[1]};
+  // The sign stands just before the first digit; from 100 on there is
+  // none, as only a positive value gets so far. Chosen, not branched on:
+  // the number of digits changes from one value to the next.
   const char sign = negative ? '-' : ' ';
-  if (units >= 100) {
-    field[0] = digit(units / 100);
-    field[1] = tens_and_units[0];
-  } else if (units >= 10) {
-    field[0] = sign;
-    field[1] = tens_and_units[0];
-  } else {
-    field[1] = sign;
-  }
+  const bool tens = units >= 10;
+  field[0] = units >= 100 ? digit(units / 100) : tens ? sign : ' ';
+  field[1] = tens ? tens_and_units[0] : sign;
   return field;
 }
 

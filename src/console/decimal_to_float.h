@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
@@ -49,7 +50,9 @@ inline float short_decimal_to_float(const decimal_record& record) {
   const float magnitude =
       short_decimal_to_float(static_cast<std::uint32_t>(record.leading),
                              static_cast<int>(record.exponent - record.digit_count));
-  return record.negative ? -magnitude : magnitude;
+  // The sign bit set as negation sets it, with no branch on the sign.
+  const auto sign = static_cast<std::uint32_t>(record.negative) << 31;
+  return std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) ^ sign);
 }
 
 // One conversion for every record, the short decimals straight away.

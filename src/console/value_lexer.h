@@ -108,7 +108,9 @@ class value_lexer {
     int c = 0;
     do {
       c = fetch();
-    } while (is_blank(c));
+      // Every byte of a value lies above the blank: one comparison settles
+      // most answers' first byte.
+    } while (c <= ' ' && is_blank(c));
     return c;
   }
 
