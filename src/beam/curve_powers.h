@@ -11,12 +11,12 @@ namespace kiris::beam {
 // with the exponent 3 or 4 in double precision gives, without its cost; a
 // float product would round after every step instead.
 inline float cube(float base) {
-  const double b = base;
+  const auto b = static_cast<double>(base);
   return static_cast<float>((b * b) * b);
 }
 
 inline float fourth(float base) {
-  const double b = base;
+  const auto b = static_cast<double>(base);
   const double square = b * b;
   return static_cast<float>(square * square);
 }
