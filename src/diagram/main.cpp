@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
       writer = std::make_unique<svg_writer>(out, spool.get(), options.lang);
       break;
   }
-  case_reader cases(input.stream, name);
+  case_reader cases(input.stream, name, stderr);
   int status = draw_cases(cases, *writer, options.only_case, stderr);
   if (cases.read_failed()) {
     // What was read may be only part of the input. A file to be replaced

@@ -254,6 +254,41 @@ TEST_F(DiagramProgram, ReportsBadInputWhereItIsAndDrawsWhatCameBefore) {
       {"a null span before any case is zero", ",\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.001\n2\n",
        "case 1, answer 1 (span, m): 0 is not a positive finite number; case skipped",
        "exit status 1", 0},
+      // A skipped answer is quoted as typed, not as the single-precision
+      // value it became (0, -0, inf, 4.5).
+      {"a span that underflows to zero", "1d-50" + whole.substr(1),
+       "case 1, answer 1 (span, m): 1d-50 is not a positive finite number; case skipped",
+       "exit status 1", 0},
+      {"a negative zero span", "-0" + whole.substr(1),
+       "case 1, answer 1 (span, m): -0 is not a positive finite number; case skipped",
+       "exit status 1", 0},
+      {"a load past single precision, behind a repeat count", "4\n2*1e39\n" + whole.substr(5),
+       "case 1, answer 2 (P, kN): 1e39 is not a finite load; case skipped", "exit status 1", 0},
+      {"a position and the span as typed", "4.0\n10\n4.50 m\n" + whole.substr(7),
+       "case 1, answer 3 (position of P, m): 4.50 lies outside the span [0, 4.0]; case skipped",
+       "exit status 1", 0},
+      {"a null answer keeps the text of the value it keeps",
+       "4.0" + whole.substr(1) + ",\n10\n4.5\n" + whole.substr(7),
+       "case 2, answer 3 (position of P, m): 4.5 lies outside the span [0, 4.0]; case skipped",
+       "exit status 1", 1},
+      {"lines ended by CR alone are one line", "4\r10\r2\r0\r1\r0\r0.5\r1\r20\r0.001\r2\r0\r",
+       "case 1, answer 2 (P, kN): the input ends here, the case is cut short (its lines end in CR "
+       "alone, which makes them one line: the values after the first were ignored as text after "
+       "it)",
+       "exit status 1", 0},
+      // Warned of, and read as kiris reads it.
+      {"a decimal comma", "6,5\n" + whole.substr(2),
+       R"(case 1, answer 1 (span, m): "6,5" is read as 6: a comma ends a value, it is no decimal mark)",
+       "exit status 0", 1},
+      {"a decimal comma after a repeat count, and text after it",
+       "4\n 2*10,5 kN\n" + whole.substr(5),
+       R"(case 1, answer 2 (P, kN): "2*10,5 kN" is read as 10: a comma ends a value, it is no decimal mark)",
+       "exit status 0", 1},
+      {"a decimal comma without its leading zero", whole + ",5\n" + whole.substr(2),
+       R"(case 2, answer 1 (span, m): ",5" keeps the previous case's value: a comma ends a value, it is no decimal mark)",
+       "exit status 0", 2},
+      {"a comma before a word or a blank is no decimal comma", "4, m\n10,x\n" + whole.substr(5), "",
+       "exit status 0", 1},
   };
   for (const bad_input& row : rows) {
     SCOPED_TRACE(row.why);
