@@ -108,7 +108,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<case_writer> writer;
   switch (options.format) {
     case output_format::csv:
-      writer = std::make_unique<csv_writer>(out, options.points);
+      writer = std::make_unique<csv_writer>(
+          out, options.points,
+          options.style == csv_style::turkish ? csv_marks{';', ','} : csv_marks{});
       break;
     case output_format::json:
       writer = std::make_unique<json_writer>(out);

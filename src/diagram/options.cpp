@@ -74,6 +74,7 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   std::string output = "-";
   std::string format_name = "svg";
   std::string language_name = "tr";
+  std::string style_name = "plain";
   std::string points = "101";
   std::string only_case;
   app.add_option("file", input, "The answers; standard input when left out or -")
@@ -84,6 +85,10 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   app.add_option("-f,--format", format_name, "svg (the default), csv or json")->type_name("FORMAT");
   app.add_option("--lang", language_name, "Labels of the drawing: tr (the default) or en")
       ->type_name("LANG");
+  app.add_option("--csv-style", style_name,
+                 "plain (the default), or tr: ; between fields and a decimal comma, as a "
+                 "spreadsheet set to Turkish reads csv")
+      ->type_name("STYLE");
   app.add_option("--points", points,
                  "Rows per case in csv, evenly spaced from support to support (default 101)")
       ->type_name("N");
@@ -104,6 +109,8 @@ parsed_command_line parse_command_line(int argc, char** argv) {
         format_name, "--format", "svg, csv or json");
     options.lang = member<language>({{"tr", language::turkish}, {"en", language::english}},
                                     language_name, "--lang", "tr or en");
+    options.style = member<csv_style>({{"plain", csv_style::plain}, {"tr", csv_style::turkish}},
+                                      style_name, "--csv-style", "plain or tr");
     options.points =
         whole_number(points, 2, 1'000'000, "--points", "a whole number from 2 to 1000000");
     if (app.count("--case") != 0) {

@@ -432,6 +432,16 @@ TEST_F(DiagramProgram, ReadsOptionNumbersInDecimalAndEveryNameAfterTwoDashesAsAF
   }
 }
 
+TEST_F(DiagramProgram, WritesCsvForASpreadsheetSetToTurkish) {
+  const finished r =
+      diagram({"--format", "csv", "--csv-style", "tr", "--points", "2", answers(example).string()});
+  ASSERT_EQ(r.ending, "exit status 0") << r.err;
+  EXPECT_EQ(r.out,
+            "case;x_m;shear_kN;moment_kNm;slope_mrad;deflection_mm\n"
+            "1;0;5;0;-0,49999997625127546;0\n"
+            "1;4;-5;0;0,49999997625127546;0\n");
+}
+
 TEST_F(DiagramProgram, WritesTheOutputFileWholeOrLeavesItAsItWas) {
   const fs::path target = path("beam.svg");
   auto untouched = [&](const finished& r, const char* ending) {
