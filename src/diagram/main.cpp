@@ -93,16 +93,16 @@ int main(int argc, char** argv) {
     }
   }
   std::string error;
+  output_file output(options.output);
+  if (!output.open(error)) {
+    return fail(error, status_usage);
+  }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> spool(nullptr, std::fclose);
   if (options.format == output_format::svg) {
     spool.reset(open_spool(error));
     if (!spool) {
       return fail(error, status_case_skipped);
     }
-  }
-  output_file output(options.output);
-  if (!output.open(error)) {
-    return fail(error, status_usage);
   }
   text_output out(output.stream());
   std::unique_ptr<case_writer> writer;

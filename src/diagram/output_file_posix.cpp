@@ -149,7 +149,13 @@ bool find_place(std::string path, place& found) {
       return false;
     }
     text.resize(static_cast<std::size_t>(length));
-    path = text.starts_with('/') ? text : folder_of(path) + "/" + text;
+    if (text.starts_with('/')) {
+      path = std::move(text);
+    } else {
+      path = folder_of(path);
+      path += '/';
+      path += text;
+    }
   }
 }
 
