@@ -98,8 +98,9 @@ int main(int argc, char** argv) {
     return fail(error, status_usage);
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> spool(nullptr, std::fclose);
+  std::string spool_folder;
   if (options.format == output_format::svg) {
-    spool.reset(open_spool(error));
+    spool.reset(open_spool(spool_folder, error));
     if (!spool) {
       return fail(error, status_case_skipped);
     }
@@ -136,9 +137,9 @@ int main(int argc, char** argv) {
                 status_case_skipped);
   }
   if (!finished) {
-    return fail(
-        std::string{"cannot read back the temporary file of the drawing: "} + std::strerror(errno),
-        status_case_skipped);
+    return fail("cannot write the drawing's temporary file in " + spool_folder + ": " +
+                    std::strerror(errno),
+                status_case_skipped);
   }
   if (!output.commit(error)) {
     return fail(error, status_case_skipped);

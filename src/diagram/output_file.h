@@ -9,9 +9,9 @@
 namespace kiris::diagram {
 
 // The file the svg panels wait in, in $TMPDIR (or the system's temporary
-// folder), read and written, gone once closed; null, with `error` saying
-// where and why, when it cannot be made.
-std::FILE* open_spool(std::string& error);
+// folder), read and written, gone once closed; `folder` says where. Null,
+// with `error` saying where and why, when it cannot be made.
+std::FILE* open_spool(std::string& folder, std::string& error);
 
 // A regular file is written under a fresh name of its own, created
 // exclusively beside it, with the old file's mode, and renamed over it by

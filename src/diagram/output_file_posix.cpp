@@ -167,10 +167,9 @@ mode_t file_creation_mask() {
 
 }  // namespace
 
-std::FILE* open_spool(std::string& error) {
+std::FILE* open_spool(std::string& folder, std::string& error) {
   const char* const from_environment = std::getenv("TMPDIR");
-  const std::string folder =
-      from_environment != nullptr && *from_environment != '\0' ? from_environment : "/tmp";
+  folder = from_environment != nullptr && *from_environment != '\0' ? from_environment : "/tmp";
   std::string name = folder + "/kiris-diagram-XXXXXX";
   const int descriptor = ::mkstemp(name.data());
   std::FILE* const spool = descriptor < 0 ? nullptr : ::fdopen(descriptor, "w+b");

@@ -45,20 +45,21 @@ std::string system_message(DWORD code) {
 
 }  // namespace
 
-std::FILE* open_spool(std::string& error) {
+std::FILE* open_spool(std::string& folder, std::string& error) {
   // The C runtime's tmpfile writes to the root of the drive, where a user
   // may not create files; the temporary folder (TMP, TEMP) is the user's.
   // "D" deletes the file when it is closed.
   std::error_code failure;
-  const fs::path folder = fs::temp_directory_path(failure);
+  const fs::path place = fs::temp_directory_path(failure);
   if (failure) {
     error = "cannot find the temporary folder: " + failure.message();
     return nullptr;
   }
-  const fs::path name = folder / ("kiris-diagram-" + std::to_string(_getpid()) + ".spool");
+  folder = place.string();
+  const fs::path name = place / ("kiris-diagram-" + std::to_string(_getpid()) + ".spool");
   std::FILE* const spool = _wfopen(name.c_str(), L"w+bTD");
   if (spool == nullptr) {
-    error = "cannot create a temporary file in " + folder.string() + ": " + std::strerror(errno);
+    error = "cannot create a temporary file in " + folder + ": " + std::strerror(errno);
   }
   return spool;
 }
