@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_expansion.h"
 #include "expected_dialogue.h"
 #include "in_memory_console.h"
 #include "value_input_model.h"
@@ -331,33 +332,11 @@ TEST(ValueReader, ConvertsVeryLongMantissasExactly) {
   });
 }
 
-// The exact decimal expansion of 2^-k: 5^k written with k decimals.
-std::string exact_negative_power_of_two(int k) {
-  std::vector<int> digits{1};  // little-endian decimal digits of 5^k
-  for (int step = 0; step < k; ++step) {
-    int carry = 0;
-    for (int& d : digits) {
-      const int product = d * 5 + carry;
-      d = product % 10;
-      carry = product / 10;
-    }
-    for (; carry != 0; carry /= 10) {
-      digits.push_back(carry % 10);
-    }
-  }
-  std::string text = "0.";
-  text.append(static_cast<std::size_t>(k) - digits.size(), '0');
-  for (auto d = digits.rbegin(); d != digits.rend(); ++d) {
-    text += static_cast<char>('0' + *d);
-  }
-  return text;
-}
-
 TEST(ValueReader, DecidesTiesFromEverySignificantDigit) {
   // 2^-150 lies halfway between zero and the smallest subnormal: exactly on
   // it rounds to even (zero); any nonzero digit after it, however far out,
   // rounds up.
-  const std::string halfway = exact_negative_power_of_two(150);
+  const std::string halfway = testing::exact_expansion({1, -150}).with_point();
   check_cases({
       {"exactly halfway", halfway + "\n", {bits(0x00000000)}},
       {"a nonzero digit a million places later",
@@ -371,29 +350,16 @@ TEST(ValueReader, KeepsEnoughDigitsForTheLongestHalfwayPoint) {
   // (2^25 - 1) * 2^-150 lies halfway between (2^24 - 1) * 2^-149 and 2^-125
   // and has 113 significant digits, the most any halfway point has. Its last
   // digit, a 5, decides the tie: drop it and the value rounds down.
-  std::string halfway = exact_negative_power_of_two(150);
-  // Multiply the decimal 2^-150 by 2^25 - 1 through the digits of 2^-125.
-  const std::string upper = exact_negative_power_of_two(125);
-  // halfway = upper - 2^-150, done as a decimal subtraction on 150 places.
-  std::string padded_upper = upper + std::string(halfway.size() - upper.size(), '0');
-  std::string difference = padded_upper;
-  int borrow = 0;
-  for (std::size_t k = difference.size(); k-- > 2;) {
-    int d = (padded_upper[k] - '0') - (halfway[k] - '0') - borrow;
-    borrow = d < 0 ? 1 : 0;
-    difference[k] = static_cast<char>('0' + (d + 10) % 10);
-  }
-  const std::size_t first = difference.find_first_not_of("0.");
-  ASSERT_EQ(difference.size() - first, 113U) << "significant digits of the halfway point";
-  ASSERT_EQ(difference.back(), '5');
-  std::string just_below = difference;
+  const std::string halfway = testing::exact_expansion({(1U << 25) - 1, -150}).with_point();
+  const std::size_t first = halfway.find_first_not_of("0.");
+  ASSERT_EQ(halfway.size() - first, 113U) << "significant digits of the halfway point";
+  ASSERT_EQ(halfway.back(), '5');
+  std::string just_below = halfway;
   just_below.back() = '4';
   check_cases({
-      {"the halfway point rounds to the even neighbour 2^-125",
-       difference + "\n",
-       {bits(0x01000000)}},
+      {"the halfway point rounds to the even neighbour 2^-125", halfway + "\n", {bits(0x01000000)}},
       {"one unit of its last digit below rounds down", just_below + "\n", {bits(0x00FFFFFF)}},
-      {"followed by more digits, rounds up", difference + "0000001\n", {bits(0x01000000)}},
+      {"followed by more digits, rounds up", halfway + "0000001\n", {bits(0x01000000)}},
       {"below it by digits beyond the 113th still rounds down",
        just_below + "9999999\n",
        {bits(0x00FFFFFF)}},
