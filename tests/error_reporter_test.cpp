@@ -19,12 +19,12 @@ TEST(ErrorReporter, RequestErrorWritesLocusAndMessageThenBufferedOutput) {
   error_reporter errors{system, output};
   output.write_output_line(" a question");
   const auto status = exit_status_of([&] {
-    errors.report_request_error(request{9, input_unit}, "End of file");
+    errors.report_request_error(request{9, input_unit}, testing::end_of_file);
   });
   EXPECT_EQ(status, 2);
   ASSERT_EQ(system.error_writes.size(), 2U);
   EXPECT_EQ(system.error_writes[0], testing::locus_line(9));
-  EXPECT_EQ(system.error_writes[1], testing::message_line("End of file"));
+  EXPECT_EQ(system.error_writes[1], testing::message_line(testing::end_of_file));
   EXPECT_EQ(system.events, "EEWX") << "report first, then the buffer, then the exit";
   EXPECT_EQ(system.output, " a question\r\n");
 }

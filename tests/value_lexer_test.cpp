@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/decimal_to_float.h"
+#include "expected_dialogue.h"
 
 namespace kiris::console {
 namespace {
@@ -72,12 +73,10 @@ TEST(ValueLexer, AfterTheEndOfInputTheRestOfAnUnterminatedLineFailsTheRequest) {
 }
 
 TEST(ValueLexer, NamesEachFailureAsTheReportWritesIt) {
-  EXPECT_EQ(message_of(read_failure::end_of_file), "End of file");
-  EXPECT_EQ(message_of(read_failure::bad_value), "Bad real number in item 1 of list input");
-  EXPECT_EQ(message_of(read_failure::zero_repeat_count),
-            "Zero repeat count in item 1 of list input");
-  EXPECT_EQ(message_of(read_failure::repeat_count_overflow),
-            "Repeat count overflow in item 1 of list input");
+  EXPECT_EQ(message_of(read_failure::end_of_file), testing::end_of_file);
+  EXPECT_EQ(message_of(read_failure::bad_value), testing::bad_real);
+  EXPECT_EQ(message_of(read_failure::zero_repeat_count), testing::zero_repeat);
+  EXPECT_EQ(message_of(read_failure::repeat_count_overflow), testing::repeat_overflow);
 }
 
 // What a lexer of the common road made of a text, beside what every rule
@@ -144,7 +143,7 @@ TEST(ValueLexer, WhatTheCommonRoadTakesIsWhatEveryRuleFinds) {
   for (const std::string& lead : leads) {
     for (const std::string& value : values) {
       for (const std::string& tail : tails) {
-        const std::string text = lead + value + tail;
+        const std::string text = std::string(lead).append(value).append(tail);
         SCOPED_TRACE("\"" + text + "\"");
         const common_road_run road = run_common_road(text);
         if (road.handed_over) {

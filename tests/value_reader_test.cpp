@@ -26,10 +26,10 @@ using testing::in_memory_console;
 // was left untouched.
 constexpr std::uint32_t untouched = 0x7FA5A5A5;
 
-constexpr std::string_view end_of_file = "End of file";
-constexpr std::string_view bad_real = "Bad real number in item 1 of list input";
-constexpr std::string_view zero_repeat = "Zero repeat count in item 1 of list input";
-constexpr std::string_view repeat_overflow = "Repeat count overflow in item 1 of list input";
+using testing::bad_real;
+using testing::end_of_file;
+using testing::repeat_overflow;
+using testing::zero_repeat;
 
 // What one request did: the bits left in its target, and the message it
 // failed with (none when it returned).
@@ -166,7 +166,8 @@ TEST(ValueReader, LinesCompleteInTheBufferReadAsTheRulesSay) {
       for (const std::string& mantissa : mantissas) {
         for (const std::string& exponent : exponents) {
           for (const std::string& tail : tails) {
-            const std::string line = lead + sign + mantissa + exponent + tail;
+            const std::string line =
+                std::string(lead).append(sign).append(mantissa).append(exponent).append(tail);
             // A comma line after it tells whether a request leaves part
             // of the line behind: it reads as an empty line then.
             const std::string input = "1\n" + line + "\n,\n8\n";
@@ -210,6 +211,7 @@ TEST(ValueReader, RejectsMalformedValues) {
       "NAN(1)", "INFINIT", "INFX", "\f5",   "in",    "na",   "infinityx", "\x9f", "-inf5",
       "1e-",    "e5",      "*5",   "5-",    "3*4*5", "\x1a"};
   std::vector<reader_case> cases;
+  cases.reserve(malformed.size());
   for (const std::string& text : malformed) {
     cases.push_back({"\"" + text + "\"", text + "\n7\n", {fails(bad_real)}});
   }

@@ -6,16 +6,12 @@
 #include <algorithm>
 
 #include "exact_decimal.h"
+#include "expected_dialogue.h"
 #include "value_characters.h"
 
 namespace kiris::testing {
 
 namespace {
-
-constexpr std::string_view end_of_file = "End of file";
-constexpr std::string_view bad_real = "Bad real number in item 1 of list input";
-constexpr std::string_view zero_repeat = "Zero repeat count in item 1 of list input";
-constexpr std::string_view repeat_overflow = "Repeat count overflow in item 1 of list input";
 
 constexpr std::uint32_t infinity_bits = 0x7F800000;
 constexpr std::uint32_t negative_bit = 0x80000000;
