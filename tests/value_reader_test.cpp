@@ -91,16 +91,47 @@ struct reader_case {
   std::vector<outcome> expected;  // of consecutive requests
 };
 
+// What the model of the input rules says consecutive requests on the input
+// do, until one fails.
+std::vector<outcome> modelled_outcomes(const std::vector<std::string>& chunks, std::size_t count) {
+  const testing::model_input model = testing::model_input::from_chunks(chunks);
+  std::vector<outcome> outcomes;
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const testing::modelled_request r = testing::model_read_request(model, next);
+    outcomes.push_back({r.stored.value_or(untouched), std::string(r.failure.value_or(""))});
+    if (r.failure) {
+      break;
+    }
+    next = r.next;
+  }
+  return outcomes;
+}
+
+// Each row on the reader, with the whole input at once and then one byte
+// per read (bytes read ahead must stay for later requests, and nothing may
+// depend on where a read ends), and on the model of the input rules, which
+// works them out on the whole text and shares nothing with the reader.
 void check_cases(const std::vector<reader_case>& cases) {
-  // Whole input at once, then one byte per read: bytes read ahead must stay
-  // for later requests, and nothing may depend on where a read ends.
-  for (const std::size_t read_size : {std::numeric_limits<std::size_t>::max(), std::size_t{1}}) {
-    for (const reader_case& rc : cases) {
-      SCOPED_TRACE(rc.why + " (read size " + std::to_string(read_size) + ")");
+  for (const reader_case& rc : cases) {
+    SCOPED_TRACE(rc.why);
+    EXPECT_EQ(modelled_outcomes({rc.input}, rc.expected.size()), rc.expected) << "the model";
+    for (const std::size_t read_size : {std::numeric_limits<std::size_t>::max(), std::size_t{1}}) {
       in_memory_console c{rc.input};
       c.system.read_size = read_size;
-      EXPECT_EQ(read_requests(c, rc.expected.size()), rc.expected);
+      EXPECT_EQ(read_requests(c, rc.expected.size()), rc.expected)
+          << "the reader, read size " << read_size;
     }
+  }
+}
+
+// The model converts every digit with big integers, a million of them too
+// slowly for the suite: these rows are the reader's alone.
+void check_reader_cases(const std::vector<reader_case>& cases) {
+  for (const reader_case& rc : cases) {
+    SCOPED_TRACE(rc.why);
+    in_memory_console c{rc.input};
+    EXPECT_EQ(read_requests(c, rc.expected.size()), rc.expected);
   }
 }
 
@@ -126,23 +157,6 @@ TEST(ValueReader, ReadsNumbersInEveryAcceptedForm) {
       {"plus sign", "+7\n", {value(7.0F)}},
       {"zero exponent with huge digits", "0e99999999999\n", {value(0.0F)}},
   });
-}
-
-// What the model of the input rules says consecutive requests on the input
-// do, until one fails.
-std::vector<outcome> modelled_outcomes(const std::string& input, std::size_t count) {
-  const testing::model_input model = testing::model_input::from_chunks({input});
-  std::vector<outcome> outcomes;
-  std::size_t next = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    const testing::modelled_request r = testing::model_read_request(model, next);
-    outcomes.push_back({r.stored.value_or(untouched), std::string(r.failure.value_or(""))});
-    if (r.failure) {
-      break;
-    }
-    next = r.next;
-  }
-  return outcomes;
 }
 
 TEST(ValueReader, LinesCompleteInTheBufferReadAsTheRulesSay) {
@@ -171,7 +185,7 @@ TEST(ValueReader, LinesCompleteInTheBufferReadAsTheRulesSay) {
             // A comma line after it tells whether a request leaves part
             // of the line behind: it reads as an empty line then.
             const std::string input = "1\n" + line + "\n,\n8\n";
-            cases.push_back({"\"" + line + "\"", input, modelled_outcomes(input, 4)});
+            cases.push_back({"\"" + line + "\"", input, modelled_outcomes({input}, 4)});
           }
         }
       }
@@ -320,7 +334,7 @@ TEST(ValueReader, TreatsCarriageReturnsAsLineEnds) {
 TEST(ValueReader, ConvertsVeryLongMantissasExactly) {
   const std::string million_zeros(1'000'000, '0');
   const std::string million_threes(1'000'000, '3');
-  check_cases({
+  check_reader_cases({
       {"a one and a million zeros, scaled back",
        "1" + million_zeros + "e-1000000\n",
        {value(1.0F)}},
@@ -368,23 +382,33 @@ TEST(ValueReader, KeepsEnoughDigitsForTheLongestHalfwayPoint) {
   });
 }
 
-TEST(ValueReader, TerminalEndOfFileKeyActsAsAnEmptyLineOnce) {
-  // An empty chunk is the end-of-file key pressed at the start of a line:
-  // standard input reports its end once and then reads on.
-  in_memory_console c{std::vector<std::string>{"", "6\n", "6 x\n"}};
-  EXPECT_EQ(read_requests(c, 2), (std::vector{value(6.0F), stored_then_fails(6.0F, end_of_file)}));
-}
-
-TEST(ValueReader, SecondEndOfInputFailsEvenWithinAValue) {
-  in_memory_console c{std::vector<std::string>{"", "12", ""}};
-  EXPECT_EQ(read_requests(c, 1), (std::vector{fails(end_of_file)}));
-}
-
-TEST(ValueReader, BadValueDiscardsItsLineBeforeTheReport) {
-  // The rest of the bad line is consumed; an unterminated bad line with
-  // input already marked ended is an end of file instead.
-  in_memory_console c{std::vector<std::string>{"", "1x yz"}};
-  EXPECT_EQ(read_requests(c, 1), (std::vector{fails(end_of_file)}));
+TEST(ValueReader, TakesTheEndOfInputAsStandardInputReportsIt) {
+  // An empty chunk is the end-of-file key pressed on a terminal: standard
+  // input reports its end once and then reads on. The second report ends the
+  // input for good.
+  struct chunked_case {
+    std::string why;
+    std::vector<std::string> chunks;
+    std::vector<outcome> expected;
+  };
+  const chunked_case cases[] = {
+      {"the key at the start of a line acts as an empty line once",
+       {"", "6\n", "6 x\n"},
+       {value(6.0F), stored_then_fails(6.0F, end_of_file)}},
+      {"a second end fails even within a value", {"", "12", ""}, {fails(end_of_file)}},
+      {"nothing after the second end is read",
+       {"5\n", "", "", "7\n"},
+       {value(5.0F), fails(end_of_file)}},
+      // The rest of the bad line is consumed first; an unterminated one with
+      // the input already marked ended is an end of file instead.
+      {"a bad value on a last line after the end", {"", "1x yz"}, {fails(end_of_file)}},
+  };
+  for (const chunked_case& cc : cases) {
+    SCOPED_TRACE(cc.why);
+    EXPECT_EQ(modelled_outcomes(cc.chunks, cc.expected.size()), cc.expected) << "the model";
+    in_memory_console c{cc.chunks};
+    EXPECT_EQ(read_requests(c, cc.expected.size()), cc.expected) << "the reader";
+  }
 }
 
 TEST(ValueReader, ReadsInLargeChunksNotByteByByte) {

@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::size_t corpus_lines = 45'990;
 
+[[noreturn]] void malformed(const std::string& path, std::size_t number, const std::string& line) {
+  throw std::runtime_error(path + ":" + std::to_string(number) +
+                           ": not bits, a space and a text: " + line);
+}
+
 }  // namespace
 
 std::vector<corpus_case> float32_corpus() {
@@ -22,10 +27,9 @@ std::vector<corpus_case> float32_corpus() {
   cases.reserve(corpus_lines);
   std::string line;
   while (std::getline(file, line)) {
-    const std::string where = path + ":" + std::to_string(cases.size() + 1);
     if (line.size() <= 9 || line[8] != ' ' ||
         line.find_first_not_of("0123456789abcdefABCDEF") != 8) {
-      throw std::runtime_error(where + ": not bits, a space and a text: " + line);
+      malformed(path, cases.size() + 1, line);
     }
     cases.push_back(
         {static_cast<std::uint32_t>(std::stoul(line.substr(0, 8), nullptr, 16)), line.substr(9)});
