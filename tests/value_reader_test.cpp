@@ -313,6 +313,8 @@ TEST(ValueReader, HandlesTheEndOfInput) {
       {"unterminated sign", "-", {fails(end_of_file)}},
       {"unterminated exponent letter", "1e", {fails(end_of_file)}},
       {"unterminated part of a word", "in", {fails(end_of_file)}},
+      {"unterminated word short of its last letter", "INFINIT", {fails(end_of_file)}},
+      {"unterminated sign after a repeat count", "2*-", {fails(end_of_file)}},
       {"unterminated bad character", "x", {fails(bad_real)}},
       {"only empty lines", "\n\n\n", {fails(end_of_file)}},
       {"unterminated null value", ",", {null_value(), fails(end_of_file)}},
