@@ -167,24 +167,30 @@ class request_rules {
   }
 
   void value_at(std::size_t v) {
-    std::size_t end = v;
-    while (!is_separator(at(end))) {
-      ++end;
+    // A repeat count is judged at its asterisk, whatever follows.
+    std::size_t begin = v;
+    while (is_digit(at(begin))) {
+      ++begin;
     }
-    std::string_view text = in_.substr(v, end - v);
-    const std::size_t star = digits_end(text, 0);
-    if (star > 0 && star < text.size() && text[star] == '*') {
-      const std::string count(text.substr(0, star));
+    if (begin > v && at(begin) == '*') {
+      const std::string count(in_.substr(v, begin - v));
       const std::size_t significant = count.find_first_not_of('0');
       const bool zero = significant == std::string::npos;
       if (zero || count.size() - significant > 9 ||
           std::stoull(count.substr(significant)) > largest_count) {
         result_.failure = zero ? zero_repeat : repeat_overflow;
-        result_.next = v + star + 1;
+        result_.next = begin + 1;
         return;
       }
-      text.remove_prefix(star + 1);
+      ++begin;
+    } else {
+      begin = v;
     }
+    std::size_t end = begin;
+    while (!is_separator(at(end))) {
+      ++end;
+    }
+    const std::string_view text = in_.substr(begin, end - begin);
     if (text.empty()) {
       end_after(end);  // nothing where the value should begin: null
       return;
