@@ -9,6 +9,7 @@
 #include <cstring>
 #include <span>
 
+#include "console/character_classes.h"
 #include "console/decimal_to_float.h"
 #include "console/input_channel.h"
 #include "console/input_device.h"
@@ -52,6 +53,10 @@ class quoting_source {
     if (c == console::end_of_input) {
       return c;
     }
+    if (after_cr_ && c != '\n' && c != '\r' && !console::is_blank(c)) {
+      cr_only_ = true;
+    }
+    after_cr_ = c == '\r';
     if (line_ended_) {
       line_.clear();
       cut_ = false;
@@ -129,11 +134,44 @@ class quoting_source {
 
   bool line_blank() const { return line_.find_first_not_of(" \t\r") == std::string::npos && !cut_; }
 
+  // The value of the request's line as it was typed: "1d-50" of " 2*1d-50, x".
+  std::string typed_value() const {
+    const std::size_t begin = line_.find_first_not_of(" \t");
+    if (begin == std::string::npos) {
+      return {};
+    }
+    std::size_t end = begin;
+    while (end < line_.size() && !console::is_separator(line_[end])) {
+      ++end;
+    }
+    std::string_view value(line_.data() + begin, end - begin);
+    if (const std::size_t star = value.find('*'); star != std::string_view::npos) {
+      value.remove_prefix(star + 1);
+    }
+    return std::string{value} + (end == line_.size() && cut_ ? "..." : "");
+  }
+
+  // Whether the request's value is followed by a comma and a digit, as a
+  // decimal comma would be: "6,5".
+  bool comma_then_digit() const {
+    const std::size_t begin = line_.find_first_not_of(" \t");
+    const std::size_t comma =
+        begin == std::string::npos ? begin : line_.find_first_of(" \t\r,;/", begin);
+    return comma != std::string::npos && comma + 1 < line_.size() && line_[comma] == ',' &&
+           console::is_digit(line_[comma + 1]);
+  }
+
+  // Whether a CR has been followed by more text on its line: lines ended
+  // by CR alone, which the rules read as one line.
+  bool cr_only() const { return cr_only_; }
+
  private:
   console::channel_source inner_;
   std::string line_;
   bool line_ended_ = false;
   bool cut_ = false;
+  bool after_cr_ = false;
+  bool cr_only_ = false;
 };
 
 constexpr int pause_answer = answer_count + 1;
@@ -147,8 +185,8 @@ struct case_reader::channel {
   quoting_source source;
 };
 
-case_reader::case_reader(std::FILE* stream, std::string name)
-    : name_(std::move(name)), channel_(std::make_unique<channel>(stream)) {}
+case_reader::case_reader(std::FILE* stream, std::string name, std::FILE* warnings)
+    : name_(std::move(name)), channel_(std::make_unique<channel>(stream)), warnings_(warnings) {}
 
 case_reader::~case_reader() = default;
 
@@ -180,6 +218,15 @@ next_case case_reader::read_case(load_case& beam) {
     console::value_lexer<quoting_source>{source, lexed}.run();
     if (lexed.stored && answer < pause_answer) {
       beam.answer(answer) = static_cast<double>(console::decimal_to_float(lexed.record));
+      beam.typed[static_cast<std::size_t>(answer - 1)] = source.typed_value();
+    }
+    if (lexed.failure == console::read_failure::none && answer < pause_answer &&
+        warnings_ != nullptr && source.comma_then_digit()) {
+      const std::string warning = where(answer) + source.quoted() +
+                                  (lexed.stored ? " is read as " + source.typed_value()
+                                                : " keeps the previous case's value") +
+                                  ": a comma ends a value, it is no decimal mark\n";
+      std::fwrite(warning.data(), 1, warning.size(), warnings_);
     }
     // A value stored on the last line, before text that the end of input
     // leaves unterminated, still counts: the end then follows it.
@@ -197,7 +244,12 @@ next_case case_reader::read_case(load_case& beam) {
             }
             return {case_outcome::ended, {}};
           }
-          return {case_outcome::bad, where(answer) + "the input ends here, the case is cut short"};
+          return {
+              case_outcome::bad,
+              where(answer) + "the input ends here, the case is cut short" +
+                  (source.cr_only() ? " (its lines end in CR alone, which makes them one line: the "
+                                      "values after the first were ignored as text after it)"
+                                    : "")};
         }
         // A value cut off by the end of input, "1e" or "-" on the last line.
         problem = "not a number: " + source.quoted();

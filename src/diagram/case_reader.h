@@ -12,8 +12,9 @@ namespace kiris::diagram {
 
 class case_reader final : public case_source {
  public:
-  // `stream` stays the caller's; `name` is how messages call it.
-  case_reader(std::FILE* stream, std::string name);
+  // `stream` stays the caller's; `name` is how messages call it. A value
+  // that looks written with a decimal comma is warned of on `warnings`.
+  case_reader(std::FILE* stream, std::string name, std::FILE* warnings = nullptr);
   ~case_reader() override;
 
   next_case read_case(load_case& beam) override;
@@ -30,6 +31,7 @@ class case_reader final : public case_source {
   std::string name_;
   std::unique_ptr<channel> channel_;
   int cases_read_ = 0;
+  std::FILE* warnings_;
   std::string deferred_;  // a bad pause value, reported after its case
 };
 

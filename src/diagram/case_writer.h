@@ -2,6 +2,7 @@
 // the document ends. Writers stream, so memory does not grow with the cases.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
@@ -18,21 +19,22 @@ struct drawn_case {
   const beam_summary& summary;
 };
 
-// A stream that remembers whether any write failed.
+// A stream that remembers whether any write failed, and why.
 class text_output {
  public:
   explicit text_output(std::FILE* stream) : stream_(stream) {}
   void write(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size()) {
-      failed_ = true;
+    if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size() && error_ == 0) {
+      error_ = errno == 0 ? EIO : errno;
     }
   }
-  bool failed() const { return failed_; }
+  bool failed() const { return error_ != 0; }
+  int error() const { return error_; }  // errno of the first failed write
   std::FILE* stream() const { return stream_; }
 
  private:
   std::FILE* stream_;
-  bool failed_ = false;
+  int error_ = 0;
 };
 
 class case_writer {

@@ -3,6 +3,9 @@
 // the right support.
 #include "diagram/csv_writer.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "diagram/number_text.h"
 
 namespace kiris::diagram {
@@ -16,7 +19,16 @@ side row_side(double x, double span) {
 }
 
 void csv_writer::begin() {
-  out_.write("case,x_m,shear_kN,moment_kNm,slope_mrad,deflection_mm\n");
+  std::string header = "case,x_m,shear_kN,moment_kNm,slope_mrad,deflection_mm\n";
+  std::replace(header.begin(), header.end(), ',', marks_.separator);
+  out_.write(header);
+}
+
+void csv_writer::append_number(double value) {
+  const std::size_t start = rows_.size();
+  append_shortest(rows_, value);
+  std::replace(rows_.begin() + static_cast<std::ptrdiff_t>(start), rows_.end(), '.',
+               marks_.decimal_mark);
 }
 
 void csv_writer::write_case(const drawn_case& drawn) {
@@ -27,11 +39,11 @@ void csv_writer::write_case(const drawn_case& drawn) {
     const double x = row_abscissa(span, k, points_);
     const side from = row_side(x, span);
     rows_ += case_text;
-    rows_ += ',';
-    append_shortest(rows_, x);
+    rows_ += marks_.separator;
+    append_number(x);
     for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
-      rows_ += ',';
-      append_shortest(rows_, drawn.solution.value(q, x, from));
+      rows_ += marks_.separator;
+      append_number(drawn.solution.value(q, x, from));
     }
     rows_ += '\n';
     // Rows go out in pieces of some 64 KiB, however many points are asked.

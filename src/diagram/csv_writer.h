@@ -8,9 +8,17 @@
 
 namespace kiris::diagram {
 
+// What goes between fields and inside numbers: plain csv by default; a
+// spreadsheet set to a language with a decimal comma reads ';' and ','.
+struct csv_marks {
+  char separator = ',';
+  char decimal_mark = '.';
+};
+
 class csv_writer final : public case_writer {
  public:
-  csv_writer(text_output& out, int points) : out_(out), points_(points) {}
+  csv_writer(text_output& out, int points, csv_marks marks = {})
+      : out_(out), points_(points), marks_(marks) {}
   void begin() override;
   void write_case(const drawn_case& drawn) override;
   bool finish() override { return true; }
@@ -18,7 +26,10 @@ class csv_writer final : public case_writer {
  private:
   text_output& out_;
   int points_;
+  csv_marks marks_;
   std::string rows_;
+
+  void append_number(double value);
 };
 
 // The abscissa of row k of `points` (k = 0 to points - 1): both supports

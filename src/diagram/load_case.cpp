@@ -27,6 +27,12 @@ std::string shown(double value) {
   return text;
 }
 
+// An answer as the user typed it, or its value when none was typed.
+std::string shown(const load_case& beam, int number) {
+  const std::string& typed = beam.typed[static_cast<std::size_t>(number - 1)];
+  return typed.empty() ? shown(beam.answer(number)) : typed;
+}
+
 }  // namespace
 
 double& load_case::answer(int number) {
@@ -52,24 +58,24 @@ std::vector<case_problem> check_load_case(const load_case& beam) {
   auto positive_finite = [&](int number) {
     const double value = beam.answer(number);
     if (!(std::isfinite(value) && value > 0)) {
-      problems.push_back({number, shown(value) + " is not a positive finite number"});
+      problems.push_back({number, shown(beam, number) + " is not a positive finite number"});
     }
   };
   auto finite = [&](int number) {
     if (!std::isfinite(beam.answer(number))) {
-      problems.push_back({number, shown(beam.answer(number)) + " is not a finite load"});
+      problems.push_back({number, shown(beam, number) + " is not a finite load"});
     }
   };
   positive_finite(1);
   const bool span_known = problems.empty();
-  const std::string span_text = span_known ? "[0, " + shown(beam.k_b) + "]" : "";
+  const std::string span_text = span_known ? "[0, " + shown(beam, 1) + "]" : "";
   // A position is judged against the span only when the span itself is good.
   auto on_span = [&](int number) {
     const double position = beam.answer(number);
     if (!std::isfinite(position)) {
-      problems.push_back({number, shown(position) + " is not a finite position"});
+      problems.push_back({number, shown(beam, number) + " is not a finite position"});
     } else if (span_known && !(position >= 0 && position <= beam.k_b)) {
-      problems.push_back({number, shown(position) + " lies outside the span " + span_text});
+      problems.push_back({number, shown(beam, number) + " lies outside the span " + span_text});
     }
   };
   finite(2);
@@ -84,9 +90,9 @@ std::vector<case_problem> check_load_case(const load_case& beam) {
   if (beam.w != 0) {
     on_span(7);
     if (!std::isfinite(beam.x_wm)) {
-      problems.push_back({8, shown(beam.x_wm) + " is not a finite length"});
+      problems.push_back({8, shown(beam, 8) + " is not a finite length"});
     } else if (beam.x_wm < 0) {
-      problems.push_back({8, shown(beam.x_wm) + " is a negative length"});
+      problems.push_back({8, shown(beam, 8) + " is a negative length"});
     } else if (span_known && std::isfinite(beam.x_w1) && beam.x_w1 >= 0 &&
                !(w_end(beam) <= beam.k_b)) {
       problems.push_back(

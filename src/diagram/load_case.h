@@ -24,6 +24,9 @@ struct load_case {
   double e = 0;     // modulus of elasticity, GPa
   double i = 0;     // second moment of area, m^4
   double x_b = 0;   // abscissa marked in the drawing, m
+  // Each answer as it was typed ("1d-50", "-0"), for messages; empty
+  // while none was given.
+  std::array<std::string, answer_count> typed{};
 
   double& answer(int number);  // 1 to answer_count
   double answer(int number) const;

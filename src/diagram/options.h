@@ -10,12 +10,15 @@
 namespace kiris::diagram {
 
 enum class output_format { svg, csv, json };
+// plain: ',' between fields, '.' in numbers; turkish: ';' and a decimal comma.
+enum class csv_style { plain, turkish };
 
 struct diagram_options {
-  std::string input;   // empty or "-": standard input
-  std::string output;  // empty: standard output
+  std::string input;   // empty: standard input ("-" on the command line)
+  std::string output;  // empty: standard output ("-" on the command line)
   output_format format = output_format::svg;
   language lang = language::turkish;
+  csv_style style = csv_style::plain;
   int points = 101;
   int only_case = 0;  // 0: every case
 };
@@ -26,7 +29,8 @@ struct parsed_command_line {
 };
 
 // Parses argv; --help and --version print and give status 0, a usage error
-// prints its message with a hint on standard error and gives status 2.
+// prints one line on standard error and gives status 2. Numbers are read in
+// decimal, and every argument after "--" is a file.
 parsed_command_line parse_command_line(int argc, char** argv);
 
 }  // namespace kiris::diagram

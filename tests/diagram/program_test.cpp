@@ -3,16 +3,22 @@
 // all, and drawing well-formed SVG in both languages.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -52,17 +58,24 @@ class DiagramProgram : public ::testing::Test {
   }
 
   fs::path path(std::string_view name) const { return folder_ / name; }
+  const fs::path& folder() const { return folder_; }
 
   // Runs a program in the test's folder with standard input from `input`
   // (nothing when empty) and both outputs into files.
   finished run(const std::string& program, const std::vector<std::string>& arguments,
                const fs::path& input = {}) {
     const auto in = open_file(input.empty() ? "/dev/null" : input.string(), O_RDONLY);
+    return run_from(program, arguments, in.get());
+  }
+
+  // The same with standard input a descriptor, or child_process::closed.
+  finished run_from(const std::string& program, const std::vector<std::string>& arguments,
+                    int input) {
     const auto out = open_file(path("stdout").string(), O_WRONLY | O_CREAT | O_TRUNC);
     const auto err = open_file(path("stderr").string(), O_WRONLY | O_CREAT | O_TRUNC);
     std::string ending;
     {
-      child_process child(program, arguments, {in.get(), out.get(), err.get()});
+      child_process child(program, arguments, {input, out.get(), err.get()});
       ending = child.wait_for_end(test_clock::now() + std::chrono::seconds(120));
     }
     return {read_file(path("stdout")), read_file(path("stderr")), ending};
@@ -241,6 +254,41 @@ TEST_F(DiagramProgram, ReportsBadInputWhereItIsAndDrawsWhatCameBefore) {
       {"a null span before any case is zero", ",\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.001\n2\n",
        "case 1, answer 1 (span, m): 0 is not a positive finite number; case skipped",
        "exit status 1", 0},
+      // A skipped answer is quoted as typed, not as the single-precision
+      // value it became (0, -0, inf, 4.5).
+      {"a span that underflows to zero", "1d-50" + whole.substr(1),
+       "case 1, answer 1 (span, m): 1d-50 is not a positive finite number; case skipped",
+       "exit status 1", 0},
+      {"a negative zero span", "-0" + whole.substr(1),
+       "case 1, answer 1 (span, m): -0 is not a positive finite number; case skipped",
+       "exit status 1", 0},
+      {"a load past single precision, behind a repeat count", "4\n2*1e39\n" + whole.substr(5),
+       "case 1, answer 2 (P, kN): 1e39 is not a finite load; case skipped", "exit status 1", 0},
+      {"a position and the span as typed", "4.0\n10\n4.50 m\n" + whole.substr(7),
+       "case 1, answer 3 (position of P, m): 4.50 lies outside the span [0, 4.0]; case skipped",
+       "exit status 1", 0},
+      {"a null answer keeps the text of the value it keeps",
+       "4.0" + whole.substr(1) + ",\n10\n4.5\n" + whole.substr(7),
+       "case 2, answer 3 (position of P, m): 4.5 lies outside the span [0, 4.0]; case skipped",
+       "exit status 1", 1},
+      {"lines ended by CR alone are one line", "4\r10\r2\r0\r1\r0\r0.5\r1\r20\r0.001\r2\r0\r",
+       "case 1, answer 2 (P, kN): the input ends here, the case is cut short (its lines end in CR "
+       "alone, which makes them one line: the values after the first were ignored as text after "
+       "it)",
+       "exit status 1", 0},
+      // Warned of, and read as kiris reads it.
+      {"a decimal comma", "6,5\n" + whole.substr(2),
+       R"(case 1, answer 1 (span, m): "6,5" is read as 6: a comma ends a value, it is no decimal mark)",
+       "exit status 0", 1},
+      {"a decimal comma after a repeat count, and text after it",
+       "4\n 2*10,5 kN\n" + whole.substr(5),
+       R"(case 1, answer 2 (P, kN): "2*10,5 kN" is read as 10: a comma ends a value, it is no decimal mark)",
+       "exit status 0", 1},
+      {"a decimal comma without its leading zero", whole + ",5\n" + whole.substr(2),
+       R"(case 2, answer 1 (span, m): ",5" keeps the previous case's value: a comma ends a value, it is no decimal mark)",
+       "exit status 0", 2},
+      {"a comma before a word or a blank is no decimal comma", "4, m\n10,x\n" + whole.substr(5), "",
+       "exit status 0", 1},
   };
   for (const bad_input& row : rows) {
     SCOPED_TRACE(row.why);
@@ -288,29 +336,45 @@ TEST_F(DiagramProgram, NullAnswersKeepThePreviousCasesValues) {
 
 struct usage_case {
   std::vector<std::string> arguments;
-  const char* ending;
-  const char* on_stderr;  // a part of the message
+  std::string message;  // the one line on standard error, after "kiris-diagram: "
 };
 
+// Every refusal is one line that names the option and what it takes.
 TEST_F(DiagramProgram, RefusesABadCommandLineWithStatusTwo) {
   const std::string input = answers(example).string();
+  const std::string points = "--points takes a whole number from 2 to 1000000, not ";
+  const std::string case_number = "--case takes a case number, 1 or more, not ";
   const std::vector<usage_case> rows{
-      {{"--frobnicate", input}, "exit status 2", "--frobnicate"},
-      {{path("missing.txt").string()}, "exit status 2", "cannot open"},
-      {{"--format", "pdf", input}, "exit status 2", "pdf"},
+      {{"--frobnicate", input},
+       "The following argument was not expected: --frobnicate (see --help)"},
+      {{input, input}, "The following argument was not expected: " + input + " (see --help)"},
+      {{input, "--case"}, "--case: 1 required N missing (see --help)"},
+      {{path("missing.txt").string()},
+       "cannot open " + path("missing.txt").string() + ": No such file or directory"},
+      {{"--format", "pdf", input}, R"(--format takes svg, csv or json, not "pdf")"},
       // A format's name, never the number it stands for inside the program.
-      {{"--format", "1", input}, "exit status 2", "--format"},
-      {{"--points", "1", input}, "exit status 2", "--points"},
-      {{"--case", "0", input}, "exit status 2", "--case"},
-      {{"--lang", "fr", input}, "exit status 2", "fr"},
-      {{input, input}, "exit status 2", ""},
-      {{input, "-o", path("no-such-folder/out.svg").string()}, "exit status 2", "cannot write"},
+      {{"--format", "1", input}, R"(--format takes svg, csv or json, not "1")"},
+      {{"--lang", "fr", input}, R"(--lang takes tr or en, not "fr")"},
+      {{"--points", "1", input}, points + R"("1")"},
+      {{"--points", "abc", input}, points + R"("abc")"},
+      // Decimal only: no base prefix, no exponent, no sign, no blank.
+      {{"--points", "0x10", input}, points + R"("0x10")"},
+      {{"--points", "1e3", input}, points + R"("1e3")"},
+      {{"--points", "+5", input}, points + R"("+5")"},
+      {{"--points", "5 ", input}, points + R"("5 ")"},
+      {{"--points", "1000001", input}, points + R"("1000001")"},
+      {{"--case", "0", input}, case_number + R"("0")"},
+      {{"--case", "-1", input}, case_number + R"("-1")"},
+      {{"--case", "99999999999", input}, case_number + R"("99999999999")"},
+      // An empty name is no name, not standard input.
+      {{""}, R"(FILE takes a file name, or - for standard input, not "")"},
+      {{input, "-o", ""}, R"(--output takes a file name, or - for standard output, not "")"},
   };
   for (const usage_case& row : rows) {
-    SCOPED_TRACE(row.arguments[0]);
+    SCOPED_TRACE(row.message);
     const finished r = diagram(row.arguments);
-    EXPECT_EQ(r.ending, row.ending);
-    EXPECT_NE(r.err.find(row.on_stderr), std::string::npos) << r.err;
+    EXPECT_EQ(r.ending, "exit status 2");
+    EXPECT_EQ(r.err, "kiris-diagram: " + row.message + "\n");
     EXPECT_EQ(r.out, "");
   }
   const finished help = diagram({"--help"});
@@ -319,6 +383,63 @@ TEST_F(DiagramProgram, RefusesABadCommandLineWithStatusTwo) {
   const finished version = diagram({"--version"});
   EXPECT_EQ(version.ending, "exit status 0");
   EXPECT_EQ(version.out, "kiris-diagram 1.0.0\n");
+}
+
+// The working folder of the children of one test.
+class working_folder {
+ public:
+  explicit working_folder(const fs::path& folder) : before_(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  working_folder(const working_folder&) = delete;
+  working_folder& operator=(const working_folder&) = delete;
+  ~working_folder() { fs::current_path(before_); }
+
+ private:
+  fs::path before_;
+};
+
+TEST_F(DiagramProgram, ReadsOptionNumbersInDecimalAndEveryNameAfterTwoDashesAsAFile) {
+  std::string text;
+  for (int k = 1; k <= 12; ++k) {
+    text += "4\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.001\n" + std::to_string(k % 4) + "\n0\n";
+  }
+  const fs::path input = answers(text);
+  // Not case 8, as a leading zero would make it in octal.
+  const finished tenth = diagram({"--format", "json", "--case", "010", input.string()});
+  ASSERT_EQ(tenth.ending, "exit status 0") << tenth.err;
+  ASSERT_EQ(lines_of(tenth.out).size(), 3U) << tenth.out;
+  EXPECT_TRUE(lines_of(tenth.out)[1].starts_with("{\"case\": 10,")) << tenth.out;
+  const finished rows =
+      diagram({"--format", "csv", "--points", "010", "--case", "1", input.string()});
+  EXPECT_EQ(lines_of(rows.out).size(), 11U) << rows.out;
+
+  // The last of an option given twice counts, as with most programs.
+  const finished twice =
+      diagram({"--format", "svg", "--format", "json", "--case", "2", input.string()});
+  EXPECT_TRUE(twice.out.starts_with("[\n{\"case\": 2,")) << twice.out;
+
+  // Files named like options, read from the test's folder.
+  write_file(path("-f"), example);
+  write_file(path("--case"), example);
+  const finished plain = diagram({"--format", "json", answers(example, "plain.txt").string()});
+  const working_folder here(folder());
+  for (const char* name : {"-f", "--case"}) {
+    SCOPED_TRACE(name);
+    const finished dashed = diagram({"--format", "json", "--", name});
+    EXPECT_EQ(dashed.ending, "exit status 0") << dashed.err;
+    EXPECT_EQ(dashed.out, plain.out);
+  }
+}
+
+TEST_F(DiagramProgram, WritesCsvForASpreadsheetSetToTurkish) {
+  const finished r =
+      diagram({"--format", "csv", "--csv-style", "tr", "--points", "2", answers(example).string()});
+  ASSERT_EQ(r.ending, "exit status 0") << r.err;
+  EXPECT_EQ(r.out,
+            "case;x_m;shear_kN;moment_kNm;slope_mrad;deflection_mm\n"
+            "1;0;5;0;-0,49999997625127546;0\n"
+            "1;4;-5;0;0,49999997625127546;0\n");
 }
 
 TEST_F(DiagramProgram, WritesTheOutputFileWholeOrLeavesItAsItWas) {
@@ -330,9 +451,9 @@ TEST_F(DiagramProgram, WritesTheOutputFileWholeOrLeavesItAsItWas) {
   };
   write_file(target, "the old drawing");
   untouched(diagram({path("missing.txt").string(), "-o", target.string()}), "exit status 2");
-  // A folder opens but cannot be read: nothing read can be trusted.
+  // A folder is no input, found before anything is written.
   fs::create_directory(path("folder"));
-  untouched(diagram({path("folder").string(), "-o", target.string()}), "exit status 1");
+  untouched(diagram({path("folder").string(), "-o", target.string()}), "exit status 2");
 
   // A case that is no beam is skipped; the others' drawing replaces the old.
   std::string spoilt = example;
@@ -394,6 +515,403 @@ TEST_F(DiagramProgram, DrawsWellFormedSvgInEitherLanguage) {
       }
     }
   }
+}
+
+// What a folder holds besides the files a test put there: a temporary left
+// behind shows up here.
+std::vector<std::string> leftovers(const fs::path& folder, const std::vector<std::string>& known) {
+  std::vector<std::string> others;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      others.push_back(name);
+    }
+  }
+  return others;
+}
+
+struct stat status_of(const fs::path& file, bool follow = true) {
+  struct stat status {};
+  const int result = follow ? ::stat(file.c_str(), &status) : ::lstat(file.c_str(), &status);
+  EXPECT_EQ(result, 0) << file;
+  return status;
+}
+
+// The umask the children inherit, set for one test and put back.
+class file_creation_mask {
+ public:
+  explicit file_creation_mask(mode_t mask) : before_(::umask(mask)) {}
+  file_creation_mask(const file_creation_mask&) = delete;
+  file_creation_mask& operator=(const file_creation_mask&) = delete;
+  ~file_creation_mask() { ::umask(before_); }
+
+ private:
+  mode_t before_;
+};
+
+// Where -o points and what each kind of place must look like afterwards.
+// The folder's own files besides these must be gone: no temporary stays.
+struct output_place {
+  const char* why;
+  // Makes the place in the folder; returns the -o argument.
+  std::function<std::string(const fs::path& folder)> prepare;
+  // Checks it once kiris-diagram has ended, given the document it wrote.
+  std::function<void(const fs::path& folder, const finished& run, const std::string& document)>
+      check;
+  std::vector<std::string> files;  // what the folder holds afterwards
+};
+
+TEST_F(DiagramProgram, ReplacesARegularFileSafelyAndWritesAnythingElseDirectly) {
+  const file_creation_mask mask(027);
+  const fs::path input = answers(example);
+  const finished expected = diagram({"--format", "json", input.string()});
+  ASSERT_EQ(expected.ending, "exit status 0") << expected.err;
+  const std::string document = expected.out;
+  // A test process as root can hand a file to another user, and
+  // kiris-diagram, as root too, must hand it back; anyone else keeps theirs.
+  const uid_t other_user = ::geteuid() == 0 ? 4321 : ::geteuid();
+  auto old_file = [](const fs::path& file, mode_t mode) {
+    write_file(file,
+               "the old document, longer than the new one would be if it were kept partly "
+               "so that a file written over instead of replaced shows its tail");
+    ::chmod(file.c_str(), mode);
+  };
+  auto holds_document = [&](const fs::path& file) {
+    EXPECT_EQ(read_file(file), document) << file;
+    EXPECT_TRUE(S_ISREG(status_of(file, false).st_mode)) << file;
+  };
+  auto ended_well = [](const finished& r) {
+    EXPECT_EQ(r.ending, "exit status 0") << r.err;
+    EXPECT_EQ(r.err, "");
+  };
+  int fifo_reader = -1;
+  const std::vector<output_place> rows{
+      {"a new file gets the mode the umask leaves",
+       [](const fs::path& f) { return (f / "out.json").string(); },
+       [&](const fs::path& f, const finished& r, const std::string&) {
+         ended_well(r);
+         holds_document(f / "out.json");
+         EXPECT_EQ(status_of(f / "out.json").st_mode & 07777, 0640U);
+       },
+       {"out.json"}},
+      {"an old file keeps its mode and its owner, and loses its old bytes",
+       [&](const fs::path& f) {
+         old_file(f / "out.json", 0600);
+         EXPECT_EQ(::chown((f / "out.json").c_str(), other_user, other_user), 0);
+         return (f / "out.json").string();
+       },
+       [&](const fs::path& f, const finished& r, const std::string&) {
+         ended_well(r);
+         holds_document(f / "out.json");
+         const struct stat status = status_of(f / "out.json");
+         EXPECT_EQ(status.st_mode & 07777, 0600U);
+         EXPECT_EQ(status.st_uid, other_user);
+         EXPECT_EQ(status.st_gid, other_user);
+       },
+       {"out.json"}},
+      {"a symbolic link stays, and the file it names is replaced",
+       [&](const fs::path& f) {
+         fs::create_directory(f / "elsewhere");
+         old_file(f / "elsewhere" / "real.json", 0604);
+         fs::create_symlink("elsewhere/real.json", f / "link.json");
+         return (f / "link.json").string();
+       },
+       [&](const fs::path& f, const finished& r, const std::string&) {
+         ended_well(r);
+         EXPECT_EQ(fs::read_symlink(f / "link.json"), "elsewhere/real.json");
+         holds_document(f / "elsewhere" / "real.json");
+         EXPECT_EQ(status_of(f / "elsewhere" / "real.json").st_mode & 07777, 0604U);
+         EXPECT_EQ(leftovers(f / "elsewhere", {"real.json"}), std::vector<std::string>{});
+       },
+       {"link.json", "elsewhere"}},
+      {"a link to a link to a missing file: the file is made where the last one points",
+       [](const fs::path& f) {
+         fs::create_symlink("second", f / "first");
+         fs::create_symlink(f / "made.json", f / "second");
+         return (f / "first").string();
+       },
+       [&](const fs::path& f, const finished& r, const std::string&) {
+         ended_well(r);
+         EXPECT_TRUE(fs::is_symlink(f / "first"));
+         EXPECT_TRUE(fs::is_symlink(f / "second"));
+         holds_document(f / "made.json");
+       },
+       {"first", "second", "made.json"}},
+      {"a link planted at the old temporary name leads nowhere",
+       [&](const fs::path& f) {
+         old_file(f / "victim", 0644);
+         fs::create_symlink("victim", f / "out.json.part");
+         return (f / "out.json").string();
+       },
+       [&](const fs::path& f, const finished& r, const std::string&) {
+         ended_well(r);
+         holds_document(f / "out.json");
+         EXPECT_NE(read_file(f / "victim"), document);
+         EXPECT_TRUE(fs::is_symlink(f / "out.json.part"));
+       },
+       {"out.json", "victim", "out.json.part"}},
+      {"a character device (as root a private node, else /dev/null) stays a device",
+       [](const fs::path& f) {
+         if (::geteuid() != 0) {
+           return std::string{"/dev/null"};
+         }
+         EXPECT_EQ(::mknod((f / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+         return (f / "null").string();
+       },
+       [&](const fs::path& f, const finished& r, const std::string&) {
+         ended_well(r);
+         const fs::path device = ::geteuid() == 0 ? f / "null" : fs::path("/dev/null");
+         EXPECT_TRUE(S_ISCHR(status_of(device, false).st_mode));
+       },
+       {::geteuid() == 0 ? "null" : ""}},
+      {"a FIFO is written into, and stays a FIFO",
+       [&](const fs::path& f) {
+         EXPECT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
+         // Open for reading first, so the program's open does not wait.
+         fifo_reader = ::open((f / "fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+         EXPECT_GE(fifo_reader, 0);
+         return (f / "fifo").string();
+       },
+       [&](const fs::path& f, const finished& r, const std::string&) {
+         ended_well(r);
+         const unique_fd reader(fifo_reader);
+         ::fcntl(reader.get(), F_SETFL, 0);
+         EXPECT_EQ(read_to_end(reader.get(), test_clock::now() + std::chrono::seconds(10)),
+                   document);
+         EXPECT_TRUE(S_ISFIFO(status_of(f / "fifo", false).st_mode));
+       },
+       {"fifo"}},
+      {"a link as /dev/stdout is, to /proc/self/fd/1: standard output, itself a file here",
+       // A private link: a fault that replaced it would not replace the system's.
+       [](const fs::path& f) {
+         fs::create_symlink("/proc/self/fd/1", f / "stdout");
+         return (f / "stdout").string();
+       },
+       [&](const fs::path& f, const finished& r, const std::string&) {
+         ended_well(r);
+         EXPECT_EQ(r.out, document);
+         EXPECT_EQ(fs::read_symlink(f / "stdout"), "/proc/self/fd/1");
+       },
+       {"stdout"}},
+      {"- is standard output",
+       [](const fs::path&) { return std::string{"-"}; },
+       [&](const fs::path&, const finished& r, const std::string&) {
+         ended_well(r);
+         EXPECT_EQ(r.out, document);
+       },
+       {}},
+  };
+  for (const output_place& row : rows) {
+    SCOPED_TRACE(row.why);
+    const fs::path place = path("place");
+    fs::remove_all(place);
+    fs::create_directory(place);
+    const std::string target = row.prepare(place);
+    const finished r = diagram({"--format", "json", input.string(), "-o", target});
+    row.check(place, r, document);
+    std::vector<std::string> files = row.files;
+    std::erase(files, "");
+    EXPECT_EQ(leftovers(place, files), std::vector<std::string>{});
+  }
+}
+
+struct output_failure {
+  const char* why;
+  std::vector<std::string> arguments;  // before the input file
+  const char* ending;
+  std::string message;  // the whole of standard error
+};
+
+// The place is checked before anything is read; a write that fails later
+// names the file and the reason.
+TEST_F(DiagramProgram, NamesTheFileAndTheReasonWhenTheDocumentCannotBeWritten) {
+  fs::create_directory(path("folder"));
+  write_file(path("old.svg"), "old");
+  // As root, a private node of the full device: a fault that replaced the
+  // device with a file would not replace the system's.
+  std::string full = "/dev/full";
+  if (::geteuid() == 0) {
+    full = path("full").string();
+    ASSERT_EQ(::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+  }
+  const std::string named_folder = path("folder").string();
+  const std::string missing = path("no-such-folder/out.svg").string();
+  const std::vector<output_failure> rows{
+      {"-o names a folder",
+       {"-o", named_folder},
+       "exit status 2",
+       "kiris-diagram: cannot write " + named_folder + ": Is a directory\n"},
+      {"-o names a place in a missing folder",
+       {"-o", missing},
+       "exit status 2",
+       "kiris-diagram: cannot write " + missing + ": No such file or directory\n"},
+      {"-o names a file inside a file",
+       {"-o", path("old.svg").string() + "/x"},
+       "exit status 2",
+       "kiris-diagram: cannot write " + path("old.svg").string() + "/x: Not a directory\n"},
+      {"a device that is full",
+       {"-o", full},
+       "exit status 1",
+       "kiris-diagram: cannot write " + full + ": No space left on device\n"},
+  };
+  const fs::path input = answers(example);
+  for (const output_failure& row : rows) {
+    SCOPED_TRACE(row.why);
+    std::vector<std::string> arguments = row.arguments;
+    arguments.push_back(input.string());
+    const finished r = diagram(arguments);
+    EXPECT_EQ(r.ending, row.ending);
+    EXPECT_EQ(r.err, row.message);
+    EXPECT_EQ(r.out, "");
+  }
+  const auto full_device = open_file(full, O_WRONLY);
+  const auto in = open_file(input.string(), O_RDONLY);
+  const auto err = open_file(path("stderr").string(), O_WRONLY | O_CREAT | O_TRUNC);
+  child_process child(KIRIS_DIAGRAM_BINARY, {}, {in.get(), full_device.get(), err.get()});
+  EXPECT_EQ(child.wait_for_end(test_clock::now() + std::chrono::seconds(60)), "exit status 1");
+  EXPECT_EQ(read_file(path("stderr")),
+            "kiris-diagram: cannot write standard output: No space left on device\n");
+  EXPECT_EQ(leftovers(folder(), {"folder", "old.svg", "full", "answers.txt", "stdout", "stderr"}),
+            std::vector<std::string>{});
+  EXPECT_TRUE(S_ISCHR(status_of(full, false).st_mode));
+  EXPECT_EQ(read_file(path("old.svg")), "old");
+}
+
+// TMPDIR for the children of one test.
+class temporary_folder_variable {
+ public:
+  explicit temporary_folder_variable(const std::string& folder) {
+    if (const char* before = std::getenv("TMPDIR")) {
+      before_ = before;
+    }
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  temporary_folder_variable(const temporary_folder_variable&) = delete;
+  temporary_folder_variable& operator=(const temporary_folder_variable&) = delete;
+  ~temporary_folder_variable() {
+    if (before_.empty()) {
+      ::unsetenv("TMPDIR");
+    } else {
+      ::setenv("TMPDIR", before_.c_str(), 1);
+    }
+  }
+
+ private:
+  std::string before_;
+};
+
+TEST_F(DiagramProgram, SpoolsTheDrawingInTmpdirAndNamesItWhenItCannot) {
+  const fs::path input = answers(example);
+  fs::create_directory(path("spool"));
+  {
+    const temporary_folder_variable variable(path("spool").string());
+    const finished r = diagram({input.string()});
+    EXPECT_EQ(r.ending, "exit status 0") << r.err;
+    EXPECT_TRUE(r.out.ends_with("</svg>\n"));
+    EXPECT_EQ(leftovers(path("spool"), {}), std::vector<std::string>{});
+  }
+  const std::string missing = path("no-spool").string();
+  const temporary_folder_variable variable(missing);
+  const finished r = diagram({input.string(), "-o", path("out.svg").string()});
+  EXPECT_EQ(r.ending, "exit status 1");
+  EXPECT_EQ(r.err, "kiris-diagram: cannot create a temporary file in " + missing +
+                       ": No such file or directory\n");
+  EXPECT_FALSE(fs::exists(path("out.svg")));
+}
+
+// The program waits on a pipe with no answers yet, its temporary open; a
+// signal that ends it must take the temporary along.
+TEST_F(DiagramProgram, RemovesItsTemporaryWhenASignalEndsIt) {
+  const fs::path target = path("out.svg");
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(number);
+    write_file(target, "the old drawing");
+    pipe_ends input = make_pipe();
+    const auto out = open_file(path("stdout").string(), O_WRONLY | O_CREAT | O_TRUNC);
+    child_process child(KIRIS_DIAGRAM_BINARY, {"-o", target.string()},
+                        {input.read_end.get(), out.get(), out.get()});
+    input.read_end.reset();
+    ASSERT_TRUE(write_all(input.write_end.get(), example));
+    const auto deadline = test_clock::now() + std::chrono::seconds(30);
+    while (leftovers(folder(), {"out.svg", "stdout"}).empty() && test_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(leftovers(folder(), {"out.svg", "stdout"}).size(), 1U) << "no temporary appeared";
+    child.send_signal(number);
+    EXPECT_TRUE(child.wait_for_end(test_clock::now() + std::chrono::seconds(30))
+                    .starts_with("killed by signal " + std::to_string(number) + " "));
+    EXPECT_EQ(leftovers(folder(), {"out.svg", "stdout"}), std::vector<std::string>{});
+    EXPECT_EQ(read_file(target), "the old drawing");
+  }
+}
+
+// Runs started together on the same -o, each with other answers: whatever
+// order they end in, the file is one whole document of one of them.
+TEST_F(DiagramProgram, ConcurrentRunsOnOneOutputEachLeaveAWholeDocument) {
+  constexpr int runs = 4;
+  std::vector<fs::path> inputs;
+  std::vector<std::string> documents;
+  for (int k = 0; k < runs; ++k) {
+    std::string text;
+    for (int c = 0; c < 200 + k; ++c) {
+      text += example;
+    }
+    inputs.push_back(answers(text, "answers" + std::to_string(k) + ".txt"));
+    const finished alone = diagram({"--format", "csv", inputs.back().string()});
+    ASSERT_EQ(alone.ending, "exit status 0") << alone.err;
+    documents.push_back(alone.out);
+  }
+  const fs::path target = path("out.csv");
+  const auto err = open_file(path("stderr").string(), O_WRONLY | O_CREAT | O_TRUNC);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::unique_ptr<child_process>> children;
+    for (const fs::path& input : inputs) {
+      children.push_back(std::make_unique<child_process>(
+          KIRIS_DIAGRAM_BINARY,
+          std::vector<std::string>{"--format", "csv", input.string(), "-o", target.string()},
+          std::array<int, 3>{child_process::closed, child_process::closed, err.get()}));
+    }
+    for (auto& child : children) {
+      EXPECT_EQ(child->wait_for_end(test_clock::now() + std::chrono::seconds(120)),
+                "exit status 0");
+    }
+    EXPECT_NE(std::find(documents.begin(), documents.end(), read_file(target)), documents.end());
+  }
+  EXPECT_EQ(read_file(path("stderr")), "");
+  std::vector<std::string> known{"out.csv", "stdout", "stderr"};
+  for (const fs::path& input : inputs) {
+    known.push_back(input.filename().string());
+  }
+  EXPECT_EQ(leftovers(folder(), known), std::vector<std::string>{});
+}
+
+// Standard output cannot be taken back: a read error there still ends in a
+// whole document, of the cases drawn before it; a file to be replaced is
+// left as it was.
+TEST_F(DiagramProgram, ClosesTheDocumentAfterAReadError) {
+  const finished closed =
+      run_from(KIRIS_DIAGRAM_BINARY, {"--format", "json"}, child_process::closed);
+  EXPECT_EQ(closed.ending, "exit status 1");
+  EXPECT_EQ(closed.out, "[]\n");
+  EXPECT_EQ(closed.err, "kiris-diagram: cannot read standard input: Bad file descriptor\n");
+  const finished svg = run_from(KIRIS_DIAGRAM_BINARY, {}, child_process::closed);
+  EXPECT_EQ(svg.ending, "exit status 1");
+  EXPECT_TRUE(svg.out.ends_with("</svg>\n")) << svg.out;
+
+  write_file(path("out.json"), "old");
+  const finished kept =
+      run_from(KIRIS_DIAGRAM_BINARY, {"--format", "json", "-o", path("out.json").string()},
+               child_process::closed);
+  EXPECT_EQ(kept.ending, "exit status 1");
+  EXPECT_EQ(read_file(path("out.json")), "old");
+
+  // A folder is refused when it is opened, before any document begins.
+  const finished folder_input = diagram({"--format", "json", folder().string()});
+  EXPECT_EQ(folder_input.ending, "exit status 2");
+  EXPECT_EQ(folder_input.out, "");
+  EXPECT_EQ(folder_input.err,
+            "kiris-diagram: cannot read " + folder().string() + ": Is a directory\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // object, and which cases are drawn, skipped or reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -139,6 +140,44 @@ TEST(CsvDocument, HasTheHeaderAndTheAskedRowsPerCaseFromSupportToSupport) {
   EXPECT_EQ(lines[5].substr(0, 7), "1,4,-5,");
   EXPECT_TRUE(lines[1].ends_with(",0")) << lines[1];
   EXPECT_TRUE(lines[5].ends_with(",0")) << lines[5];
+}
+
+std::vector<std::string> fields_of(const std::string& line, char separator) {
+  std::vector<std::string> fields;
+  std::istringstream row(line);
+  for (std::string field; std::getline(row, field, separator);) {
+    fields.push_back(field);
+  }
+  return fields;
+}
+
+// A spreadsheet set to Turkish reads ';' between fields and a decimal
+// comma: field for field, the same numbers as the plain document.
+TEST(CsvDocument, InTheTurkishStyleHoldsThePlainNumbersWithADecimalComma) {
+  load_case beam = example();
+  beam.w = 3;
+  beam.i = 7e-5;
+  const run_result plain = run<csv_writer>({beam}, 0, "", 7);
+  const run_result turkish = run<csv_writer>({beam}, 0, "", 7, csv_marks{';', ','});
+  const auto plain_lines = lines_of(plain.document);
+  const auto turkish_lines = lines_of(turkish.document);
+  ASSERT_EQ(turkish_lines.size(), plain_lines.size());
+  EXPECT_EQ(turkish_lines[0], "case;x_m;shear_kN;moment_kNm;slope_mrad;deflection_mm");
+  int decimal_commas = 0;
+  for (std::size_t k = 1; k < plain_lines.size(); ++k) {
+    SCOPED_TRACE(turkish_lines[k]);
+    const auto plain_fields = fields_of(plain_lines[k], ',');
+    const auto turkish_fields = fields_of(turkish_lines[k], ';');
+    ASSERT_EQ(turkish_fields.size(), 6U);
+    for (std::size_t f = 0; f < turkish_fields.size(); ++f) {
+      std::string field = turkish_fields[f];
+      EXPECT_EQ(field.find('.'), std::string::npos);
+      decimal_commas += field.find(',') != std::string::npos ? 1 : 0;
+      std::replace(field.begin(), field.end(), ',', '.');
+      EXPECT_EQ(field, plain_fields[f]);
+    }
+  }
+  EXPECT_GT(decimal_commas, 0) << "no number with decimals was written";
 }
 
 // The text with every number outside a string replaced by N; a number that

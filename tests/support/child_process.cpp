@@ -228,6 +228,12 @@ child_process::~child_process() {
   }
 }
 
+void child_process::send_signal(int number) {
+  if (pid_ > 0) {
+    check(::kill(pid_, number), "kill");
+  }
+}
+
 std::string child_process::wait_for_end(test_clock::time_point deadline) {
   int status = 0;
   for (;;) {

@@ -90,6 +90,9 @@ class child_process {
   // has been killed).
   std::string wait_for_end(test_clock::time_point deadline);
 
+  // Sends a signal to the child while it runs.
+  void send_signal(int number);
+
  private:
   pid_t pid_ = -1;
 };

@@ -69,10 +69,15 @@ same "-o" "$work/drawn.json" "$work/readme-example-json.native.out"
 status=$?
 checks=$((checks + 1))
 if [ "$status" -ne 2 ] || ! cmp -s "$work/drawn.json" "$work/readme-example-json.native.out" ||
-  [ -e "$work/drawn.json.part" ]; then
+  compgen -G "$work/.drawn.json.*" >/dev/null; then
   failures=$((failures + 1))
   echo "FAIL: a missing input gave status $status or touched the output file" >&2
 fi
+
+# A name that begins with / is a file, never a Windows-style option.
+(cd "$work" && "$wine" "$exe" --format json "$work/readme-example-json.txt" >"$work/slash.out" \
+  2>"$work/slash.err")
+same "a file name that begins with /" "$work/slash.out" "$work/readme-example-json.native.out"
 
 if ((failures)); then
   echo "wine (kiris-diagram): $failures of $checks checks failed" >&2
