@@ -33,6 +33,7 @@ void convert_all(benchmark::State& state, const std::vector<console::decimal_rec
 
 void BM_decimal_to_float_typical_answer(benchmark::State& state) {
   std::vector<console::decimal_record> records;
+  records.reserve(typical_answers.size());
   for (const std::string_view answer : typical_answers) {
     records.push_back(record_of(answer));
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cycle_runner.h"
@@ -25,7 +26,7 @@ std::string all_questions() {
   return testing::first_questions(testing::question_lines.size());
 }
 
-std::string failure(int statement, const std::string& message) {
+std::string failure(int statement, std::string_view message) {
   return testing::error_report(statement, message);
 }
 
@@ -36,7 +37,7 @@ TEST(AnalysisCycle, WritesTheElevenQuestionsThenTheReportThenWaits) {
   const auto run = run_cycles(answer_lines(central_load));
   EXPECT_EQ(run.output, all_questions() + central_report)
       << "no banner, every line in CR LF, nothing after the y line";
-  EXPECT_EQ(run.error, failure(174, "End of file")) << "the pause read met the end";
+  EXPECT_EQ(run.error, failure(174, testing::end_of_file)) << "the pause read met the end";
   EXPECT_EQ(run.status, 2);
 }
 
@@ -51,7 +52,7 @@ TEST(AnalysisCycle, EachQuestionIsWrittenOnlyAfterThePreviousAnswerWasRead) {
     }
     SCOPED_TRACE(answered);
     EXPECT_EQ(run.output, expected);
-    EXPECT_EQ(run.error, failure(2 * static_cast<int>(answered) + 5, "End of file"))
+    EXPECT_EQ(run.error, failure(2 * static_cast<int>(answered) + 5, testing::end_of_file))
         << "question k is read by statement 2k + 3";
   }
 }
@@ -61,18 +62,20 @@ TEST(AnalysisCycle, MalformedAnswerEndsTheDialogueAtItsRead) {
   answers[2] = std::string("2..5");
   const auto run = run_cycles(answer_lines(answers));
   EXPECT_EQ(run.output, question_line(0) + question_line(1) + question_line(2));
-  EXPECT_EQ(run.error, failure(9, "Bad real number in item 1 of list input"));
+  EXPECT_EQ(run.error, failure(9, testing::bad_real));
   EXPECT_EQ(run.status, 2);
 }
 
 TEST(AnalysisCycle, PauseValueHasNoEffectOnTheNextCycle) {
   // Any value, a null value, or empty lines before one: none of them is kept.
+  const std::string two_cycles =
+      all_questions() + central_report + all_questions() + central_report;
   for (const std::string pause : {"0", "-7.5e30", "nan", ",", "3*", "\n\n  1e999"}) {
     SCOPED_TRACE("pause answer \"" + pause + "\"");
-    const auto run =
-        run_cycles(answer_lines(central_load) + pause + "\n" + answer_lines(central_load));
-    EXPECT_EQ(run.output, all_questions() + central_report + all_questions() + central_report);
-    EXPECT_EQ(run.error, failure(174, "End of file"));
+    const auto run = run_cycles(
+        answer_lines(central_load).append(pause).append("\n").append(answer_lines(central_load)));
+    EXPECT_EQ(run.output, two_cycles);
+    EXPECT_EQ(run.error, failure(174, testing::end_of_file));
   }
 }
 
@@ -107,7 +110,7 @@ TEST(AnalysisCycle, ZeroSpanDoesNotStopTheCycle) {
   const auto run = run_cycles(answer_lines(answers) + "0\n");
   EXPECT_EQ(run.output,
             all_questions() + report("   NaN", "   NaN", "   NaN", "   NaN") + question_line(0));
-  EXPECT_EQ(run.error, failure(5, "End of file"));
+  EXPECT_EQ(run.error, failure(5, testing::end_of_file));
 }
 
 TEST(AnalysisCycle, TypedAheadAnswersOnOneLineAreNotKept) {
@@ -115,7 +118,7 @@ TEST(AnalysisCycle, TypedAheadAnswersOnOneLineAreNotKept) {
   // question.
   const auto run = run_cycles("4 10 2 0 1\n");
   EXPECT_EQ(run.output, question_line(0) + question_line(1));
-  EXPECT_EQ(run.error, failure(7, "End of file"));
+  EXPECT_EQ(run.error, failure(7, testing::end_of_file));
 }
 
 }  // namespace

@@ -5,44 +5,25 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "float32_corpus.h"
 #include "in_memory_console.h"
 
 namespace kiris::console {
 namespace {
 
-struct corpus_case {
-  std::uint32_t bits;
-  std::string text;
-};
-
-std::vector<corpus_case> load_corpus(const std::string& path) {
-  std::vector<corpus_case> cases;
-  std::ifstream file(path);
-  std::string hex;
-  std::string text;
-  while (file >> hex >> text) {
-    cases.push_back({static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16)), text});
-  }
-  return cases;
-}
-
 TEST(Conversion, EveryCorpusStringRoundsToItsFloat32BitsWithEitherSign) {
-  const std::string path = std::string(KIRIS_TESTDATA_DIR) + "/float32-cases.txt";
-  const std::vector<corpus_case> corpus = load_corpus(path);
-  // All 45,990 lines of the corpus: a file cut short must not pass quietly.
-  ASSERT_EQ(corpus.size(), 45'990U) << "the conversion corpus at " << path;
+  const std::vector<testing::corpus_case> corpus = testing::float32_corpus();
   // All of it as one answer per line: the text, then the text negated.
   std::string input;
-  for (const corpus_case& c : corpus) {
+  for (const testing::corpus_case& c : corpus) {
     input += c.text + "\n-" + c.text + "\n";
   }
   testing::in_memory_console console{input};
   std::size_t mismatches = 0;
-  for (const corpus_case& c : corpus) {
+  for (const testing::corpus_case& c : corpus) {
     for (const std::uint32_t expected : {c.bits, c.bits | 0x80000000U}) {
       float target = 0;
       console.reader.read_value(5, target);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cycle_runner.h"
@@ -25,7 +26,7 @@ struct curve_case {
   std::string r1, r2;
   std::optional<std::string> c;
   std::string y;
-  int c_line_statement;  // 0: no load combination
+  std::optional<std::string> active;  // the positions that enter y
 };
 
 analysis_variables load_case_of(const std::vector<std::string>& answers) {
@@ -38,46 +39,22 @@ analysis_variables load_case_of(const std::vector<std::string>& answers) {
   return v;
 }
 
-// The statement number of the c line of each load combination, by which
-// positions are at or left of x_b.
-struct named_combination {
-  bool p, mo, w_start, w_end;
-  int statement;
-};
-
-// clang-format off
-constexpr named_combination c_line_statements[] = {
-    {false, false, false, false, 43},
-    {true,  false, false, false, 50},
-    {false, true,  false, false, 57},
-    {false, false, true,  false, 64},
-    {false, false, false, true,  71},
-    {true,  true,  false, false, 78},
-    {true,  false, true,  false, 86},
-    {true,  false, false, true,  102},
-    {false, true,  true,  false, 110},
-    {false, true,  false, true,  118},
-    {false, false, true,  true,  126},
-    {true,  true,  true,  false, 134},
-    {true,  true,  false, true,  142},
-    {true,  false, true,  true,  150},
-    {false, true,  true,  true,  158},
-    {true,  true,  true,  true,  166},
-};
-// clang-format on
-
-// 0 when no combination applies.
-int c_line_statement_of(const std::optional<load_combination>& active) {
+// The load positions at or left of x_b, by name, or none when a position
+// is not a number.
+std::optional<std::string> active_positions(const std::optional<load_combination>& active) {
   if (!active) {
-    return 0;
+    return std::nullopt;
   }
-  for (const named_combination& c : c_line_statements) {
-    if (c.p == active->p && c.mo == active->mo && c.w_start == active->w_start &&
-        c.w_end == active->w_end) {
-      return c.statement;
+  std::string names;
+  for (const auto& [in, name] :
+       {std::pair{active->p, "P"}, std::pair{active->mo, "Mo"},
+        std::pair{active->w_start, "w start"}, std::pair{active->w_end, "w end"}}) {
+    if (in) {
+      names += names.empty() ? "" : " ";
+      names += name;
     }
   }
-  return -1;
+  return names;
 }
 
 std::vector<std::string> span6_at(const std::string& x_b) {
@@ -89,67 +66,67 @@ TEST(ElasticCurve, ReportsTheWorkedExamples) {
   const std::vector<curve_case> cases{
       {"central point load, every position active",
        {"4", "10", "2", "0", "1", "0", "0.5", "1", "20", "0.001", "2"},
-       "  5.00", "  5.00", " -0.50", "  0.67", 166},
+       "  5.00", "  5.00", " -0.50", "  0.67", "P Mo w start w end"},
       {"span 6, only the start of w active", span6_at("1"),
-       " 19.58", " 15.42", " -3.29", "  3.13", 64},
+       " 19.58", " 15.42", " -3.29", "  3.13", "w start"},
       {"span 6, P and the start of w active", span6_at("3"),
-       " 19.58", " 15.42", " -3.29", "  5.80", 86},
+       " 19.58", " 15.42", " -3.29", "  5.80", "P w start"},
       {"span 6, a position equal to x_b is active", span6_at("4"),
-       " 19.58", " 15.42", " -3.29", "  4.89", 166},
+       " 19.58", " 15.42", " -3.29", "  4.89", "P Mo w start w end"},
       {"span 6, all active", span6_at("4.5"),
-       " 19.58", " 15.42", " -3.29", "  4.01", 166},
+       " 19.58", " 15.42", " -3.29", "  4.01", "P Mo w start w end"},
       {"span 6, at the left support: a zero sum negated", span6_at("0"),
-       " 19.58", " 15.42", " -3.29", " -0.00", 43},
+       " 19.58", " 15.42", " -3.29", " -0.00", ""},
       // With single-precision intermediates the residue at the right support
       // is a positive rounding error.
       {"span 6, at the right support", span6_at("6"),
-       " 19.58", " 15.42", " -3.29", "  0.00", 166},
+       " 19.58", " 15.42", " -3.29", "  0.00", "P Mo w start w end"},
       {"span 6, beyond the right support", span6_at("7"),
-       " 19.58", " 15.42", " -3.29", " -2.83", 166},
+       " 19.58", " 15.42", " -3.29", " -2.83", "P Mo w start w end"},
       {"span 6, left of the left support", span6_at("-1"),
-       " 19.58", " 15.42", " -3.29", " -3.13", 43},
+       " 19.58", " 15.42", " -3.29", " -3.13", ""},
       {"a moment alone, left half rises",
        {"4", "0", "0", "8", "2", "0", "0", "0", "20", "0.001", "1"},
-       " -2.00", "  2.00", "  0.07", " -0.05", 150},
+       " -2.00", "  2.00", "  0.07", " -0.05", "P w start w end"},
       {"a moment alone, right half sinks",
        {"4", "0", "0", "8", "2", "0", "0", "0", "20", "0.001", "3"},
-       " -2.00", "  2.00", "  0.07", "  0.05", 166},
+       " -2.00", "  2.00", "  0.07", "  0.05", "P Mo w start w end"},
       // y is 1.44500017, a float step above 1.445. A cube or a fourth power
       // taken as a float product instead of in double precision moves it
       // below, to 1.44499922 or 1.44499969.
       {"double-precision powers put y just above a rounding boundary",
        {"7", "0", "0", "0", "1", "2", "0.9", "5", "20", "0.001", "5.8"},
-       "  5.14", "  4.86", " -1.28", "  1.45", 134},
+       "  5.14", "  4.86", " -1.28", "  1.45", "P Mo w start"},
       {"a load beyond the right support lifts the span",
        {"4", "10", "6", "0", "1", "0", "0.5", "1", "20", "0.001", "2"},
-       " -5.00", " 15.00", "  0.50", " -0.67", 158},
+       " -5.00", " 15.00", "  0.50", " -0.67", "Mo w start w end"},
       {"zero span with a zero load: 0/0 everywhere",
        {"0", "10", "2", "0", "1", "0", "0.5", "1", "20", "0.001", "2"},
-       "   NaN", "   NaN", "   NaN", "   NaN", 166},
+       "   NaN", "   NaN", "   NaN", "   NaN", "P Mo w start w end"},
       {"zero span with every load nonzero: infinities",
        {"0", "10", "2", "1", "1", "1", "0.5", "1", "20", "0.001", "2"},
-       "  -Inf", "  +Inf", "   NaN", "   NaN", 166},
+       "  -Inf", "  +Inf", "   NaN", "   NaN", "P Mo w start w end"},
       {"zero modulus: c1 is minus infinity under downward loads",
        {"4", "10", "2", "0", "1", "0", "0.5", "1", "0", "0.001", "2"},
-       "  5.00", "  5.00", "  -Inf", "   NaN", 166},
+       "  5.00", "  5.00", "  -Inf", "   NaN", "P Mo w start w end"},
       {"zero second moment of area",
        {"4", "10", "2", "0", "1", "0", "0.5", "1", "20", "0", "2"},
-       "  5.00", "  5.00", "  -Inf", "   NaN", 166},
+       "  5.00", "  5.00", "  -Inf", "   NaN", "P Mo w start w end"},
       {"deflection wanted at plus infinity",
        {"4", "10", "2", "0", "1", "0", "0.5", "1", "20", "0.001", "inf"},
-       "  5.00", "  5.00", " -0.50", "   NaN", 166},
+       "  5.00", "  5.00", " -0.50", "   NaN", "P Mo w start w end"},
       {"P at a NaN position: no combination, y keeps its value",
        {"4", "10", "nan", "0", "1", "0", "0.5", "1", "20", "0.001", "2"},
-       "   NaN", "   NaN", std::nullopt, "  0.00", 0},
+       "   NaN", "   NaN", std::nullopt, "  0.00", std::nullopt},
       {"x_b NaN: reactions still computed",
        {"4", "10", "2", "0", "1", "0", "0.5", "1", "20", "0.001", "nan"},
-       "  5.00", "  5.00", std::nullopt, "  0.00", 0},
+       "  5.00", "  5.00", std::nullopt, "  0.00", std::nullopt},
       {"x_w2 NaN from infinities of opposite sign",
        {"4", "10", "2", "0", "1", "0", "-inf", "inf", "20", "0.001", "2"},
-       "   NaN", "   NaN", std::nullopt, "  0.00", 0},
+       "   NaN", "   NaN", std::nullopt, "  0.00", std::nullopt},
       {"a zero moment at an infinite position poisons c1, not the reactions",
        {"4", "10", "2", "0", "inf", "0", "0.5", "1", "20", "0.001", "2"},
-       "  5.00", "  5.00", "   NaN", "   NaN", 150},
+       "  5.00", "  5.00", "   NaN", "   NaN", "P w start w end"},
   };
   // clang-format on
   for (const curve_case& c : cases) {
@@ -157,7 +134,7 @@ TEST(ElasticCurve, ReportsTheWorkedExamples) {
     EXPECT_EQ(report_of(c.answers), report(c.r1, c.r2, c.c, c.y));
     analysis_variables v = load_case_of(c.answers);
     compute_reactions(v);
-    EXPECT_EQ(c_line_statement_of(find_load_combination(v)), c.c_line_statement);
+    EXPECT_EQ(active_positions(find_load_combination(v)), c.active);
   }
 }
 

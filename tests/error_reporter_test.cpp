@@ -19,23 +19,21 @@ TEST(ErrorReporter, RequestErrorWritesLocusAndMessageThenBufferedOutput) {
   error_reporter errors{system, output};
   output.write_output_line(" a question");
   const auto status = exit_status_of([&] {
-    errors.report_request_error(request{9, input_unit}, "End of file");
+    errors.report_request_error(request{9, input_unit}, testing::end_of_file);
   });
   EXPECT_EQ(status, 2);
   ASSERT_EQ(system.error_writes.size(), 2U);
   EXPECT_EQ(system.error_writes[0], testing::locus_line(9));
-  EXPECT_EQ(system.error_writes[1], testing::message_line("End of file"));
+  EXPECT_EQ(system.error_writes[1], testing::message_line(testing::end_of_file));
   EXPECT_EQ(system.events, "EEWX") << "report first, then the buffer, then the exit";
   EXPECT_EQ(system.output, " a question\r\n");
 }
 
 TEST(ErrorReporter, NamesEachReadFailureAsTheMessageLineWritesIt) {
-  EXPECT_EQ(message_of(read_failure::end_of_file), "End of file");
-  EXPECT_EQ(message_of(read_failure::bad_value), "Bad real number in item 1 of list input");
-  EXPECT_EQ(message_of(read_failure::zero_repeat_count),
-            "Zero repeat count in item 1 of list input");
-  EXPECT_EQ(message_of(read_failure::repeat_count_overflow),
-            "Repeat count overflow in item 1 of list input");
+  EXPECT_EQ(message_of(read_failure::end_of_file), testing::end_of_file);
+  EXPECT_EQ(message_of(read_failure::bad_value), testing::bad_real);
+  EXPECT_EQ(message_of(read_failure::zero_repeat_count), testing::zero_repeat);
+  EXPECT_EQ(message_of(read_failure::repeat_count_overflow), testing::repeat_overflow);
 }
 
 TEST(ErrorReporter, SystemErrorHasNoLocusLineAndStatusOne) {

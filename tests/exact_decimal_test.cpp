@@ -6,13 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
-#include <charconv>
-#include <cmath>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "binary_expansion.h"
+#include "float32_corpus.h"
 
 namespace kiris::testing {
 namespace {
@@ -20,62 +22,45 @@ namespace {
 constexpr std::uint32_t negative_bit = 0x80000000;
 
 TEST(ExactDecimal, AgreesWithEveryLineOfTheFloat32Corpus) {
-  const std::string path = std::string(KIRIS_TESTDATA_DIR) + "/float32-cases.txt";
-  std::ifstream corpus(path);
-  ASSERT_TRUE(corpus.is_open()) << "no float32 corpus at " << path;
-  std::size_t lines = 0;
+  const std::vector<corpus_case> corpus = float32_corpus();
   std::size_t wrong = 0;
-  std::string line;
-  while (std::getline(corpus, line)) {
-    ++lines;
-    ASSERT_GT(line.size(), 9U) << "line " << lines;
-    ASSERT_EQ(line[8], ' ') << "line " << lines;
-    const auto expected = static_cast<std::uint32_t>(std::stoul(line.substr(0, 8), nullptr, 16));
-    const std::string text = line.substr(9);
-    const std::uint32_t got = exact_float_bits(text);
-    const std::uint32_t negated = exact_float_bits("-" + text);
-    if (got != expected || negated != (expected | negative_bit)) {
-      if (++wrong <= 10) {
-        ADD_FAILURE() << "line " << lines << ": " << text << " gives " << std::hex << got << " and "
-                      << negated << " with a minus, not " << expected;
-      }
+  for (const corpus_case& c : corpus) {
+    const std::uint32_t got = exact_float_bits(c.text);
+    const std::uint32_t negated = exact_float_bits("-" + c.text);
+    if ((got != c.bits || negated != (c.bits | negative_bit)) && ++wrong <= 10) {
+      ADD_FAILURE() << c.text << " gives " << std::hex << got << " and " << negated
+                    << " with a minus, not " << c.bits;
     }
   }
-  EXPECT_EQ(wrong, 0U) << "of " << lines << " lines";
-  EXPECT_GT(lines, 40000U) << "the corpus is cut short";
+  EXPECT_EQ(wrong, 0U) << "of " << corpus.size() << " lines";
 }
 
 // The exact decimal expansion of the midpoint between the floats with bits k
-// and k + 1, as "d.ddd...e<exponent>". A double holds it exactly, and 120
-// digits after the point hold all of its digits.
+// and k + 1, written out in full with a point.
 std::string midpoint_text(std::uint32_t k) {
   const std::uint32_t field = k >> 23;
   const std::uint32_t significand = (k & 0x7FFFFF) | (field == 0 ? 0 : 0x800000);
   const int scale = static_cast<int>(std::max<std::uint32_t>(field, 1)) - 151;
-  const double midpoint = std::ldexp(2.0 * significand + 1.0, scale);
-  char buffer[160];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, midpoint, std::chars_format::scientific, 120);
-  return std::string(buffer, result.ptr);
+  return exact_expansion({2 * significand + 1, scale}).with_point();
 }
 
 // The same digits with one more 1 far beyond the last of them.
 std::string nudged_up(const std::string& text, std::size_t zeros) {
-  const std::size_t e = text.find('e');
-  return text.substr(0, e) + std::string(zeros, '0') + "1" + text.substr(e);
+  return text + std::string(zeros, '0') + "1";
 }
 
 // The same digits less one unit of the last digit (the midpoint is never
 // zero), then the given number of nines, which keep it below the midpoint.
 std::string nudged_down(const std::string& text, std::size_t nines) {
-  const std::size_t e = text.find('e');
-  std::string mantissa = text.substr(0, e);
-  std::size_t i = mantissa.size();
-  while (mantissa[--i] == '0') {
-    mantissa[i] = '9';
+  std::string digits = text;
+  std::size_t i = digits.size();
+  while (digits[--i] == '0' || digits[i] == '.') {
+    if (digits[i] == '0') {
+      digits[i] = '9';
+    }
   }
-  --mantissa[i];
-  return mantissa + std::string(nines, '9') + text.substr(e);
+  --digits[i];
+  return digits + std::string(nines, '9');
 }
 
 void expect_rounding_around_midpoint(std::uint32_t k, std::size_t padding) {

@@ -16,112 +16,20 @@
 #include <vector>
 
 #include "beam/fixed_field.h"
+#include "binary_expansion.h"
 
 namespace kiris::beam {
 namespace {
 
 // The reference shares nothing with fixed_field but the float's layout: it
 // writes out every decimal digit of the value and rounds the digit string.
-
-// A natural number in base 10^9, lowest limb first.
-using big_number = std::vector<std::uint32_t>;
-constexpr std::uint64_t limb_base = 1'000'000'000;
-constexpr int limb_digits = 9;
-
-big_number times(const big_number& n, std::uint64_t factor) {
-  big_number product;
-  std::uint64_t carry = 0;
-  for (const std::uint32_t limb : n) {
-    const std::uint64_t sum = limb * factor + carry;
-    product.push_back(static_cast<std::uint32_t>(sum % limb_base));
-    carry = sum / limb_base;
-  }
-  for (; carry != 0; carry /= limb_base) {
-    product.push_back(static_cast<std::uint32_t>(carry % limb_base));
-  }
-  return product;
-}
-
-// A float is m * 2^e with m below 2^24 and e from -149 to 104. For e < 0
-// that is m * 5^-e / 10^-e: the digits of m * 5^-e, the point -e places
-// from the right.
-constexpr int most_fives = 149;
-constexpr int most_twos = 104;
-
-std::vector<big_number> powers_of(std::uint64_t base, int highest) {
-  std::vector<big_number> powers{big_number{1}};
-  for (int k = 1; k <= highest; ++k) {
-    powers.push_back(times(powers.back(), base));
-  }
-  return powers;
-}
-
-const std::vector<big_number>& fives() {
-  static const std::vector<big_number> table = powers_of(5, most_fives);
-  return table;
-}
-const std::vector<big_number>& twos() {
-  static const std::vector<big_number> table = powers_of(2, most_twos);
-  return table;
-}
-
-// 2^24 * 5^149 has 112 digits, 13 limbs. The digit string is longest when
-// zeros pad it to one digit before a point 149 places from the right; the
-// carry of the rounding may add one on the left, and an integer gets two
-// zeros on the right.
-constexpr std::size_t most_limbs = 13;
-constexpr std::size_t digit_room = 1 + (most_fives + 1) + 2;
-
-// The decimal digits of the value, most significant first, and how many of
-// them stand after the point.
-struct exact_decimal {
-  std::array<char, digit_room> digits;
-  std::size_t first = 0;  // digits[first..end) hold the number
-  std::size_t end = 0;
-  std::size_t after_point = 0;
-
-  std::string_view text() const { return {digits.data() + first, end - first}; }
-};
-
-exact_decimal exact_value(std::uint32_t m, int e) {
-  const big_number& power =
-      e < 0 ? fives()[static_cast<std::size_t>(-e)] : twos()[static_cast<std::size_t>(e)];
-  std::array<std::uint32_t, most_limbs> product{};
-  std::size_t size = 0;
-  std::uint64_t carry = 0;
-  for (const std::uint32_t limb : power) {
-    const std::uint64_t sum = std::uint64_t{limb} * m + carry;
-    product[size++] = static_cast<std::uint32_t>(sum % limb_base);
-    carry = sum / limb_base;
-  }
-  for (; carry != 0; carry /= limb_base) {
-    product[size++] = static_cast<std::uint32_t>(carry % limb_base);
-  }
-
-  // Written from the right, the limbs nine digits each, then the leading
-  // zeros dropped; two places stay free on the right.
-  exact_decimal value{};
-  value.end = digit_room - 2;
-  std::size_t at = value.end;
-  for (std::size_t k = 0; k < size; ++k) {
-    std::uint32_t limb = product[k];
-    for (int d = 0; d < limb_digits; ++d) {
-      value.digits[--at] = static_cast<char>('0' + limb % 10);
-      limb /= 10;
-    }
-  }
-  while (at + 1 < value.end && value.digits[at] == '0') {
-    ++at;
-  }
-  value.first = at;
-  value.after_point = e < 0 ? static_cast<std::size_t>(-e) : 0;
-  return value;
-}
+using testing::decimal_expansion;
+using testing::exact_expansion;
 
 // "5000...0": one half of a unit of the hundredths, written with as many
 // digits as stand beyond the hundredths.
 std::string_view half_of_a_hundredth(std::size_t digits) {
-  static const std::string half = "5" + std::string(digit_room, '0');
+  static const std::string half = "5" + std::string(decimal_expansion::room, '0');
   return std::string_view(half).substr(0, digits);
 }
 
@@ -134,7 +42,7 @@ std::string exact_field(std::uint32_t bits) {
   }
   const std::uint32_t m = exponent_field == 0 ? fraction : fraction | 0x800000U;
   const int e = exponent_field == 0 ? -149 : static_cast<int>(exponent_field) - 150;
-  exact_decimal value = exact_value(m, e);
+  decimal_expansion value = exact_expansion({m, e});
 
   // At least two digits after the point and one before it.
   for (; value.after_point < 2; ++value.after_point) {

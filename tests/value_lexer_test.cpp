@@ -144,7 +144,7 @@ TEST(ValueLexer, WhatTheCommonRoadTakesIsWhatEveryRuleFinds) {
   for (const std::string& lead : leads) {
     for (const std::string& value : values) {
       for (const std::string& tail : tails) {
-        const std::string text = lead + value + tail;
+        const std::string text = std::string(lead).append(value).append(tail);
         SCOPED_TRACE("\"" + text + "\"");
         const common_road_run road = run_common_road(text);
         if (road.handed_over) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_expansion.h"
 #include "expected_dialogue.h"
 #include "in_memory_console.h"
 #include "value_input_model.h"
@@ -25,10 +26,10 @@ using testing::in_memory_console;
 // was left untouched.
 constexpr std::uint32_t untouched = 0x7FA5A5A5;
 
-constexpr std::string_view end_of_file = "End of file";
-constexpr std::string_view bad_real = "Bad real number in item 1 of list input";
-constexpr std::string_view zero_repeat = "Zero repeat count in item 1 of list input";
-constexpr std::string_view repeat_overflow = "Repeat count overflow in item 1 of list input";
+using testing::bad_real;
+using testing::end_of_file;
+using testing::repeat_overflow;
+using testing::zero_repeat;
 
 // What one request did: the bits left in its target, and the message it
 // failed with (none when it returned).
@@ -90,16 +91,47 @@ struct reader_case {
   std::vector<outcome> expected;  // of consecutive requests
 };
 
+// What the model of the input rules says consecutive requests on the input
+// do, until one fails.
+std::vector<outcome> modelled_outcomes(const std::vector<std::string>& chunks, std::size_t count) {
+  const testing::model_input model = testing::model_input::from_chunks(chunks);
+  std::vector<outcome> outcomes;
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const testing::modelled_request r = testing::model_read_request(model, next);
+    outcomes.push_back({r.stored.value_or(untouched), std::string(r.failure.value_or(""))});
+    if (r.failure) {
+      break;
+    }
+    next = r.next;
+  }
+  return outcomes;
+}
+
+// Each row on the reader, with the whole input at once and then one byte
+// per read (bytes read ahead must stay for later requests, and nothing may
+// depend on where a read ends), and on the model of the input rules, which
+// works them out on the whole text and shares nothing with the reader.
 void check_cases(const std::vector<reader_case>& cases) {
-  // Whole input at once, then one byte per read: bytes read ahead must stay
-  // for later requests, and nothing may depend on where a read ends.
-  for (const std::size_t read_size : {std::numeric_limits<std::size_t>::max(), std::size_t{1}}) {
-    for (const reader_case& rc : cases) {
-      SCOPED_TRACE(rc.why + " (read size " + std::to_string(read_size) + ")");
+  for (const reader_case& rc : cases) {
+    SCOPED_TRACE(rc.why);
+    EXPECT_EQ(modelled_outcomes({rc.input}, rc.expected.size()), rc.expected) << "the model";
+    for (const std::size_t read_size : {std::numeric_limits<std::size_t>::max(), std::size_t{1}}) {
       in_memory_console c{rc.input};
       c.system.read_size = read_size;
-      EXPECT_EQ(read_requests(c, rc.expected.size()), rc.expected);
+      EXPECT_EQ(read_requests(c, rc.expected.size()), rc.expected)
+          << "the reader, read size " << read_size;
     }
+  }
+}
+
+// The model converts every digit with big integers, a million of them too
+// slowly for the suite: these rows are the reader's alone.
+void check_reader_cases(const std::vector<reader_case>& cases) {
+  for (const reader_case& rc : cases) {
+    SCOPED_TRACE(rc.why);
+    in_memory_console c{rc.input};
+    EXPECT_EQ(read_requests(c, rc.expected.size()), rc.expected);
   }
 }
 
@@ -127,23 +159,6 @@ TEST(ValueReader, ReadsNumbersInEveryAcceptedForm) {
   });
 }
 
-// What the model of the input rules says consecutive requests on the input
-// do, until one fails.
-std::vector<outcome> modelled_outcomes(const std::string& input, std::size_t count) {
-  const testing::model_input model = testing::model_input::from_chunks({input});
-  std::vector<outcome> outcomes;
-  std::size_t next = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    const testing::modelled_request r = testing::model_read_request(model, next);
-    outcomes.push_back({r.stored.value_or(untouched), std::string(r.failure.value_or(""))});
-    if (r.failure) {
-      break;
-    }
-    next = r.next;
-  }
-  return outcomes;
-}
-
 TEST(ValueReader, LinesCompleteInTheBufferReadAsTheRulesSay) {
   // A line already whole in the buffer is lexed there; byte by byte no line
   // is ever whole there, and every request is lexed on the channel. Both
@@ -165,11 +180,12 @@ TEST(ValueReader, LinesCompleteInTheBufferReadAsTheRulesSay) {
       for (const std::string& mantissa : mantissas) {
         for (const std::string& exponent : exponents) {
           for (const std::string& tail : tails) {
-            const std::string line = lead + sign + mantissa + exponent + tail;
+            const std::string line =
+                std::string(lead).append(sign).append(mantissa).append(exponent).append(tail);
             // A comma line after it tells whether a request leaves part
             // of the line behind: it reads as an empty line then.
             const std::string input = "1\n" + line + "\n,\n8\n";
-            cases.push_back({"\"" + line + "\"", input, modelled_outcomes(input, 4)});
+            cases.push_back({"\"" + line + "\"", input, modelled_outcomes({input}, 4)});
           }
         }
       }
@@ -209,6 +225,7 @@ TEST(ValueReader, RejectsMalformedValues) {
       "NAN(1)", "INFINIT", "INFX", "\f5",   "in",    "na",   "infinityx", "\x9f", "-inf5",
       "1e-",    "e5",      "*5",   "5-",    "3*4*5", "\x1a"};
   std::vector<reader_case> cases;
+  cases.reserve(malformed.size());
   for (const std::string& text : malformed) {
     cases.push_back({"\"" + text + "\"", text + "\n7\n", {fails(bad_real)}});
   }
@@ -296,6 +313,8 @@ TEST(ValueReader, HandlesTheEndOfInput) {
       {"unterminated sign", "-", {fails(end_of_file)}},
       {"unterminated exponent letter", "1e", {fails(end_of_file)}},
       {"unterminated part of a word", "in", {fails(end_of_file)}},
+      {"unterminated word short of its last letter", "INFINIT", {fails(end_of_file)}},
+      {"unterminated sign after a repeat count", "2*-", {fails(end_of_file)}},
       {"unterminated bad character", "x", {fails(bad_real)}},
       {"only empty lines", "\n\n\n", {fails(end_of_file)}},
       {"unterminated null value", ",", {null_value(), fails(end_of_file)}},
@@ -317,7 +336,7 @@ TEST(ValueReader, TreatsCarriageReturnsAsLineEnds) {
 TEST(ValueReader, ConvertsVeryLongMantissasExactly) {
   const std::string million_zeros(1'000'000, '0');
   const std::string million_threes(1'000'000, '3');
-  check_cases({
+  check_reader_cases({
       {"a one and a million zeros, scaled back",
        "1" + million_zeros + "e-1000000\n",
        {value(1.0F)}},
@@ -331,33 +350,11 @@ TEST(ValueReader, ConvertsVeryLongMantissasExactly) {
   });
 }
 
-// The exact decimal expansion of 2^-k: 5^k written with k decimals.
-std::string exact_negative_power_of_two(int k) {
-  std::vector<int> digits{1};  // little-endian decimal digits of 5^k
-  for (int step = 0; step < k; ++step) {
-    int carry = 0;
-    for (int& d : digits) {
-      const int product = d * 5 + carry;
-      d = product % 10;
-      carry = product / 10;
-    }
-    for (; carry != 0; carry /= 10) {
-      digits.push_back(carry % 10);
-    }
-  }
-  std::string text = "0.";
-  text.append(static_cast<std::size_t>(k) - digits.size(), '0');
-  for (auto d = digits.rbegin(); d != digits.rend(); ++d) {
-    text += static_cast<char>('0' + *d);
-  }
-  return text;
-}
-
 TEST(ValueReader, DecidesTiesFromEverySignificantDigit) {
   // 2^-150 lies halfway between zero and the smallest subnormal: exactly on
   // it rounds to even (zero); any nonzero digit after it, however far out,
   // rounds up.
-  const std::string halfway = exact_negative_power_of_two(150);
+  const std::string halfway = testing::exact_expansion({1, -150}).with_point();
   check_cases({
       {"exactly halfway", halfway + "\n", {bits(0x00000000)}},
       {"a nonzero digit a million places later",
@@ -371,52 +368,52 @@ TEST(ValueReader, KeepsEnoughDigitsForTheLongestHalfwayPoint) {
   // (2^25 - 1) * 2^-150 lies halfway between (2^24 - 1) * 2^-149 and 2^-125
   // and has 113 significant digits, the most any halfway point has. Its last
   // digit, a 5, decides the tie: drop it and the value rounds down.
-  std::string halfway = exact_negative_power_of_two(150);
-  // Multiply the decimal 2^-150 by 2^25 - 1 through the digits of 2^-125.
-  const std::string upper = exact_negative_power_of_two(125);
-  // halfway = upper - 2^-150, done as a decimal subtraction on 150 places.
-  std::string padded_upper = upper + std::string(halfway.size() - upper.size(), '0');
-  std::string difference = padded_upper;
-  int borrow = 0;
-  for (std::size_t k = difference.size(); k-- > 2;) {
-    int d = (padded_upper[k] - '0') - (halfway[k] - '0') - borrow;
-    borrow = d < 0 ? 1 : 0;
-    difference[k] = static_cast<char>('0' + (d + 10) % 10);
-  }
-  const std::size_t first = difference.find_first_not_of("0.");
-  ASSERT_EQ(difference.size() - first, 113U) << "significant digits of the halfway point";
-  ASSERT_EQ(difference.back(), '5');
-  std::string just_below = difference;
+  const std::string halfway = testing::exact_expansion({(1U << 25) - 1, -150}).with_point();
+  const std::size_t first = halfway.find_first_not_of("0.");
+  ASSERT_EQ(halfway.size() - first, 113U) << "significant digits of the halfway point";
+  ASSERT_EQ(halfway.back(), '5');
+  std::string just_below = halfway;
   just_below.back() = '4';
   check_cases({
-      {"the halfway point rounds to the even neighbour 2^-125",
-       difference + "\n",
-       {bits(0x01000000)}},
+      {"the halfway point rounds to the even neighbour 2^-125", halfway + "\n", {bits(0x01000000)}},
       {"one unit of its last digit below rounds down", just_below + "\n", {bits(0x00FFFFFF)}},
-      {"followed by more digits, rounds up", difference + "0000001\n", {bits(0x01000000)}},
+      {"followed by more digits, rounds up", halfway + "0000001\n", {bits(0x01000000)}},
       {"below it by digits beyond the 113th still rounds down",
        just_below + "9999999\n",
        {bits(0x00FFFFFF)}},
   });
 }
 
-TEST(ValueReader, TerminalEndOfFileKeyActsAsAnEmptyLineOnce) {
-  // An empty chunk is the end-of-file key pressed at the start of a line:
-  // standard input reports its end once and then reads on.
-  in_memory_console c{std::vector<std::string>{"", "6\n", "6 x\n"}};
-  EXPECT_EQ(read_requests(c, 2), (std::vector{value(6.0F), stored_then_fails(6.0F, end_of_file)}));
-}
-
-TEST(ValueReader, SecondEndOfInputFailsEvenWithinAValue) {
-  in_memory_console c{std::vector<std::string>{"", "12", ""}};
-  EXPECT_EQ(read_requests(c, 1), (std::vector{fails(end_of_file)}));
-}
-
-TEST(ValueReader, BadValueDiscardsItsLineBeforeTheReport) {
-  // The rest of the bad line is consumed; an unterminated bad line with
-  // input already marked ended is an end of file instead.
-  in_memory_console c{std::vector<std::string>{"", "1x yz"}};
-  EXPECT_EQ(read_requests(c, 1), (std::vector{fails(end_of_file)}));
+TEST(ValueReader, TakesTheEndOfInputAsStandardInputReportsIt) {
+  // An empty chunk is the end-of-file key pressed on a terminal: standard
+  // input reports its end once and then reads on. The second report ends the
+  // input for good.
+  struct chunked_case {
+    std::string why;
+    std::vector<std::string> chunks;
+    std::vector<outcome> expected;
+  };
+  const chunked_case cases[] = {
+      {"the key at the start of a line acts as an empty line once",
+       {"", "6\n", "6 x\n"},
+       {value(6.0F), stored_then_fails(6.0F, end_of_file)}},
+      {"a second end fails even within a value", {"", "12", ""}, {fails(end_of_file)}},
+      {"a zero repeat count fails at its asterisk, before the value meets the second end",
+       {"", "0*5"},
+       {fails(zero_repeat)}},
+      {"nothing after the second end is read",
+       {"5\n", "", "", "7\n"},
+       {value(5.0F), fails(end_of_file)}},
+      // The rest of the bad line is consumed first; an unterminated one with
+      // the input already marked ended is an end of file instead.
+      {"a bad value on a last line after the end", {"", "1x yz"}, {fails(end_of_file)}},
+  };
+  for (const chunked_case& cc : cases) {
+    SCOPED_TRACE(cc.why);
+    EXPECT_EQ(modelled_outcomes(cc.chunks, cc.expected.size()), cc.expected) << "the model";
+    in_memory_console c{cc.chunks};
+    EXPECT_EQ(read_requests(c, cc.expected.size()), cc.expected) << "the reader";
+  }
 }
 
 TEST(ValueReader, ReadsInLargeChunksNotByteByByte) {

@@ -26,14 +26,14 @@ constexpr std::string_view stars = "******";
 constexpr std::array<char, 200> digit_pairs = [] {
   std::array<char, 200> pairs{};
   for (std::uint32_t k = 0; k < 100; ++k) {
-    pairs[2 * k] = digit(k / 10);
-    pairs[2 * k + 1] = digit(k % 10);
+    pairs[std::size_t{2} * k] = digit(k / 10);
+    pairs[std::size_t{2} * k + 1] = digit(k % 10);
   }
   return pairs;
 }();
 
 const char* two_digits(std::uint32_t value) {
-  return &digit_pairs[2 * value];
+  return &digit_pairs[std::size_t{2} * value];
 }
 
 }  // namespace

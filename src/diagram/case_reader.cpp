@@ -264,7 +264,9 @@ next_case case_reader::read_case(load_case& beam) {
         break;
       case console::read_failure::repeat_count_overflow:
         source.finish_line();
-        problem = "repeat count over 200000000: " + source.quoted();
+        problem = "repeat count over " +
+                  std::to_string(console::decimal_builder::largest_repeat_count) + ": " +
+                  source.quoted();
         break;
       case console::read_failure::none:
         break;

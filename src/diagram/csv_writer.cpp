@@ -47,7 +47,7 @@ void csv_writer::write_case(const drawn_case& drawn) {
     }
     rows_ += '\n';
     // Rows go out in pieces of some 64 KiB, however many points are asked.
-    if (rows_.size() >= 64 * 1024) {
+    if (rows_.size() >= std::size_t{64} * 1024) {
       out_.write(rows_);
       rows_.clear();
     }

@@ -660,7 +660,7 @@ bool svg_writer::finish() {
   // The panels come back from the spool in the order they were drawn.
   bool spooled = !spool_.failed() && std::fflush(spool_.stream()) == 0 &&
                  std::fseek(spool_.stream(), 0, SEEK_SET) == 0;
-  std::array<char, 64 * 1024> buffer;
+  std::array<char, std::size_t{64} * 1024> buffer;
   while (spooled) {
     const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), spool_.stream());
     out_.write(std::string_view(buffer.data(), got));

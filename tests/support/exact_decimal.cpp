@@ -25,18 +25,10 @@ class natural {
     }
   }
 
-  // *this = *this * factor + addend, for a factor other than zero.
-  void multiply_add(std::uint32_t factor, std::uint32_t addend) {
-    std::uint64_t carry = addend;
-    for (std::uint32_t& limb : limbs_) {
-      const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-      limb = static_cast<std::uint32_t>(product);
-      carry = product >> 32;
-    }
-    if (carry != 0) {
-      limbs_.push_back(static_cast<std::uint32_t>(carry));
-    }
-  }
+  // For a factor other than zero.
+  void multiply(std::uint32_t factor) { carry_into_limbs(factor, 0); }
+
+  void add(std::uint32_t addend) { carry_into_limbs(1, addend); }
 
   void shift_left(std::size_t bits) {
     if (limbs_.empty()) {
@@ -66,6 +58,18 @@ class natural {
   }
 
  private:
+  // *this = *this * factor + addend.
+  void carry_into_limbs(std::uint32_t factor, std::uint64_t carry) {
+    for (std::uint32_t& limb : limbs_) {
+      const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+      limb = static_cast<std::uint32_t>(product);
+      carry = product >> 32;
+    }
+    if (carry != 0) {
+      limbs_.push_back(static_cast<std::uint32_t>(carry));
+    }
+  }
+
   std::vector<std::uint32_t> limbs_;  // least significant first, no zero on top
 };
 
@@ -80,7 +84,8 @@ natural from_digits(std::string_view digits) {
     for (const char d : digits.substr(0, take)) {
       chunk = chunk * 10 + static_cast<std::uint32_t>(d - '0');
     }
-    n.multiply_add(powers_of_ten[take], chunk);
+    n.multiply(powers_of_ten[take]);
+    n.add(chunk);
     digits.remove_prefix(take);
   }
   return n;
@@ -89,9 +94,9 @@ natural from_digits(std::string_view digits) {
 natural ten_to_the(std::int64_t k) {
   natural n{1};
   for (; k >= 9; k -= 9) {
-    n.multiply_add(powers_of_ten[9], 0);
+    n.multiply(powers_of_ten[9]);
   }
-  n.multiply_add(powers_of_ten[k], 0);
+  n.multiply(powers_of_ten[k]);
   return n;
 }
 
@@ -156,23 +161,28 @@ decimal parse(std::string_view text) {
 
 constexpr std::uint32_t infinity_bits = 0x7F800000;
 
-// Whether the value A / B rounds to the float with bits k or below: it lies
-// under the midpoint between k and k + 1, or on it with k even.
-bool rounds_to_at_most(const natural& a, const natural& b, std::uint32_t k) {
+struct fraction {
+  natural numerator;
+  natural denominator;
+};
+
+// Whether the value rounds to the float with bits k or below: it lies under
+// the midpoint between k and k + 1, or on it with k even.
+bool rounds_to_at_most(const fraction& exact, std::uint32_t k) {
   const std::uint32_t field = k >> 23;
   const std::uint32_t significand = (k & 0x7FFFFF) | (field == 0 ? 0 : 0x800000);
   // The midpoint: (2 * significand + 1) * 2^s, also across a binade's top.
   const std::int64_t s = std::int64_t{std::max<std::uint32_t>(field, 1)} - 151;
-  natural value = a;
-  natural midpoint = b;
-  midpoint.multiply_add(2 * significand + 1, 0);
+  natural value = exact.numerator;
+  natural midpoint = exact.denominator;
+  midpoint.multiply(2 * significand + 1);
   if (s < 0) {
     value.shift_left(static_cast<std::size_t>(-s));
   } else {
     midpoint.shift_left(static_cast<std::size_t>(s));
   }
   const auto order = value <=> midpoint;
-  return order < 0 || (order == 0 && k % 2 == 0);
+  return std::is_lt(order) || (std::is_eq(order) && k % 2 == 0);
 }
 
 std::uint32_t magnitude_bits(const decimal& d) {
@@ -192,16 +202,16 @@ std::uint32_t magnitude_bits(const decimal& d) {
   if (n + e <= -46) {
     return 0;  // under 10^-46, less than half of 2^-149
   }
-  // The value as the fraction a / b; e is at most 39 here.
-  const natural a =
+  // e is at most 39 here.
+  const fraction exact{
       e >= 0 ? from_digits(std::string(significant) + std::string(static_cast<std::size_t>(e), '0'))
-             : from_digits(significant);
-  const natural b = ten_to_the(e >= 0 ? 0 : -e);
+             : from_digits(significant),
+      ten_to_the(e >= 0 ? 0 : -e)};
   std::uint32_t low = 0;
   std::uint32_t high = infinity_bits;  // stands for 2^128, the end of the search
   while (low < high) {
     const std::uint32_t k = low + (high - low) / 2;
-    if (rounds_to_at_most(a, b, k)) {
+    if (rounds_to_at_most(exact, k)) {
       high = k;
     } else {
       low = k + 1;

@@ -91,7 +91,7 @@ scenario one_cycle_without_pause_value() {
 // The answers after the bad one are never asked for.
 scenario bad_answer_to_question_3() {
   return {"BadAnswerToQuestion3", "4\n10\n2.5.1\n0\n1\n", first_questions(3),
-          error_report(9, "Bad real number in item 1 of list input")};
+          error_report(9, bad_real)};
 }
 
 std::vector<scenario> all_scenarios() {

@@ -33,7 +33,11 @@ inline constexpr std::array<std::string_view, 11> question_lines{
 // times 0.001 m^4, deflection wanted at 2 m; no pause value.
 inline constexpr std::string_view one_cycle = "4\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.001\n2\n";
 
+// The message line of each way a read fails.
 inline constexpr std::string_view end_of_file = "End of file";
+inline constexpr std::string_view bad_real = "Bad real number in item 1 of list input";
+inline constexpr std::string_view zero_repeat = "Zero repeat count in item 1 of list input";
+inline constexpr std::string_view repeat_overflow = "Repeat count overflow in item 1 of list input";
 
 // The eleven answers of one_cycle, one string each.
 std::vector<std::string> sample_answers();

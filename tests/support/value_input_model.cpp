@@ -1,50 +1,109 @@
-// Written as positions over the text rather than as a character machine, so
-// that it shares no structure with the reader it checks: every step says
-// where the characters that decide it stand.
+// The rules over the whole text at once, by what stands where: the value is
+// the run of bytes up to the first separator, judged whole against the
+// grammar of numbers and words; whether a line before it is empty, and how
+// far the request reads after it, are told by what stands after the blanks.
+// Nothing here goes a character at a time through states, as the reader does.
 #include "value_input_model.h"
 
-#include <algorithm>
+#include <string>
 
 #include "exact_decimal.h"
+#include "expected_dialogue.h"
 #include "value_characters.h"
 
 namespace kiris::testing {
 
 namespace {
 
-constexpr std::string_view end_of_file = "End of file";
-constexpr std::string_view bad_real = "Bad real number in item 1 of list input";
-constexpr std::string_view zero_repeat = "Zero repeat count in item 1 of list input";
-constexpr std::string_view repeat_overflow = "Repeat count overflow in item 1 of list input";
-
 constexpr std::uint32_t infinity_bits = 0x7F800000;
 constexpr std::uint32_t negative_bit = 0x80000000;
 constexpr std::uint32_t nan_bits = 0xFFC00000;
+constexpr std::uint64_t largest_count = 200'000'000;
 
-char lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Thrown where a request reaches past the last byte of the input.
+// A request that needs a byte past the last: the input ended a second time.
 struct past_the_end {};
 
-// Where the separator step leaves the request: the last character fetched,
-// and whether it was pushed back (and so is fetched again next).
-struct after_separator {
-  std::size_t last;
-  bool pushed_back;
-  bool comma;
+std::string lower(std::string_view text) {
+  std::string low(text);
+  for (char& c : low) {
+    c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return low;
+}
+
+// What a run of value bytes is, judged whole.
+enum class verdict {
+  value,       // a number or a word
+  unfinished,  // the start of one, cut off by the separator after it
+  bad,         // no value begins like this
 };
 
-class request_walk {
+// The end of the digits from i on.
+std::size_t digits_end(std::string_view text, std::size_t i) {
+  while (i < text.size() && is_digit(text[i])) {
+    ++i;
+  }
+  return i;
+}
+
+// A number: digits with at most one point, at least one of either, then an
+// exponent (a letter, an optional sign, digits; or a sign and digits).
+verdict judge_number(std::string_view body) {
+  std::size_t i = digits_end(body, 0);
+  if (i < body.size() && body[i] == '.') {
+    i = digits_end(body, i + 1);
+  }
+  if (i == 0) {
+    return verdict::bad;
+  }
+  if (i == body.size()) {
+    return verdict::value;
+  }
+  if (is_exponent_letter(body[i])) {
+    ++i;
+    if (i < body.size() && is_sign(body[i])) {
+      ++i;
+    }
+  } else if (is_sign(body[i])) {
+    ++i;
+  } else {
+    return verdict::bad;
+  }
+  if (i == body.size()) {
+    return verdict::unfinished;
+  }
+  return digits_end(body, i) == body.size() && is_digit(body[i]) ? verdict::value : verdict::bad;
+}
+
+verdict judge_word(std::string_view body) {
+  const std::string word = lower(body);
+  if (word == "inf" || word == "infinity" || word == "nan") {
+    return verdict::value;
+  }
+  const bool begins_one =
+      std::string_view("infinity").starts_with(word) || std::string_view("nan").starts_with(word);
+  return begins_one ? verdict::unfinished : verdict::bad;
+}
+
+// After the repeat count: an optional sign, then a number or a word.
+verdict judge_signed(std::string_view text) {
+  const std::string_view body = !text.empty() && is_sign(text[0]) ? text.substr(1) : text;
+  if (body.empty()) {
+    return verdict::unfinished;
+  }
+  const char first = lower(body.substr(0, 1))[0];
+  return first == 'i' || first == 'n' ? judge_word(body) : judge_number(body);
+}
+
+class request_rules {
  public:
-  request_walk(const model_input& input, std::size_t start) : in_(input.bytes), input_(input) {
+  request_rules(const model_input& input, std::size_t start) : in_(input.bytes), input_(input) {
     result_.next = start;
   }
 
   modelled_request run() {
     try {
-      start_request(result_.next);
+      start_at(result_.next);
     } catch (const past_the_end&) {
       result_.failure = end_of_file;
       result_.next = in_.size();
@@ -60,188 +119,154 @@ class request_walk {
     return in_[i];
   }
 
-  std::size_t first_non_blank(std::size_t i) const {
+  std::size_t after_blanks(std::size_t i) const {
     while (is_blank(at(i))) {
       ++i;
     }
     return i;
   }
 
-  std::size_t next_line_feed(std::size_t from) const {
-    const std::size_t lf = in_.find('\n', from);
+  // The line a request starts on: a value, a null value, or nothing but
+  // its line end before the value's line.
+  void start_at(std::size_t start) {
+    const std::size_t p = after_blanks(start);
+    const char c = at(p);
+    if (!is_separator(c)) {
+      value_at(p);
+    } else if (c == '\n') {
+      value_at(after_empty_lines(p + 1));
+    } else if (c == '\r' && is_line_end(at(p + 1))) {
+      // CR LF is one line end; a CR before a CR leaves the second to the
+      // empty lines.
+      value_at(after_empty_lines(at(p + 1) == '\n' ? p + 2 : p + 1));
+    } else {
+      end_after(p);  // a comma, a semicolon, a slash or a lone CR: null
+    }
+  }
+
+  // Where the value begins after the empty lines: lines of blanks, each
+  // with a comma or not; a lone CR counts as a line end here. A slash
+  // before the value is dropped.
+  std::size_t after_empty_lines(std::size_t i) const {
+    for (;;) {
+      const std::size_t q = after_blanks(i);
+      if (is_line_end(at(q))) {
+        i = q + 1;
+        continue;
+      }
+      if (at(q) == ',') {
+        const std::size_t r = after_blanks(q + 1);
+        if (is_line_end(at(r))) {
+          i = r + 1;
+          continue;
+        }
+        return r;
+      }
+      return at(q) == '/' ? q + 1 : q;
+    }
+  }
+
+  void value_at(std::size_t v) {
+    // A repeat count is judged at its asterisk, whatever follows.
+    std::size_t begin = v;
+    while (is_digit(at(begin))) {
+      ++begin;
+    }
+    if (begin > v && at(begin) == '*') {
+      const std::string count(in_.substr(v, begin - v));
+      const std::size_t significant = count.find_first_not_of('0');
+      const bool zero = significant == std::string::npos;
+      if (zero || count.size() - significant > 9 ||
+          std::stoull(count.substr(significant)) > largest_count) {
+        result_.failure = zero ? zero_repeat : repeat_overflow;
+        result_.next = begin + 1;
+        return;
+      }
+      ++begin;
+    } else {
+      begin = v;
+    }
+    std::size_t end = begin;
+    while (!is_separator(at(end))) {
+      ++end;
+    }
+    const std::string_view text = in_.substr(begin, end - begin);
+    if (text.empty()) {
+      end_after(end);  // nothing where the value should begin: null
+      return;
+    }
+    switch (judge_signed(text)) {
+      case verdict::value:
+        break;
+      case verdict::unfinished:
+        bad_at(end);
+        return;
+      case verdict::bad:
+        bad_at(end - 1);
+        return;
+    }
+    result_.text.assign(text);
+    end_after(end, [&] { store(text); });
+  }
+
+  void store(std::string_view text) {
+    const std::string word = lower(text.substr(is_sign(text[0]) ? 1 : 0));
+    if (word == "nan") {
+      result_.stored = nan_bits;
+    } else if (word.starts_with("inf")) {
+      result_.stored = text[0] == '-' ? infinity_bits | negative_bit : infinity_bits;
+    } else {
+      result_.stored = exact_float_bits(text);
+    }
+  }
+
+  // A bad byte at i: its line is discarded through the next LF first.
+  void bad_at(std::size_t i) {
+    result_.next = line_feed_after(i) + 1;
+    result_.failure = bad_real;
+  }
+
+  std::size_t line_feed_after(std::size_t i) const {
+    const std::size_t lf = in_.find('\n', i + 1);
     if (lf == std::string_view::npos) {
       throw past_the_end{};
     }
     return lf;
   }
 
-  // The separator character, or where one should be, stands at i.
-  after_separator separator_step(std::size_t i) const {
-    const std::size_t q = first_non_blank(i);
+  // What follows a value or a null value from the separator at s: after
+  // blanks, a line end, or a comma or semicolon and blanks before a line
+  // end, ends the request there (CR LF and CR CR as one); anything else
+  // is discarded through the next LF. The value is stored once what ends
+  // it is known, before any discarding.
+  template <typename Store>
+  void end_after(std::size_t s, Store store_value) {
+    const std::size_t q = after_blanks(s);
     const char c = at(q);
+    std::size_t last = q;  // the last byte looked at
+    bool ends_here = c == '\n';
     if (c == ',' || c == ';') {
-      return {first_non_blank(q + 1), true, true};
+      last = after_blanks(q + 1);
+      ends_here = is_line_end(at(last));
+    } else if (c == '\r') {
+      last = q + 1;
+      ends_here = is_line_end(at(last));
     }
-    if (c == '/' || c == '\n') {
-      return {q, false, false};
-    }
-    if (c == '\r') {
-      const bool pair = at(q + 1) == '\n';
-      return pair ? after_separator{q + 1, false, false} : after_separator{q + 1, true, false};
-    }
-    return {q, true, false};
-  }
-
-  void start_request(std::size_t start) {
-    const std::size_t first = first_non_blank(start);
-    if (!is_separator(at(first))) {
-      read_value_at(first);
+    store_value();
+    if (ends_here) {
+      result_.next = last + 1;
       return;
     }
-    const after_separator s = separator_step(first);
-    if (!s.comma && is_line_end(at(s.last))) {
-      read_value_at(skip_empty_lines(s.pushed_back ? s.last : s.last + 1));
-      return;
-    }
-    complete(s);  // a null value
-  }
-
-  // Returns where the value begins.
-  std::size_t skip_empty_lines(std::size_t i) const {
-    for (;;) {
-      const std::size_t q = first_non_blank(i);
-      const char c = at(q);
-      if (is_line_end(c)) {
-        i = q + 1;
-      } else if (c == ',') {
-        const std::size_t r = first_non_blank(q + 1);
-        if (!is_line_end(at(r))) {
-          return r;
-        }
-        i = r;
-      } else {
-        return c == '/' ? q + 1 : q;
-      }
-    }
-  }
-
-  void read_value_at(std::size_t v) {
-    std::size_t i = v;
-    bool counted = false;
-    if (is_digit(at(i))) {
-      std::size_t j = i;
-      std::uint64_t count = 0;
-      while (is_digit(at(j))) {
-        count = std::min<std::uint64_t>(count * 10 + static_cast<std::uint64_t>(in_[j] - '0'),
-                                        1'000'000'000);
-        ++j;
-      }
-      if (in_[j] == '*') {
-        if (count == 0 || count > 200'000'000) {
-          result_.failure = count == 0 ? zero_repeat : repeat_overflow;
-          result_.next = j + 1;
-          return;
-        }
-        counted = true;
-        i = j + 1;
-      }
-    }
-    if (is_separator(at(i)) && (counted || i == v)) {
-      complete(separator_step(i));  // a null value
-      return;
-    }
-    const std::size_t text_start = i;
-    const bool negative = in_[i] == '-';
-    if (is_sign(in_[i])) {
-      ++i;
-    }
-    std::optional<std::uint32_t> word;
-    const char first = lower(at(i));
-    const scanned value = first == 'i' || first == 'n' ? match_word(i, word) : match_number(i);
-    if (!value.whole || !is_separator(at(value.end))) {
-      bad_value(value.end);
-      return;
-    }
-    result_.text.assign(in_.substr(text_start, value.end - text_start));
-    const after_separator s = separator_step(value.end);
-    if (word) {
-      result_.stored = *word == infinity_bits && negative ? *word | negative_bit : *word;
-    } else {
-      result_.stored = exact_float_bits(result_.text);
-    }
-    complete(s);
-  }
-
-  // How far the value's characters go from where they begin, and whether
-  // they make a whole value there; if not, the character at `end` is bad.
-  struct scanned {
-    std::size_t end;
-    bool whole;
-  };
-
-  // The mantissa, then an optional exponent.
-  scanned match_number(std::size_t i) const {
-    if (!is_digit(at(i)) && at(i) != '.') {
-      return {i, false};
-    }
-    bool point = false;
-    while (is_digit(at(i)) || (at(i) == '.' && !point)) {
-      point = point || in_[i] == '.';
-      ++i;
-    }
-    if (is_exponent_letter(in_[i])) {
-      ++i;
-      if (is_sign(at(i))) {
-        ++i;
-      }
-    } else if (is_sign(in_[i])) {
-      ++i;  // a sign straight after the mantissa begins the exponent
-    } else {
-      return {i, true};
-    }
-    if (!is_digit(at(i))) {
-      return {i, false};
-    }
-    while (is_digit(at(i))) {
-      ++i;
-    }
-    return {i, true};
-  }
-
-  scanned match_word(std::size_t i, std::optional<std::uint32_t>& word) const {
-    const bool infinity = lower(in_[i]) == 'i';
-    for (const char letter : infinity ? std::string_view("inf") : std::string_view("nan")) {
-      if (lower(at(i)) != letter) {
-        return {i, false};
-      }
-      ++i;
-    }
-    if (infinity && lower(at(i)) == 'i') {
-      for (const char letter : std::string_view("inity")) {
-        if (lower(at(i)) != letter) {
-          return {i, false};
-        }
-        ++i;
-      }
-    }
-    word = infinity ? infinity_bits : nan_bits;
-    return {i, true};
-  }
-
-  void bad_value(std::size_t bad) {
-    result_.next = next_line_feed(bad + 1) + 1;
-    result_.failure = bad_real;
-  }
-
-  void complete(const after_separator& s) {
-    if (is_line_end(in_[s.last])) {
-      result_.next = s.last + 1;
-      return;
-    }
-    result_.next = next_line_feed(s.pushed_back ? s.last : s.last + 1) + 1;
+    // The discarding starts at the byte looked at last, unless a slash
+    // was taken there.
+    result_.next = line_feed_after(c == '/' ? last : last - 1) + 1;
     if (result_.next > input_.end_mark_at) {
       result_.failure = end_of_file;
     }
+  }
+
+  void end_after(std::size_t s) {
+    end_after(s, [] {});
   }
 
   std::string_view in_;
@@ -273,7 +298,7 @@ model_input model_input::from_chunks(const std::vector<std::string>& chunks) {
 }
 
 modelled_request model_read_request(const model_input& input, std::size_t start) {
-  return request_walk{input, start}.run();
+  return request_rules{input, start}.run();
 }
 
 }  // namespace kiris::testing
