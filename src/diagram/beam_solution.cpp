@@ -146,6 +146,15 @@ int unknown_power(unknown_kind kind) {
   return 0;
 }
 
+// x^k for a small k >= 0, by products: the same bits on every platform.
+double power(double x, int k) {
+  double result = 1;
+  for (int j = 0; j < k; ++j) {
+    result *= x;
+  }
+  return result;
+}
+
 // C(m, j)
 double choose(int m, int j) {
   double result = 1;
@@ -211,7 +220,7 @@ segment segment_of(const beam_solution& s, double from, double to) {
         factorial *= k;
       }
       for (int j = 0; j <= m; ++j) {
-        poly[static_cast<std::size_t>(j)] += c * choose(m, j) * std::pow(d, m - j) / factorial;
+        poly[static_cast<std::size_t>(j)] += c * choose(m, j) * power(d, m - j) / factorial;
       }
     };
     for (const bracket_term& t : s.combined) {
@@ -246,8 +255,8 @@ double beam_solution::value(quantity q, double x, side from) const {
   // What a support holds is zero there by its condition, whatever rounding
   // the solved reactions carry.
   for (const reaction& r : reactions) {
-    if (r.x == x && (q == quantity::deflection ||
-                     (q == quantity::slope && r.kind == support_kind::fixed))) {
+    if (r.x == x &&
+        (q == quantity::deflection || (q == quantity::slope && r.kind == support_kind::fixed))) {
       return 0;
     }
   }
@@ -351,39 +360,44 @@ solve_outcome solve_beam(const beam& b) {
   }
 
   // In units of the length the coefficients of a well-posed beam are of one
-  // order, so the rank test can be relative.
+  // order, so the rank test can be relative. The elimination runs in long
+  // double, so the unknowns of the system as written come out to about the
+  // last bit of a double.
+  using matrix = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
+  using vector = Eigen::Matrix<long double, Eigen::Dynamic, 1>;
   const auto size = static_cast<Eigen::Index>(n);
-  Eigen::MatrixXd a(size, size);
-  Eigen::VectorXd rhs(size);
+  matrix a(size, size);
+  vector rhs(size);
   std::vector<double> column_scale(n);
   for (std::size_t c = 0; c < n; ++c) {
-    column_scale[c] = std::pow(b.length, unknown_power(system.unknowns[c].kind));
+    column_scale[c] = power(b.length, unknown_power(system.unknowns[c].kind));
   }
   for (std::size_t r = 0; r < n; ++r) {
     const condition& row = system.rows[r];
-    const double row_scale = std::pow(b.length, -row_power(row.kind));
+    const long double row_scale =
+        1 / static_cast<long double>(power(b.length, row_power(row.kind)));
     for (std::size_t c = 0; c < n; ++c) {
       a(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c)) =
-          row.coefficients[c] * column_scale[c] * row_scale;
+          static_cast<long double>(row.coefficients[c]) * column_scale[c] * row_scale;
     }
-    rhs(static_cast<Eigen::Index>(r)) = row.rhs * row_scale;
+    rhs(static_cast<Eigen::Index>(r)) = static_cast<long double>(row.rhs) * row_scale;
   }
   if (!a.allFinite() || !rhs.allFinite()) {
     return {std::nullopt, "the loads are too large to solve in double precision"};
   }
-  Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
-  lu.setThreshold(1e-10);
+  Eigen::FullPivLU<matrix> lu(a);
+  lu.setThreshold(1e-10L);
   if (lu.rank() < size) {
     return {std::nullopt,
             "the supports cannot hold the beam: it can move without bending; add a support or "
             "make one fixed"};
   }
-  Eigen::VectorXd scaled = lu.solve(rhs);
-  // One step of refinement wins back the digits the elimination lost.
+  vector scaled = lu.solve(rhs);
   scaled += lu.solve(rhs - a * scaled);
   system.solution.resize(n);
   for (std::size_t c = 0; c < n; ++c) {
-    system.solution[c] = scaled(static_cast<Eigen::Index>(c)) * column_scale[c];
+    system.solution[c] =
+        static_cast<double>(scaled(static_cast<Eigen::Index>(c)) * column_scale[c]);
   }
   if (!std::all_of(system.solution.begin(), system.solution.end(),
                    [](double v) { return std::isfinite(v); })) {
