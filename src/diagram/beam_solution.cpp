@@ -146,13 +146,13 @@ int unknown_power(unknown_kind kind) {
   return 0;
 }
 
-// x^k for a small k >= 0, by products: the same bits on every platform.
-double power(double x, int k) {
-  double result = 1;
-  for (int j = 0; j < k; ++j) {
-    result *= x;
+// x^0 to x^5 by products: the same bits on every platform.
+std::array<double, 6> powers_of(double x) {
+  std::array<double, 6> powers{1, 0, 0, 0, 0, 0};
+  for (std::size_t k = 1; k < powers.size(); ++k) {
+    powers[k] = powers[k - 1] * x;
   }
-  return result;
+  return powers;
 }
 
 // rhs − a·x, each row summed as an unevaluated pair of doubles: the
@@ -261,7 +261,8 @@ segment segment_of(const beam_solution& s, double from, double to) {
         factorial *= k;
       }
       for (int j = 0; j <= m; ++j) {
-        poly[static_cast<std::size_t>(j)] += c * choose(m, j) * power(d, m - j) / factorial;
+        poly[static_cast<std::size_t>(j)] +=
+            c * choose(m, j) * powers_of(d)[static_cast<std::size_t>(m - j)] / factorial;
       }
     };
     for (const bracket_term& t : s.combined) {
@@ -409,11 +410,13 @@ solve_outcome solve_beam(const beam& b) {
   Eigen::VectorXd rhs(size);
   std::vector<double> column_scale(n);
   for (std::size_t c = 0; c < n; ++c) {
-    column_scale[c] = power(unit_length, unknown_power(system.unknowns[c].kind));
+    column_scale[c] =
+        powers_of(unit_length)[static_cast<std::size_t>(unknown_power(system.unknowns[c].kind))];
   }
   for (std::size_t r = 0; r < n; ++r) {
     const condition& row = system.rows[r];
-    const double row_scale = 1 / power(unit_length, row_power(row.kind));
+    const double row_scale =
+        1 / powers_of(unit_length)[static_cast<std::size_t>(row_power(row.kind))];
     for (std::size_t c = 0; c < n; ++c) {
       a(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c)) =
           row.coefficients[c] * column_scale[c] * row_scale;

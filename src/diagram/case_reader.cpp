@@ -164,7 +164,7 @@ next_case case_reader::read_case(beam& into) {
   if (ended_) {
     return {case_outcome::ended, {}, false};
   }
-  const next_case next = read_answers();
+  next_case next = read_answers();
   ended_ = next.outcome != case_outcome::read;
   if (next.outcome == case_outcome::read) {
     into = beam_of(answers_);

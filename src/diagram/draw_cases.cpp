@@ -16,6 +16,15 @@ void report(std::FILE* errors, const std::string& line) {
   std::fputc('\n', errors);
 }
 
+// "beam.toml: case 2: no support holds the beam; case skipped"
+std::string skipped(const std::string& where, const std::string& problem) {
+  std::string line = where;
+  line += ": ";
+  line += problem;
+  line += "; case skipped";
+  return line;
+}
+
 }  // namespace
 
 int draw_cases(case_source& cases, case_writer& writer, int only_case, std::FILE* errors) {
@@ -64,7 +73,7 @@ int draw_cases(case_source& cases, case_writer& writer, int only_case, std::FILE
       }
     } else {
       for (const std::string& problem : check_beam(b)) {
-        report(errors, where + ": " + problem + "; case skipped");
+        report(errors, skipped(where, problem));
         drawable = false;
       }
     }
@@ -74,7 +83,7 @@ int draw_cases(case_source& cases, case_writer& writer, int only_case, std::FILE
     }
     const solve_outcome solved = solve_beam(b);
     if (!solved.solution) {
-      report(errors, where + ": " + solved.problem + "; case skipped");
+      report(errors, skipped(where, solved.problem));
       status = status_case_skipped;
       continue;
     }
