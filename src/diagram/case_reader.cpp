@@ -191,16 +191,27 @@ case_reader::case_reader(std::FILE* stream, std::string name, std::FILE* warning
 
 case_reader::~case_reader() = default;
 
-bool case_reader::read_failed() const {
-  return channel_->device.failed();
-}
-
-std::string case_reader::read_error() const {
+std::optional<std::string> case_reader::read_failure() const {
+  if (!channel_->device.failed()) {
+    return std::nullopt;
+  }
   const int error = channel_->device.error();
-  return error == 0 ? "read error" : std::strerror(error);
+  return "cannot read " + name_ + ": " + (error == 0 ? "read error" : std::strerror(error));
 }
 
-next_case case_reader::read_case(load_case& beam) {
+next_case case_reader::read_case(beam& into) {
+  if (ended_) {
+    return {case_outcome::ended, {}, false};
+  }
+  next_case next = read_answers();
+  ended_ = next.outcome != case_outcome::read;
+  if (next.outcome == case_outcome::read) {
+    into = beam_of(answers_);
+  }
+  return next;
+}
+
+next_case case_reader::read_answers() {
   if (!deferred_.empty()) {
     return {case_outcome::bad, std::move(deferred_)};
   }
@@ -218,8 +229,8 @@ next_case case_reader::read_case(load_case& beam) {
     console::lexed_value lexed;
     console::value_lexer<quoting_source>{source, lexed}.run();
     if (lexed.stored && answer < pause_answer) {
-      beam.answer(answer) = static_cast<double>(console::decimal_to_float(lexed.record));
-      beam.typed[static_cast<std::size_t>(answer - 1)] = source.typed_value();
+      answers_.answer(answer) = static_cast<double>(console::decimal_to_float(lexed.record));
+      answers_.typed[static_cast<std::size_t>(answer - 1)] = source.typed_value();
     }
     if (lexed.failure == console::read_failure::none && answer < pause_answer &&
         warnings_ != nullptr && source.comma_then_digit()) {

@@ -1,5 +1,5 @@
 // kiris-diagram: draws the shear force, bending moment, slope and deflection
-// of every load case in a kiris answers file, as SVG, CSV or JSON.
+// of every load case in kiris answers files and beam files, as SVG, CSV or JSON.
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -8,10 +8,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "diagram/beam_file_source.h"
 #include "diagram/case_reader.h"
 #include "diagram/csv_writer.h"
 #include "diagram/draw_cases.h"
+#include "diagram/input_sequence.h"
 #include "diagram/json_writer.h"
 #include "diagram/options.h"
 #include "diagram/output_file.h"
@@ -30,14 +33,46 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
-// Closes the named input, never standard input.
-struct input_file {
-  std::FILE* stream = stdin;
-  ~input_file() {
-    if (stream != nullptr && stream != stdin) {
-      std::fclose(stream);
+// A named input, or standard input, opened when its turn comes and closed
+// when it is let go.
+class opened_input final : public kiris::diagram::case_source {
+ public:
+  opened_input(const std::string& path, bool beam_file) : path_(path) {
+    using namespace kiris::diagram;
+    stream_ = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    const std::string name = path == "-" ? "standard input" : path;
+    if (stream_ == nullptr) {
+      failure_ = "cannot open " + path + ": " + std::strerror(errno);
+    } else if (beam_file) {
+      inner_ = std::make_unique<beam_file_source>(stream_, name);
+    } else {
+      inner_ = std::make_unique<case_reader>(stream_, name, stderr);
     }
   }
+  ~opened_input() override {
+    if (stream_ != nullptr && stream_ != stdin) {
+      std::fclose(stream_);
+    }
+  }
+  opened_input(const opened_input&) = delete;
+  opened_input& operator=(const opened_input&) = delete;
+
+  kiris::diagram::next_case read_case(kiris::diagram::beam& into) override {
+    if (!inner_) {
+      return {kiris::diagram::case_outcome::ended, {}, false};
+    }
+    return inner_->read_case(into);
+  }
+  const std::string& name() const override { return inner_ ? inner_->name() : path_; }
+  std::optional<std::string> read_failure() const override {
+    return inner_ ? inner_->read_failure() : failure_;
+  }
+
+ private:
+  std::string path_;
+  std::FILE* stream_ = nullptr;
+  std::unique_ptr<kiris::diagram::case_source> inner_;
+  std::optional<std::string> failure_;
 };
 
 #ifndef _WIN32
@@ -62,6 +97,11 @@ bool is_folder(std::FILE* stream) {
   return fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool is_beam_file(const std::string& name, kiris::diagram::input_kind kind) {
+  using kiris::diagram::input_kind;
+  return kind == input_kind::beam || (kind == input_kind::by_name && name.ends_with(".toml"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,17 +120,25 @@ int main(int argc, char** argv) {
     return parsed.exit_status;
   }
   const diagram_options& options = *parsed.options;
-  input_file input;
-  std::string name = "standard input";
-  if (!options.input.empty()) {
-    input.stream = std::fopen(options.input.c_str(), "rb");
-    if (input.stream == nullptr) {
-      return fail("cannot open " + options.input + ": " + std::strerror(errno), status_usage);
+  // Every input must open before anything is read or written; each is
+  // opened again when its turn comes.
+  const std::vector<std::string> paths =
+      options.inputs.empty() ? std::vector<std::string>{"-"} : options.inputs;
+  std::vector<input_sequence::opener> inputs;
+  for (const std::string& path : paths) {
+    if (path != "-") {
+      std::FILE* probe = std::fopen(path.c_str(), "rb");
+      if (probe == nullptr) {
+        return fail("cannot open " + path + ": " + std::strerror(errno), status_usage);
+      }
+      const bool folder = is_folder(probe);
+      std::fclose(probe);
+      if (folder) {
+        return fail("cannot read " + path + ": " + std::strerror(EISDIR), status_usage);
+      }
     }
-    name = options.input;
-    if (is_folder(input.stream)) {
-      return fail("cannot read " + name + ": " + std::strerror(EISDIR), status_usage);
-    }
+    const bool beam_file = is_beam_file(path, options.input);
+    inputs.push_back([path, beam_file] { return std::make_unique<opened_input>(path, beam_file); });
   }
   std::string error;
   output_file output(options.output);
@@ -120,13 +168,13 @@ int main(int argc, char** argv) {
       writer = std::make_unique<svg_writer>(out, spool.get(), options.lang);
       break;
   }
-  case_reader cases(input.stream, name, stderr);
+  input_sequence cases(std::move(inputs));
   int status = draw_cases(cases, *writer, options.only_case, stderr);
-  if (cases.read_failed()) {
+  if (const auto failure = cases.read_failure()) {
     // What was read may be only part of the input. A file to be replaced
     // is left as it was; what cannot be taken back, standard output or a
     // device, gets a whole document of the cases drawn before the failure.
-    status = fail("cannot read " + name + ": " + cases.read_error(), status_case_skipped);
+    status = fail(*failure, status_case_skipped);
     if (output.replaces_file()) {
       return status;
     }

@@ -59,8 +59,8 @@ Value member(const std::map<std::string, Value>& names, const std::string& text,
 
 parsed_command_line parse_command_line(int argc, char** argv) {
   CLI::App app{
-      "Draws the shear force, bending moment, slope and deflection of a simply supported beam for\n"
-      "every load case of a kiris answers file (eleven answers and a pause value per case).",
+      "Draws the shear force, bending moment, slope and deflection of every load case of kiris\n"
+      "answers files (eleven answers and a pause value per case) and of beam files (TOML).",
       "kiris-diagram"};
   // A file name is never an option, on Windows too: "/tmp/x.txt" is a file.
   app.allow_windows_style_options(false);
@@ -70,14 +70,17 @@ parsed_command_line parse_command_line(int argc, char** argv) {
     return "kiris-diagram: " + std::string{error.what()} + " (see --help)\n";
   });
   diagram_options options;
-  std::string input = "-";
   std::string output = "-";
   std::string format_name = "svg";
   std::string language_name = "tr";
   std::string style_name = "plain";
   std::string points = "101";
   std::string only_case;
-  app.add_option("file", input, "The answers; standard input when left out or -")
+  std::string input_name = "auto";
+  app.add_option("files", options.inputs,
+                 "Answers files and beam files (.toml), each its cases in order; standard input "
+                 "when left out or -")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->type_name("FILE");
   app.add_option("-o,--output", output,
                  "Write to FILE, whole or not at all, instead of standard output (or -)")
@@ -85,6 +88,10 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   app.add_option("-f,--format", format_name, "svg (the default), csv or json")->type_name("FORMAT");
   app.add_option("--lang", language_name, "Labels of the drawing: tr (the default) or en")
       ->type_name("LANG");
+  app.add_option("--input", input_name,
+                 "auto (the default: a .toml file is a beam, any other input answers), answers "
+                 "or beam")
+      ->type_name("KIND");
   app.add_option("--csv-style", style_name,
                  "plain (the default), or tr: ; between fields and a decimal comma, as a "
                  "spreadsheet set to Turkish reads csv")
@@ -96,13 +103,18 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   app.set_version_flag("--version", version_text);
   try {
     app.parse(argc, argv);
-    if (input.empty()) {
-      refuse("FILE", "a file name, or - for standard input", input);
+    for (const std::string& input : options.inputs) {
+      if (input.empty()) {
+        refuse("FILE", "a file name, or - for standard input", input);
+      }
     }
     if (output.empty()) {
       refuse("--output", "a file name, or - for standard output", output);
     }
-    options.input = input == "-" ? "" : input;
+    options.input = member<input_kind>({{"auto", input_kind::by_name},
+                                        {"answers", input_kind::answers},
+                                        {"beam", input_kind::beam}},
+                                       input_name, "--input", "auto, answers or beam");
     options.output = output == "-" ? "" : output;
     options.format = member<output_format>(
         {{"svg", output_format::svg}, {"csv", output_format::csv}, {"json", output_format::json}},

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagram/labels.h"
 
@@ -13,8 +14,14 @@ enum class output_format { svg, csv, json };
 // plain: ',' between fields, '.' in numbers; turkish: ';' and a decimal comma.
 enum class csv_style { plain, turkish };
 
+// How the inputs are read: by their names (a name ending in .toml is a beam
+// file, any other an answers file, standard input answers), or all as
+// answers or all as beam files.
+enum class input_kind { by_name, answers, beam };
+
 struct diagram_options {
-  std::string input;   // empty: standard input ("-" on the command line)
+  std::vector<std::string> inputs;  // none, or "-": standard input
+  input_kind input = input_kind::by_name;
   std::string output;  // empty: standard output ("-" on the command line)
   output_format format = output_format::svg;
   language lang = language::turkish;
