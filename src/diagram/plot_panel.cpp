@@ -192,7 +192,7 @@ void draw_x_axis(svg_elements& svg, const axis_ticks& ticks, const x_scale& xs, 
     svg.text({xs.px(ticks.at(k)), baseline}, ticks.label(k), anchor::middle,
              "font-size=\"10\" fill=\"#444\"");
   }
-  svg.text({plot_right, baseline + 17}, name, anchor::end, "font-size=\"11\"");
+  svg.text({xs.right(), baseline + 17}, name, anchor::end, "font-size=\"11\"");
 }
 
 }  // namespace kiris::diagram

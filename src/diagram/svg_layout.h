@@ -16,15 +16,21 @@ inline constexpr double plot_height = 122;
 inline constexpr double table_left = 680;
 inline constexpr double panel_margin = 4;  // nothing is written nearer the panel's edge
 
-// The beam's x from 0 to `length` across the plots' width.
+// The beam's x from 0 to `length` across the plots' width, or across
+// [left, right] on the page.
 class x_scale {
  public:
-  explicit x_scale(double length) : length_(length) {}
+  explicit x_scale(double length, double left = plot_left, double right = plot_right)
+      : length_(length), left_(left), right_(right) {}
   double length() const { return length_; }
-  double px(double x) const { return plot_left + (plot_right - plot_left) * x / length_; }
+  double left() const { return left_; }
+  double right() const { return right_; }
+  double px(double x) const { return left_ + (right_ - left_) * x / length_; }
 
  private:
   double length_;
+  double left_;
+  double right_;
 };
 
 }  // namespace kiris::diagram

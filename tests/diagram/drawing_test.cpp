@@ -69,23 +69,34 @@ TEST(AxisTicks, AreRoundStepsOfOneTwoOrFiveWrittenExactlyInAnyMagnitude) {
   }
 }
 
-TEST(XAxis, LabelsStandApartInsideThePanelForSpansOfAnyMagnitude) {
-  for (double span :
-       {4.0, 6.0, 3.3, 7.25, 0.0035, 123456.7, 9999999.0, 1e30, 1.999e30, 1e-30, 7.25e-30, 3e300}) {
-    SCOPED_TRACE(span);
-    const x_scale xs(span);
+TEST(XAxis, LabelsStandApartInsideTheirWidthForSpansOfAnyMagnitude) {
+  struct row {
+    double span;
+    double width;  // of the axis on the page
+  };
+  std::vector<row> rows;
+  for (double span : {4.0, 6.0, 3.3, 7.25, 0.0035, 7e-6, 123456.7, 9999999.0, 1e30, 1.999e30,
+                      1.4e-30, 7.25e-30, 3e300}) {
+    rows.push_back({span, plot_right - plot_left});
+    // On a narrow axis eight labels of 10^30 would run into one another.
+    rows.push_back({span, 180});
+  }
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.span) + " over " + std::to_string(r.width) + " px");
+    const x_scale xs(r.span, plot_left, plot_left + r.width);
     const axis_ticks ticks = choose_x_ticks(xs);
     const auto boxes = x_tick_label_boxes(ticks, xs, 800);
     ASSERT_GE(boxes.size(), 2U);
     for (std::size_t k = 0; k < boxes.size(); ++k) {
-      EXPECT_GE(boxes[k].x0, panel_margin) << ticks.label(static_cast<int>(k));
-      EXPECT_LE(boxes[k].x1, table_left) << ticks.label(static_cast<int>(k));
+      const std::string label = ticks.label(static_cast<int>(k));
+      EXPECT_GE(boxes[k].x0, panel_margin) << label;
+      EXPECT_LE(boxes[k].x1, xs.right() + 40) << label;
       if (k + 1 < boxes.size()) {
         EXPECT_FALSE(boxes[k].overlaps(boxes[k + 1]))
-            << ticks.label(static_cast<int>(k)) << " and " << ticks.label(static_cast<int>(k + 1));
+            << label << " and " << ticks.label(static_cast<int>(k + 1));
       }
       // A tick past the end by a millionth of a step stands on it.
-      EXPECT_LE(ticks.at(static_cast<int>(k)), span + ticks.step * 1e-6);
+      EXPECT_LE(ticks.at(static_cast<int>(k)), r.span + ticks.step * 1e-6);
     }
   }
 }
