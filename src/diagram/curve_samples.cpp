@@ -9,7 +9,7 @@ namespace kiris::diagram {
 std::vector<sample> sample_curve(const beam_solution& beam, quantity q) {
   constexpr int samples_per_length = 240;
   std::vector<sample> samples;
-  const auto& points = beam.breakpoints();
+  const auto& points = beam.breakpoints;
   const double length = beam.span();
   for (std::size_t k = 0; k + 1 < points.size(); ++k) {
     const double from = points[k];

@@ -62,7 +62,7 @@ plot_panel::plot_panel(const x_scale& xs, double top, const plot_style& style,
 }
 
 void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
-                      std::span<const notable_value> notable, const plot_marks& marks) const {
+                      std::span<const notable_point> notable, const plot_marks& marks) const {
   svg.text({plot_left, top_ - 8}, style_.title, anchor::start,
            "font-size=\"12\" font-weight=\"bold\"");
   const axis_ticks& ticks = values_.ticks();
@@ -133,14 +133,26 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
       write_label(svg, *b, marks.marked_text, value_font, "fill=\"#c0392b\" font-weight=\"bold\"");
     }
   }
-  for (const notable_value& n : notable) {
+  // The ends and supports first, then the extremes, then the load points:
+  // where labels compete for room, the earlier ones win.
+  auto rank = [](notable_kind kind) {
+    return kind == notable_kind::end || kind == notable_kind::support ? 0
+           : kind == notable_kind::extreme                            ? 1
+                                                                      : 2;
+  };
+  std::vector<notable_point> ordered(notable.begin(), notable.end());
+  std::stable_sort(
+      ordered.begin(), ordered.end(),
+      [&](const notable_point& a, const notable_point& b) { return rank(a.kind) < rank(b.kind); });
+  for (const notable_point& n : ordered) {
     if (marks.marked && marks.marked->x == n.x && marks.marked->value == n.value) {
       continue;
     }
     const point at{xs_.px(n.x), values_.py(n.value)};
     const std::string text = curve_label(n.value);
-    const auto b = placer.place_near(at, text_width(text, value_font), value_font,
-                                     {.above_first = at.y <= zero_y, .left_first = n.left_of_jump});
+    const auto b =
+        placer.place_near(at, text_width(text, value_font), value_font,
+                          {.above_first = at.y <= zero_y, .left_first = n.from == side::left});
     if (b) {
       write_label(svg, *b, text, value_font, "");
     }

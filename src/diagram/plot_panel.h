@@ -13,7 +13,6 @@
 #include "diagram/beam_extrema.h"
 #include "diagram/curve_samples.h"
 #include "diagram/drawing_geometry.h"
-#include "diagram/notable_points.h"
 #include "diagram/svg_elements.h"
 #include "diagram/svg_layout.h"
 
@@ -58,7 +57,7 @@ class plot_panel {
   const std::vector<point>& curve() const { return curve_; }  // the samples on the page
   box frame() const { return {plot_left, top_, plot_right, top_ + plot_height}; }
 
-  void draw(svg_elements& svg, const axis_ticks& x_ticks, std::span<const notable_value> notable,
+  void draw(svg_elements& svg, const axis_ticks& x_ticks, std::span<const notable_point> notable,
             const plot_marks& marks) const;
 
  private:

@@ -53,8 +53,14 @@ std::vector<table_line> table_lines(const drawn_case& drawn, const labels& words
   auto heading = [&](std::string_view text) { lines.push_back({std::string{text}, true}); };
   auto row = [&](std::string text) { lines.push_back({std::move(text), false}); };
   heading(words.reactions);
-  row(value_with_unit("R1", s.r1, "kN") + at_x(0));
-  row(value_with_unit("R2", s.r2, "kN") + at_x(drawn.beam.k_b));
+  const auto& reactions = drawn.solution.reactions;
+  for (std::size_t k = 0; k < reactions.size(); ++k) {
+    const std::string number = std::to_string(k + 1);
+    row(value_with_unit("R" + number, reactions[k].force, "kN") + at_x(reactions[k].x));
+    if (reactions[k].moment) {
+      row(value_with_unit("M" + number, *reactions[k].moment, "kNm") + at_x(reactions[k].x));
+    }
+  }
   heading(words.slope);
   row(value_with_unit("θ(0)", s.slope_left, "mrad"));
   row(value_with_unit("θ(L)", s.slope_right, "mrad"));

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "diagram/notable_points.h"
+#include "diagram/label_placement.h"
 #include "diagram/number_text.h"
 #include "diagram/plot_panel.h"
 #include "diagram/svg_elements.h"
@@ -18,6 +18,10 @@ namespace kiris::diagram {
 
 namespace {
 
+bool on_beam(const beam& b, double x) {
+  return x >= 0 && x <= b.length;
+}
+
 std::string answer_text(double value) {
   std::string text;
   append_answer(text, value);
@@ -26,13 +30,16 @@ std::string answer_text(double value) {
   return shown;
 }
 
-std::string data_line(const load_case& b, const labels& words) {
-  std::string data = "L = " + answer_text(b.k_b) + " m, E = " + answer_text(b.e) +
-                     " GPa, I = " + answer_text(b.i) + " m⁴, x_b = " + answer_text(b.x_b) + " m";
-  if (!(b.x_b >= 0 && b.x_b <= b.k_b)) {
-    data += " (";
-    data += words.off_beam;
-    data += ')';
+std::string data_line(const beam& b, const labels& words) {
+  std::string data = "L = " + answer_text(b.length) + " m, E = " + answer_text(b.e) +
+                     " GPa, I = " + answer_text(b.i) + " m⁴";
+  if (b.x_b) {
+    data += ", x_b = " + answer_text(*b.x_b) + " m";
+    if (!on_beam(b, *b.x_b)) {
+      data += " (";
+      data += words.off_beam;
+      data += ')';
+    }
   }
   return data;
 }
@@ -43,12 +50,19 @@ void svg_writer::write_case(const drawn_case& drawn) {
   text_.clear();
   svg_elements svg(text_);
   svg.begin_group(panel_height * panels_);
-  const load_case& b = drawn.beam;
+  const beam& b = drawn.beam;
   std::string title{words_.load_case};
   title += ' ';
   title += std::to_string(drawn.number);
+  if (!b.title.empty()) {
+    title += ": ";
+    title += b.title;
+  }
   svg.text({20, 30}, title, anchor::start, "font-size=\"17\" font-weight=\"bold\"");
-  svg.text({180, 30}, data_line(b, words_), anchor::start, "font-size=\"12\" fill=\"#555\"");
+  // The data follow the title on its line, or under it when it is long.
+  const double title_end = 20 + text_width(title, 17, true);
+  const point data_at = title_end + 16 <= 180 ? point{180, 30} : point{20, 48};
+  svg.text(data_at, data_line(b, words_), anchor::start, "font-size=\"12\" fill=\"#555\"");
   const x_scale xs(drawn.solution.span());
   draw_sketch(svg, drawn, xs, words_);
 
@@ -68,19 +82,18 @@ void svg_writer::write_case(const drawn_case& drawn) {
     const double top = first_plot_top + plot_pitch * static_cast<double>(k);
     const plot_panel panel(xs, top, plots[k], sample_curve(drawn.solution, plots[k].q));
     plot_marks marks;
-    if (b.x_b >= 0 && b.x_b <= b.k_b) {
-      marks.x_b = b.x_b;
+    if (b.x_b && on_beam(b, *b.x_b)) {
+      marks.x_b = *b.x_b;
     }
     marks.name_x_b = k == 0;
     if (plots[k].q == quantity::moment) {
-      marks.marked = largest_moment(s);
+      marks.marked = s.max_abs_moment;
       marks.marked_text = extreme_text(largest + " |M|", "M", *marks.marked, "kNm");
     } else if (plots[k].q == quantity::deflection) {
       marks.marked = s.max_deflection;
       marks.marked_text = extreme_text(largest + " |y|", "y", s.max_deflection, "mm");
     }
-    const auto notable = notable_points(drawn.solution, plots[k].q);
-    panel.draw(svg, x_ticks, notable, marks);
+    panel.draw(svg, x_ticks, s.notable[static_cast<std::size_t>(plots[k].q)], marks);
     if (k + 1 == plots.size()) {
       draw_x_axis(svg, x_ticks, xs, top + plot_height + 15, words_.abscissa);
     }

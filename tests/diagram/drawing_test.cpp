@@ -195,15 +195,18 @@ struct drawn_text {
   }
 };
 
-std::string drawing_of(const load_case& beam) {
+std::string drawing_of(const beam& b) {
   std::FILE* document = std::tmpfile();
   std::FILE* spool = std::tmpfile();
   {
     text_output out(document);
     svg_writer writer(out, spool, language::turkish);
-    const beam_solution solution(beam);
-    const beam_summary summary = summarize(solution, beam.x_b);
-    writer.write_case({1, beam, solution, summary});
+    const solve_outcome solved = solve_beam(b);
+    EXPECT_TRUE(solved.solution) << solved.problem;
+    if (solved.solution) {
+      const beam_summary summary = summarize(*solved.solution, b.x_b);
+      writer.write_case({1, b, *solved.solution, summary});
+    }
     EXPECT_TRUE(writer.finish());
   }
   std::rewind(document);
@@ -250,7 +253,7 @@ std::vector<point> curve_of(const std::string& svg, const std::string& stroke) {
   return points;
 }
 
-load_case beam_with(double span, double p, double x_p, double mo, double x_mo, double w,
+beam beam_with(double span, double p, double x_p, double mo, double x_mo, double w,
                     double x_w1, double x_wm, double x_b) {
   load_case b;
   b.k_b = span;
@@ -264,12 +267,12 @@ load_case beam_with(double span, double p, double x_p, double mo, double x_mo, d
   b.e = 20;
   b.i = 0.001;
   b.x_b = x_b;
-  return b;
+  return beam_of(b);
 }
 
 struct drawing_row {
   const char* why;
-  load_case beam;
+  beam drawn;
 };
 
 std::vector<drawing_row> drawings() {
@@ -288,7 +291,7 @@ TEST(SvgDrawing, NoTextCoversAnotherOrCrossesTheCurvesOrLeavesThePanel) {
   const std::vector<std::string> strokes{"#b26a00", "#1565c0", "#2e7d32", "#c0392b"};
   for (const drawing_row& r : drawings()) {
     SCOPED_TRACE(r.why);
-    const std::string svg = drawing_of(r.beam);
+    const std::string svg = drawing_of(r.drawn);
     const auto texts = texts_of(svg);
     ASSERT_GT(texts.size(), 30U);
     std::vector<std::vector<point>> curves;
@@ -345,12 +348,12 @@ TEST(SvgTable, WritesValuesInFourDigitsAndANegativeExtremeAsTheValueItIs) {
   // R2 = Pa/L; θ(0) = −Pb(L²−b²)/6LEI, θ(L) = Pa(L²−a²)/6LEI; left of the
   // load y = Pbx(L²−b²−x²)/6LEI, largest at x = √((L²−b²)/3) with
   // Pb(L²−b²)^1.5/(9√3·L·EI); the largest |V| is −6.667 right of the load.
-  const load_case beam = beam_with(3, 10, 2, 0, 0, 0, 0, 0, 1);
-  const beam_solution solution(beam);
-  const beam_summary summary = summarize(solution, beam.x_b);
+  const beam b = beam_with(3, 10, 2, 0, 0, 0, 0, 0, 1);
+  const beam_solution solution = *solve_beam(b).solution;
+  const beam_summary summary = summarize(solution, b.x_b);
   std::vector<std::string> rows;
   for (const table_line& line :
-       table_lines({1, beam, solution, summary}, labels_for(language::turkish))) {
+       table_lines({1, b, solution, summary}, labels_for(language::turkish))) {
     rows.push_back(line.text);
   }
   const std::vector<std::string> expected{
