@@ -101,26 +101,21 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
   const box f = frame();
   label_placer placer({f.x0 + 1, f.y0 + 1, f.x1 - 1, f.y1 - 1});
   placer.avoid_polyline(curve_);
-  if (marks.x_b) {
-    const double x = xs_.px(*marks.x_b);
-    svg.line({x, top_}, {x, top_ + plot_height},
+  // The x_b line is drawn first and kept clear of by the values, but not by
+  // the marked extreme, whose label has a ground of its own.
+  const bool has_x_b = marks.x_b.has_value();
+  const double x_b_px = has_x_b ? xs_.px(*marks.x_b) : 0;
+  if (has_x_b) {
+    svg.line({x_b_px, top_}, {x_b_px, top_ + plot_height},
              "stroke=\"#7a4fb0\" stroke-width=\"1\" stroke-dasharray=\"5,3\"");
-    placer.avoid_segment({x, top_}, {x, top_ + plot_height});
-    if (marks.name_x_b) {
-      const double width = text_width("x_b", value_font);
-      if (const auto b =
-              placer.place_near({x, top_ + 2}, width, value_font, {.above_first = false}, true)) {
-        write_label(svg, *b, "x_b", value_font, "fill=\"#7a4fb0\"");
-      }
-    }
   }
   if (marks.marked) {
     const point at{xs_.px(marks.marked->x), values_.py(marks.marked->value)};
     svg.circle(at, 4, "fill=\"#c0392b\" stroke=\"white\" stroke-width=\"1\"");
     placer.avoid({at.x - 5, at.y - 5, at.x + 5, at.y + 5});
     const double width = text_width(marks.marked_text, value_font, true);
-    if (const auto b =
-            placer.place_near(at, width, value_font, {.above_first = at.y < zero_y}, true)) {
+    const auto b = placer.place_near(at, width, value_font, {.above_first = at.y < zero_y}, true);
+    if (b) {
       // A label that found room only away from its dot is tied to it by a
       // leader, which the later labels keep clear of.
       const point near{std::clamp(at.x, b->x0, b->x1), std::clamp(at.y, b->y0, b->y1)};
@@ -131,6 +126,21 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
       // The marked value is read first: the grid passes behind it.
       svg.rect({b->x0 - 2, b->y0, b->x1 + 2, b->y1 + 1}, "fill=\"white\" fill-opacity=\"0.8\"");
       write_label(svg, *b, marks.marked_text, value_font, "fill=\"#c0392b\" font-weight=\"bold\"");
+    } else {
+      // A plot with no room for it inside: the label goes on the title's
+      // line, at its right end, which the title never reaches.
+      write_label(svg, text_box({plot_right - width, top_ - 8}, width, value_font),
+                  marks.marked_text, value_font, "fill=\"#c0392b\" font-weight=\"bold\"");
+    }
+  }
+  if (has_x_b) {
+    placer.avoid_segment({x_b_px, top_}, {x_b_px, top_ + plot_height});
+    if (marks.name_x_b) {
+      const double width = text_width("x_b", value_font);
+      if (const auto b = placer.place_near({x_b_px, top_ + 2}, width, value_font,
+                                           {.above_first = false}, true)) {
+        write_label(svg, *b, "x_b", value_font, "fill=\"#7a4fb0\"");
+      }
     }
   }
   // The ends and supports first, then the extremes, then the load points:
@@ -145,10 +155,12 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
       ordered.begin(), ordered.end(),
       [&](const notable_point& a, const notable_point& b) { return rank(a.kind) < rank(b.kind); });
   for (const notable_point& n : ordered) {
-    if (marks.marked && marks.marked->x == n.x && marks.marked->value == n.value) {
+    const point at{xs_.px(n.x), values_.py(n.value)};
+    // The marked extreme is written once, by its dot.
+    if (marks.marked &&
+        std::hypot(at.x - xs_.px(marks.marked->x), at.y - values_.py(marks.marked->value)) < 1) {
       continue;
     }
-    const point at{xs_.px(n.x), values_.py(n.value)};
     const std::string text = curve_label(n.value);
     const auto b =
         placer.place_near(at, text_width(text, value_font), value_font,
