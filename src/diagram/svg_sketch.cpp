@@ -75,6 +75,15 @@ class sketch_labels {
         std::string presentation = "font-size=\"11\" ";
         presentation += colour_attribute("fill", w.colour);
         svg.text(baseline_of(*b, sketch_font), w.text, anchor::start, presentation);
+        // A label that found room only away from what it names is tied to
+        // it by a thin leader, which the later labels keep clear of.
+        const point near{std::clamp(w.at.x, b->x0, b->x1), std::clamp(w.at.y, b->y0, b->y1)};
+        if (std::hypot(near.x - w.at.x, near.y - w.at.y) > 14) {
+          std::string stroke = colour_attribute("stroke", w.colour);
+          stroke += " stroke-width=\"0.6\"";
+          svg.line(w.at, near, stroke);
+          placer_.avoid_segment(w.at, near);
+        }
       }
     }
   }
@@ -251,11 +260,11 @@ std::string reaction_name(std::string_view letter, std::size_t k) {
 
 }  // namespace
 
-void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
-                 const labels& words) {
+void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs, const labels& words,
+                 double free_from) {
   const beam& b = drawn.beam;
   const bool answers = b.origin == beam_origin::answers;
-  sketch_labels labels({panel_margin, 40, panel_width - panel_margin, dimension_y - 3});
+  sketch_labels labels({panel_margin, free_from, panel_width - panel_margin, dimension_y - 3});
   const double largest = largest_intensity(b);
   for (const load& l : b.loads) {
     if (l.kind == load_kind::distributed) {

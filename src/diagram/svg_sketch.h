@@ -9,7 +9,8 @@
 
 namespace kiris::diagram {
 
-void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
-                 const labels& words);
+// Its labels stay below `free_from`, where the panel's title lines end.
+void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs, const labels& words,
+                 double free_from);
 
 }  // namespace kiris::diagram

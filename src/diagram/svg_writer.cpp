@@ -64,7 +64,7 @@ void svg_writer::write_case(const drawn_case& drawn) {
   const point data_at = title_end + 16 <= 180 ? point{180, 30} : point{20, 48};
   svg.text(data_at, data_line(b, words_), anchor::start, "font-size=\"12\" fill=\"#555\"");
   const x_scale xs(drawn.solution.span());
-  draw_sketch(svg, drawn, xs, words_);
+  draw_sketch(svg, drawn, xs, words_, data_at.y + 6);
 
   const axis_ticks x_ticks = choose_x_ticks(xs);
   const beam_summary& s = drawn.summary;

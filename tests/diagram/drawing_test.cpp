@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -239,7 +240,7 @@ std::vector<drawn_text> texts_of(const std::string& svg) {
   return texts;
 }
 
-// The points of the path drawn in `stroke`, on the page.
+// The points of the curve drawn in `stroke`, on the page.
 std::vector<point> curve_of(const std::string& svg, const std::string& stroke) {
   const std::regex path("<path d=\"([^\"]*)\"[^>]*stroke=\"" + stroke + "\" stroke-width=\"2\"");
   std::smatch m;
@@ -250,11 +251,15 @@ std::vector<point> curve_of(const std::string& svg, const std::string& stroke) {
   for (std::sregex_iterator it(d.begin(), d.end(), coordinate), end; it != end; ++it) {
     points.push_back({number_in((*it)[1]), number_in((*it)[2])});
   }
+  // A filled area closes along the zero line, which is no part of the curve.
+  if (d.ends_with('Z') && points.size() > 2) {
+    points.resize(points.size() - 2);
+  }
   return points;
 }
 
-beam beam_with(double span, double p, double x_p, double mo, double x_mo, double w,
-                    double x_w1, double x_wm, double x_b) {
+beam beam_with(double span, double p, double x_p, double mo, double x_mo, double w, double x_w1,
+               double x_wm, double x_b) {
   load_case b;
   b.k_b = span;
   b.t_y = p;
@@ -275,6 +280,34 @@ struct drawing_row {
   beam drawn;
 };
 
+// A beam as a beam file gives it.
+beam beam_file(double length, std::vector<support> supports, std::vector<load> loads,
+               std::optional<double> x_b = std::nullopt) {
+  beam b;
+  b.title = "Deneme";
+  b.length = length;
+  b.e = 200;
+  b.i = 8e-5;
+  b.x_b = x_b;
+  b.supports = std::move(supports);
+  b.loads = std::move(loads);
+  return b;
+}
+
+constexpr support_kind pin = support_kind::pin;
+constexpr support_kind roller = support_kind::roller;
+constexpr support_kind fixed = support_kind::fixed;
+
+load point_load(double x, double p) {
+  return {load_kind::point, x, x, p, p};
+}
+load couple(double x, double m) {
+  return {load_kind::moment, x, x, m, m};
+}
+load spread(double from, double to, double w_from, double w_to) {
+  return {load_kind::distributed, from, to, w_from, w_to};
+}
+
 std::vector<drawing_row> drawings() {
   return {
       {"a central point load", beam_with(4, 10, 2, 0, 0, 0, 0, 0, 2)},
@@ -284,6 +317,22 @@ std::vector<drawing_row> drawings() {
       {"a span of 10^30", beam_with(1e30, -5, 2e29, 1, 9e29, 0, 0, 0, 1e30)},
       {"a moment alone at the right support, x_b there", beam_with(5, 0, 0, -12, 5, 0, 0, 0, 5)},
       {"large reactions", beam_with(2, -123456.75, 0.1, 98765.4, 1.9, -4321.5, 0, 2, 0)},
+      {"an overhang with a tip load and a triangular load",
+       beam_file(7, {{0, pin}, {5, roller}}, {point_load(7, 8), couple(2.5, 4), spread(0, 5, 6, 0)},
+                 7)},
+      {"fixed at both ends, a load in the middle and a uniform load",
+       beam_file(4.8, {{0, fixed}, {4.8, fixed}}, {point_load(2.4, 25), spread(0, 4.8, 18, 18)},
+                 2.4)},
+      {"a cantilever fixed at its right end, pulled up at the tip",
+       beam_file(3, {{3, fixed}}, {point_load(0, -5), spread(0, 3, 2, 4)})},
+      {"three supports, crowded point loads and a load that changes sign",
+       beam_file(8, {{0, pin}, {4, roller}, {8, roller}},
+                 {point_load(1, 10), point_load(1.2, 12), point_load(1.4, -7), point_load(1.6, 3),
+                  spread(2, 7, 4, -4), couple(6, -9)},
+                 1.2)},
+      {"overhangs at both ends",
+       beam_file(10, {{2, pin}, {8, roller}},
+                 {point_load(0, 6), point_load(10, 6), spread(2, 8, 3, 3)}, 5)},
   };
 }
 
