@@ -16,6 +16,7 @@
 #include "diagram/label_placement.h"
 #include "diagram/number_text.h"
 #include "diagram/plot_panel.h"
+#include "diagram/svg_elements.h"
 #include "diagram/svg_table.h"
 #include "diagram/svg_writer.h"
 
@@ -392,6 +393,125 @@ TEST(SvgDrawing, DrawsTheDeflectionDownwardAndTheOtherQuantitiesUpward) {
   }
 }
 
+bool holds(const std::string& svg, const std::string& part) {
+  return svg.find(part) != std::string::npos;
+}
+
+std::string coordinate(double v) {
+  std::string text;
+  append_coordinate(text, v);
+  return text;
+}
+
+// The triangle of an arrow whose tip is at (x, y), pointing down or up.
+std::string arrow_head(double x, double tip, bool down) {
+  const double head = down ? tip - 8 : tip + 8;
+  return "<polygon points=\"" + coordinate(x) + "," + coordinate(tip) + " " + coordinate(x - 5) +
+         "," + coordinate(head) + " " + coordinate(x + 5) + "," + coordinate(head) + "\"";
+}
+
+TEST(SvgSketch, DrawsEverySupportWhereItStandsAndEveryReactionTheWayItActs) {
+  // An overhang of 2 m on the left, a fixed end on the right, a load pulling
+  // up at that end: whatever their values, the reactions are drawn the way
+  // they act, and both ways occur.
+  const beam b = beam_file(10, {{2, pin}, {8, roller}, {10, fixed}},
+                           {point_load(0, 6), spread(2, 8, 3, 3), point_load(10, -4)}, 5);
+  const std::string svg = drawing_of(b);
+  const x_scale xs(10);
+  const double pin_x = xs.px(2);
+  const double roller_x = xs.px(8);
+  const double fixed_x = xs.px(10);
+  struct row {
+    const char* why;
+    std::string part;
+  };
+  const std::vector<row> rows{
+      {"the pin's triangle under the beam at 2 m", "<polygon points=\"" + coordinate(pin_x) +
+                                                       ",129 " + coordinate(pin_x - 10) + ",146 " +
+                                                       coordinate(pin_x + 10) + ",146\""},
+      {"the roller's wheels at 8 m", "<circle cx=\"" + coordinate(roller_x - 5) + "\" cy=\"150\""},
+      {"the fixed end's wall at 10 m", "<line x1=\"" + coordinate(fixed_x) + "\" y1=\"105\" x2=\"" +
+                                           coordinate(fixed_x) + "\" y2=\"145\""},
+      {"its hatching, away from the beam", "<line x1=\"" + coordinate(fixed_x) +
+                                               "\" y1=\"111\" x2=\"" + coordinate(fixed_x + 7) +
+                                               "\" y2=\"105\""},
+      {"P at the left tip, pointing down onto the beam", arrow_head(xs.px(0), 121, true)},
+      {"P at the right tip, pointing up from the beam", arrow_head(xs.px(10), 66, false)},
+      {"the loads' values", ">P = 6 kN<"},
+      {"the upward load's value", ">P = −4 kN<"},
+      {"the uniform load's one value", ">w = 3 kN/m<"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_TRUE(holds(svg, r.part)) << r.part;
+  }
+  const beam_solution solution = *solve_beam(b).solution;
+  for (std::size_t k = 0; k < solution.reactions.size(); ++k) {
+    const reaction& r = solution.reactions[k];
+    SCOPED_TRACE("reaction " + std::to_string(k + 1));
+    ASSERT_NE(r.force, 0);
+    const double x = xs.px(r.x);
+    // An upward force pushes on the beam from below: the arrow's tip under
+    // the support; a downward one points away from it.
+    const double top = r.kind == support_kind::fixed ? 147 : 157;
+    EXPECT_TRUE(holds(svg, r.force > 0 ? arrow_head(x, top, false) : arrow_head(x, 189, true)));
+    std::string value;
+    append_label_number(value, r.force, 4);
+    EXPECT_TRUE(holds(svg, ">R" + std::to_string(k + 1) + " = " + value + " kN<")) << value;
+  }
+  const auto up = std::count_if(solution.reactions.begin(), solution.reactions.end(),
+                                [](const reaction& r) { return r.force > 0; });
+  EXPECT_TRUE(up > 0 && up < 3) << "both directions drawn";
+  ASSERT_TRUE(solution.reactions[2].moment);
+  EXPECT_TRUE(holds(svg, ">M3 = "));
+}
+
+TEST(SvgSketch, DrawsAVaryingLoadAsArrowsAsLongAsItsIntensityWithBothEndValues) {
+  struct row {
+    const char* why;
+    double w_from, w_to;
+    std::string outline;  // from its first arrow to its last, on the page
+    std::vector<std::string> values;
+  };
+  // The longest arrow, of the largest |w| on the beam, is 48 px above the
+  // beam's top at 121.
+  const std::vector<row> rows{
+      {"rising from 2 to 8", 2, 8, "d=\"M110,109 ", {">w = 2 kN/m<", ">w = 8 kN/m<"}},
+      {"falling from 6 to 0", 6, 0, "d=\"M110,73 ", {">w = 6 kN/m<", ">w = 0 kN/m<"}},
+      {"from 4 down to −4, upward at its end",
+       4,
+       -4,
+       "d=\"M110,73 ",
+       {">w = 4 kN/m<", ">w = −4 kN/m<"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const std::string svg =
+        drawing_of(beam_file(4, {{0, pin}, {4, roller}}, {spread(0, 4, r.w_from, r.w_to)}));
+    const std::size_t outline = svg.find(r.outline);
+    ASSERT_NE(outline, std::string::npos) << r.outline;
+    const std::string path = svg.substr(outline, svg.find('"', outline + 3) - outline);
+    const std::string last_y = path.substr(path.rfind(',') + 1);
+    EXPECT_EQ(number_in(last_y),
+              121 - 48 * std::fabs(r.w_to) / std::max(std::fabs(r.w_from), std::fabs(r.w_to)))
+        << path;
+    for (const auto& value : r.values) {
+      EXPECT_TRUE(holds(svg, value)) << value;
+    }
+  }
+}
+
+TEST(SvgDrawing, SaysAnXbOutsideTheBeamInTheTitleLineAndMarksItNowhere) {
+  const std::string svg = drawing_of(beam_with(4, 10, 2, 0, 0, 0, 0, 0, 9));
+  EXPECT_TRUE(holds(svg, "x_b = 9 m (kirişin dışında, işaretlenmedi)</text>"));
+  EXPECT_FALSE(holds(svg, "stroke-dasharray"));
+  EXPECT_FALSE(holds(svg, ">x_b<"));
+  const std::string inside = drawing_of(beam_with(4, 10, 2, 0, 0, 0, 0, 0, 3));
+  EXPECT_FALSE(holds(inside, "kirişin dışında"));
+  EXPECT_TRUE(holds(inside, "stroke-dasharray"));
+  EXPECT_TRUE(holds(inside, ">x_b<"));
+}
+
 TEST(SvgTable, WritesValuesInFourDigitsAndANegativeExtremeAsTheValueItIs) {
   // P = 10 kN at a = 2 m of L = 3 m (b = 1 m), EI = 20000 kNm²: R1 = Pb/L,
   // R2 = Pa/L; θ(0) = −Pb(L²−b²)/6LEI, θ(L) = Pa(L²−a²)/6LEI; left of the
@@ -422,6 +542,21 @@ TEST(SvgTable, WritesValuesInFourDigitsAndANegativeExtremeAsTheValueItIs) {
       "en büyük |V|: V = −6.667 kN, x = 2 m",
   };
   EXPECT_EQ(rows, expected);
+}
+
+TEST(SvgTable, ListsEveryReactionWithItsXAndTheFixedSupportsMoment) {
+  // Propped cantilever, fixed at 0 and on a roller at L = 4 m under
+  // w = 8 kN/m: R2 = 3wL/8 = 12, R1 = 5wL/8 = 20 and the fixed end's couple
+  // −wL²/8 = −16, anticlockwise on the beam.
+  const beam b = beam_file(4, {{0, fixed}, {4, roller}}, {spread(0, 4, 8, 8)});
+  const beam_solution solution = *solve_beam(b).solution;
+  const beam_summary summary = summarize(solution, b.x_b);
+  const auto lines = table_lines({1, b, solution, summary}, labels_for(language::english));
+  ASSERT_GE(lines.size(), 4U);
+  EXPECT_EQ(lines[0].text, "Support reactions");
+  EXPECT_EQ(lines[1].text, "R1 = 20 kN, x = 0 m");
+  EXPECT_EQ(lines[2].text, "M1 = −16 kNm, x = 0 m");
+  EXPECT_EQ(lines[3].text, "R2 = 12 kN, x = 4 m");
 }
 
 }  // namespace
