@@ -15,7 +15,7 @@ std::string axis_ticks::label(int k) const {
   const long long digits = (first_index + k) * step_digit;
   const double largest = std::max(std::fabs(first), std::fabs(last()));
   if (step_exponent < -6 || largest >= 1e7) {
-    append_scientific(text, digits, step_exponent);
+    append_scientific(text, {digits, step_exponent});
   } else {
     std::string fixed;
     append_fixed(fixed, at(k), std::max(0, -step_exponent));

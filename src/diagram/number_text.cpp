@@ -70,7 +70,9 @@ void append_with_minus_sign(std::string& out, std::string_view number) {
   out.append(number);
 }
 
-void append_scientific(std::string& out, long long digits, int exponent) {
+void append_scientific(std::string& out, scaled_integer value) {
+  long long digits = value.digits;
+  int exponent = value.exponent;
   if (digits == 0) {
     out += '0';
     return;
@@ -129,7 +131,7 @@ void append_label_number(std::string& out, double value, int significant) {
     const std::string_view power = text.substr(e + 1);
     std::from_chars(power.data() + (power.starts_with('+') ? 1 : 0), power.data() + power.size(),
                     exponent);
-    append_scientific(out, value < 0 ? -digits : digits, exponent - (significant - 1));
+    append_scientific(out, {value < 0 ? -digits : digits, exponent - (significant - 1)});
     return;
   }
   const int digits_before_point =

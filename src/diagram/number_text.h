@@ -24,9 +24,15 @@ void append_fixed(std::string& out, double value, int decimals);
 // has the minus sign (U+2212), as type sets it.
 void append_label_number(std::string& out, double value, int significant);
 
-// digits × 10^exponent in scientific notation, exactly: 15 and 29 give
-// 1.5×10³⁰, -2 and -30 give −2×10⁻³⁰, 0 gives 0.
-void append_scientific(std::string& out, long long digits, int exponent);
+// digits × 10^exponent.
+struct scaled_integer {
+  long long digits = 0;
+  int exponent = 0;
+};
+
+// A scaled integer in scientific notation, exactly: {15, 29} gives
+// 1.5×10³⁰, {-2, -30} gives −2×10⁻³⁰, a zero 0.
+void append_scientific(std::string& out, scaled_integer value);
 
 // A number's text with its leading hyphen turned into the minus sign.
 void append_with_minus_sign(std::string& out, std::string_view number);

@@ -16,12 +16,18 @@ inline constexpr double plot_height = 122;
 inline constexpr double table_left = 680;
 inline constexpr double panel_margin = 4;  // nothing is written nearer the panel's edge
 
+// Where an axis lies across the page.
+struct page_span {
+  double left = plot_left;
+  double right = plot_right;
+};
+
 // The beam's x from 0 to `length` across the plots' width, or across
-// [left, right] on the page.
+// another span of the page.
 class x_scale {
  public:
-  explicit x_scale(double length, double left = plot_left, double right = plot_right)
-      : length_(length), left_(left), right_(right) {}
+  explicit x_scale(double length, page_span across = {})
+      : length_(length), left_(across.left), right_(across.right) {}
   double length() const { return length_; }
   double left() const { return left_; }
   double right() const { return right_; }

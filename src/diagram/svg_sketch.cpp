@@ -49,12 +49,19 @@ std::string with_unit(std::string_view name, const std::string& value, std::stri
   return text;
 }
 
-std::string colour_attribute(std::string_view attribute, std::string_view colour) {
+std::string painted(std::string_view attribute, std::string_view colour) {
   std::string text{attribute};
   text += "=\"";
   text += colour;
   text += '"';
   return text;
+}
+
+std::string fill_of(std::string_view colour) {
+  return painted("fill", colour);
+}
+std::string stroke_of(std::string_view colour) {
+  return painted("stroke", colour);
 }
 
 // What the sketch has drawn that its labels must keep clear of, and the
@@ -73,13 +80,13 @@ class sketch_labels {
       const double width = text_width(w.text, sketch_font);
       if (const auto b = placer_.place_near(w.at, width, sketch_font, w.order, true)) {
         std::string presentation = "font-size=\"11\" ";
-        presentation += colour_attribute("fill", w.colour);
+        presentation += fill_of(w.colour);
         svg.text(baseline_of(*b, sketch_font), w.text, anchor::start, presentation);
         // A label that found room only away from what it names is tied to
         // it by a thin leader, which the later labels keep clear of.
         const point near{std::clamp(w.at.x, b->x0, b->x1), std::clamp(w.at.y, b->y0, b->y1)};
         if (std::hypot(near.x - w.at.x, near.y - w.at.y) > 14) {
-          std::string stroke = colour_attribute("stroke", w.colour);
+          std::string stroke = stroke_of(w.colour);
           stroke += " stroke-width=\"0.6\"";
           svg.line(w.at, near, stroke);
           placer_.avoid_segment(w.at, near);
@@ -103,7 +110,7 @@ class sketch_labels {
 void draw_arrow(svg_elements& svg, sketch_labels& labels, double x, double tail, double tip,
                 std::string_view colour, double width = 2) {
   const double length = std::fabs(tip - tail);
-  std::string stroke = colour_attribute("stroke", colour);
+  std::string stroke = stroke_of(colour);
   stroke += " stroke-width=\"";
   append_label_number(stroke, width, 3);
   stroke += '"';
@@ -118,7 +125,7 @@ void draw_arrow(svg_elements& svg, sketch_labels& labels, double x, double tail,
   const double head = tip > tail ? tip - 8 : tip + 8;
   svg.line({x, tail}, {x, head}, stroke);
   const std::array<point, 3> triangle{{{x, tip}, {x - 5, head}, {x + 5, head}}};
-  svg.polygon(triangle, colour_attribute("fill", colour));
+  svg.polygon(triangle, fill_of(colour));
   labels.placer().avoid({x - 5, std::min(tip, head), x + 5, std::max(tip, head)});
 }
 
@@ -127,13 +134,13 @@ void draw_arrow(svg_elements& svg, sketch_labels& labels, double x, double tail,
 void draw_couple(svg_elements& svg, sketch_labels& labels, double x, double r, bool clockwise,
                  std::string_view colour) {
   std::string stroke = "fill=\"none\" ";
-  stroke += colour_attribute("stroke", colour);
+  stroke += stroke_of(colour);
   stroke += " stroke-width=\"2\"";
   svg.path(path_data{}.move_to({x - r, beam_middle}).arc_to({x + r, beam_middle}, r, true), stroke);
   const double tip_x = clockwise ? x + r : x - r;
   const std::array<point, 3> head{
       {{tip_x, beam_middle + 6}, {tip_x - 5, beam_middle - 4}, {tip_x + 5, beam_middle - 4}}};
-  svg.polygon(head, colour_attribute("fill", colour));
+  svg.polygon(head, fill_of(colour));
   labels.placer().avoid({x - r - 5, beam_middle - r, x + r + 5, beam_middle + 6});
 }
 

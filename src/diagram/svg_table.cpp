@@ -36,11 +36,10 @@ std::string value_with_unit(std::string_view symbol, double value, std::string_v
 
 }  // namespace
 
-std::string extreme_text(std::string_view words, std::string_view symbol, const located_value& v,
-                         std::string_view unit) {
+std::string extreme_text(std::string_view words, const located_value& v, named_unit name) {
   std::string text{words};
   text += ": ";
-  text += value_with_unit(symbol, v.value, unit);
+  text += value_with_unit(name.symbol, v.value, name.unit);
   text += at_x(v.x);
   return text;
 }
@@ -68,12 +67,12 @@ std::vector<table_line> table_lines(const drawn_case& drawn, const labels& words
   if (s.at_x_b) {
     row(value_with_unit("y(x_b = " + value_text(s.at_x_b->x) + " m)", s.at_x_b->value, "mm"));
   }
-  row(extreme_text(largest + " |y|", "y", s.max_deflection, "mm"));
+  row(extreme_text(largest + " |y|", s.max_deflection, {"y", "mm"}));
   heading(words.moment);
-  row(extreme_text(largest + " M", "M", s.max_moment, "kNm"));
-  row(extreme_text(smallest + " M", "M", s.min_moment, "kNm"));
+  row(extreme_text(largest + " M", s.max_moment, {"M", "kNm"}));
+  row(extreme_text(smallest + " M", s.min_moment, {"M", "kNm"}));
   heading(words.shear);
-  row(extreme_text(largest + " |V|", "V", s.max_shear, "kN"));
+  row(extreme_text(largest + " |V|", s.max_shear, {"V", "kN"}));
   return lines;
 }
 

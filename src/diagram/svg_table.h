@@ -18,8 +18,11 @@ inline constexpr int table_digits = 4;
 
 // "en büyük |V|: V = −3.333 kN, x = 0 m": an extreme of a magnitude written
 // as the value it is, with its sign.
-std::string extreme_text(std::string_view words, std::string_view symbol, const located_value& v,
-                         std::string_view unit);
+struct named_unit {
+  std::string_view symbol;
+  std::string_view unit;
+};
+std::string extreme_text(std::string_view words, const located_value& v, named_unit name);
 
 // The table's lines, top to bottom: a heading starts a group.
 struct table_line {

@@ -88,10 +88,10 @@ void svg_writer::write_case(const drawn_case& drawn) {
     marks.name_x_b = k == 0;
     if (plots[k].q == quantity::moment) {
       marks.marked = s.max_abs_moment;
-      marks.marked_text = extreme_text(largest + " |M|", "M", *marks.marked, "kNm");
+      marks.marked_text = extreme_text(largest + " |M|", *marks.marked, {"M", "kNm"});
     } else if (plots[k].q == quantity::deflection) {
       marks.marked = s.max_deflection;
-      marks.marked_text = extreme_text(largest + " |y|", "y", s.max_deflection, "mm");
+      marks.marked_text = extreme_text(largest + " |y|", s.max_deflection, {"y", "mm"});
     }
     panel.draw(svg, x_ticks, s.notable[static_cast<std::size_t>(plots[k].q)], marks);
     if (k + 1 == plots.size()) {

@@ -85,7 +85,7 @@ TEST(XAxis, LabelsStandApartInsideTheirWidthForSpansOfAnyMagnitude) {
   }
   for (const row& r : rows) {
     SCOPED_TRACE(std::to_string(r.span) + " over " + std::to_string(r.width) + " px");
-    const x_scale xs(r.span, plot_left, plot_left + r.width);
+    const x_scale xs(r.span, {plot_left, plot_left + r.width});
     const axis_ticks ticks = choose_x_ticks(xs);
     const auto boxes = x_tick_label_boxes(ticks, xs, 800);
     ASSERT_GE(boxes.size(), 2U);
