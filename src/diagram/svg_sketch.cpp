@@ -49,19 +49,18 @@ std::string with_unit(std::string_view name, const std::string& value, std::stri
   return text;
 }
 
-std::string painted(std::string_view attribute, std::string_view colour) {
-  std::string text{attribute};
-  text += "=\"";
+std::string fill_of(std::string_view colour) {
+  std::string text{"fill=\""};
   text += colour;
   text += '"';
   return text;
 }
 
-std::string fill_of(std::string_view colour) {
-  return painted("fill", colour);
-}
 std::string stroke_of(std::string_view colour) {
-  return painted("stroke", colour);
+  std::string text{"stroke=\""};
+  text += colour;
+  text += '"';
+  return text;
 }
 
 // What the sketch has drawn that its labels must keep clear of, and the
