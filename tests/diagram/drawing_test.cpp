@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -228,29 +228,52 @@ double number_in(const std::string& text) {
   return v;
 }
 
+// The value of attribute `name` in an element's opening tag, or "".
+std::string attribute_of(const std::string& tag, const std::string& name) {
+  const std::size_t at = tag.find(' ' + name + "=\"");
+  if (at == std::string::npos) {
+    return "";
+  }
+  const std::size_t from = at + name.size() + 3;
+  return tag.substr(from, tag.find('"', from) - from);
+}
+
 std::vector<drawn_text> texts_of(const std::string& svg) {
-  static const std::regex element(
-      R"re(<text x="([-0-9.]+)" y="([-0-9.]+)"(?: text-anchor="(\w+)")? font-size="([0-9.]+)"([^>]*)>([^<]*)</text>)re");
   std::vector<drawn_text> texts;
-  for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it) {
-    const auto& m = *it;
-    texts.push_back({number_in(m[1]), number_in(m[2]), number_in(m[4]),
-                     m[3].matched ? m[3].str() : "start", m[6].str(),
-                     m[5].str().find("bold") != std::string::npos});
+  for (std::size_t at = svg.find("<text "); at != std::string::npos;
+       at = svg.find("<text ", at + 1)) {
+    const std::size_t tag_end = svg.find('>', at);
+    const std::string tag = svg.substr(at, tag_end - at);
+    const std::size_t content_end = svg.find("</text>", tag_end);
+    const std::string anchor = attribute_of(tag, "text-anchor");
+    texts.push_back({number_in(attribute_of(tag, "x")), number_in(attribute_of(tag, "y")),
+                     number_in(attribute_of(tag, "font-size")), anchor.empty() ? "start" : anchor,
+                     svg.substr(tag_end + 1, content_end - tag_end - 1),
+                     attribute_of(tag, "font-weight") == "bold"});
   }
   return texts;
 }
 
 // The points of the curve drawn in `stroke`, on the page.
 std::vector<point> curve_of(const std::string& svg, const std::string& stroke) {
-  const std::regex path("<path d=\"([^\"]*)\"[^>]*stroke=\"" + stroke + "\" stroke-width=\"2\"");
-  std::smatch m;
-  EXPECT_TRUE(std::regex_search(svg, m, path)) << stroke;
+  std::string d;
+  for (std::size_t at = svg.find("<path "); at != std::string::npos;
+       at = svg.find("<path ", at + 1)) {
+    const std::string tag = svg.substr(at, svg.find('>', at) - at);
+    if (attribute_of(tag, "stroke") == stroke && attribute_of(tag, "stroke-width") == "2") {
+      d = attribute_of(tag, "d");
+      break;
+    }
+  }
+  EXPECT_FALSE(d.empty()) << stroke;
   std::vector<point> points;
-  static const std::regex coordinate(R"([ML]([-0-9.]+),([-0-9.]+))");
-  const std::string d = m[1];
-  for (std::sregex_iterator it(d.begin(), d.end(), coordinate), end; it != end; ++it) {
-    points.push_back({number_in((*it)[1]), number_in((*it)[2])});
+  std::istringstream commands(d);
+  for (std::string command; commands >> command;) {
+    const std::size_t comma = command.find(',');
+    if ((command[0] == 'M' || command[0] == 'L') && comma != std::string::npos) {
+      points.push_back(
+          {number_in(command.substr(1, comma - 1)), number_in(command.substr(comma + 1))});
+    }
   }
   // A filled area closes along the zero line, which is no part of the curve.
   if (d.ends_with('Z') && points.size() > 2) {
