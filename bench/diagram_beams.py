@@ -106,6 +106,7 @@ def solve_with_sympy(path, x_of_largest):
 def compare(folder, count, json_path):
     ours = json.loads(Path(json_path).read_text())
     worst_reaction = worst_deflection = 0.0
+    worst_beam = 0
     seconds = 0.0
     for n in range(count):
         case = ours[n]
@@ -119,11 +120,13 @@ def compare(folder, count, json_path):
             if "moment_kNm" in r:
                 mine.append(r["moment_kNm"])
         scale = max(abs(v) for v in theirs)
-        worst_reaction = max(worst_reaction,
-                             max(abs(a - b) for a, b in zip(mine, theirs)) / scale)
+        difference = max(abs(a - b) for a, b in zip(mine, theirs)) / scale
+        if difference > worst_reaction:
+            worst_reaction, worst_beam = difference, n
         worst_deflection = max(worst_deflection, abs(largest["mm"] - y) / abs(y))
     print(f"sympy: {count} beams in {seconds:.1f} s, {seconds / count:.2f} s a beam")
-    print(f"largest difference of a reaction, relative to the beam's largest: {worst_reaction:.1e}")
+    print(f"largest difference of a reaction, relative to the beam's largest: {worst_reaction:.1e}"
+          f" (beam-{worst_beam:05d}.toml)")
     print(f"largest difference of the largest |y|, relative to it: {worst_deflection:.1e}")
     return seconds
 

@@ -41,7 +41,8 @@ done
 start=$(date +%s.%N)
 "$build/kiris-diagram" --format json "${files[@]}" >/dev/null
 ours=$(awk -v a="$start" -v b="$(date +%s.%N)" -v n="$beams" 'BEGIN { print (b - a) / n }')
-theirs=$(python3 "$here/diagram_beams.py" sympy "$work/beams" "$peers" "$work/peers.json" |
-  tee /dev/stderr | sed -n 's/.* s, \([0-9.]*\) s a beam/\1/p')
+python3 "$here/diagram_beams.py" sympy "$work/beams" "$peers" "$work/peers.json" >"$work/sympy"
+cat "$work/sympy"
+theirs=$(sed -n 's/.* s, \([0-9.]*\) s a beam/\1/p' "$work/sympy")
 awk -v o="$ours" -v t="$theirs" \
   'BEGIN { printf "time a beam: kiris-diagram %.1f us, sympy %.2f s, ratio %.0f\n", o * 1e6, t, t / o }'
