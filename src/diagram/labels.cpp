@@ -17,6 +17,7 @@ constexpr labels turkish{
     .smallest = "en küçük",
     .span = "Kiriş boyu",
     .abscissa = "x (m)",
+    .off_beam = "kirişin dışında, işaretlenmedi",
     .no_case = "Çizilecek yük durumu yok",
 };
 
@@ -31,6 +32,7 @@ constexpr labels english{
     .smallest = "smallest",
     .span = "Span",
     .abscissa = "x (m)",
+    .off_beam = "outside the beam, not marked",
     .no_case = "No load case to draw",
 };
 

@@ -19,6 +19,7 @@ struct labels {
   std::string_view smallest;
   std::string_view span;
   std::string_view abscissa;
+  std::string_view off_beam;  // said of an x_b that lies outside the beam
   std::string_view no_case;
 };
 

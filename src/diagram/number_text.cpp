@@ -62,13 +62,76 @@ void append_fixed(std::string& out, double value, int decimals) {
   out.append(text);
 }
 
-void append_label_number(std::string& out, double value) {
+void append_with_minus_sign(std::string& out, std::string_view number) {
+  if (number.starts_with('-')) {
+    out += "−";
+    number.remove_prefix(1);
+  }
+  out.append(number);
+}
+
+void append_scientific(std::string& out, scaled_integer value) {
+  long long digits = value.digits;
+  int exponent = value.exponent;
+  if (digits == 0) {
+    out += '0';
+    return;
+  }
+  while (digits % 10 == 0) {
+    digits /= 10;
+    ++exponent;
+  }
+  std::array<char, 24> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), digits);
+  std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  if (text.starts_with('-')) {
+    out += "−";
+    text.remove_prefix(1);
+  }
+  out += text[0];
+  if (text.size() > 1) {
+    out += '.';
+    out.append(text.substr(1));
+  }
+  exponent += static_cast<int>(text.size()) - 1;
+  if (exponent == 0) {
+    return;
+  }
+  out += "×10";
+  static constexpr std::array<std::string_view, 10> superscript{"⁰", "¹", "²", "³", "⁴",
+                                                                "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::array<char, 8> power;
+  const auto end = std::to_chars(power.data(), power.data() + power.size(), exponent).ptr;
+  for (const char* p = power.data(); p != end; ++p) {
+    out += *p == '-' ? std::string_view{"⁻"} : superscript[static_cast<std::size_t>(*p - '0')];
+  }
+}
+
+void append_label_number(std::string& out, double value, int significant) {
   const double magnitude = std::fabs(value);
-  if (!std::isfinite(value) || magnitude >= 1e7 || (magnitude < 1e-6 && magnitude > 0)) {
-    std::array<char, 32> buffer;
+  if (!std::isfinite(value)) {
+    append_shortest(out, value);
+    return;
+  }
+  if (magnitude >= 1e7 || (magnitude < 1e-6 && magnitude > 0)) {
+    // The shortest digits of the rounded value, read back from its text.
+    std::array<char, 40> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 3);
-    out.append(buffer.data(), result.ptr);
+                                      std::chars_format::scientific, significant - 1);
+    const std::string_view text(buffer.data(),
+                                static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::size_t e = text.find('e');
+    long long digits = 0;
+    for (char c : text.substr(0, e)) {
+      if (c >= '0' && c <= '9') {
+        digits = digits * 10 + (c - '0');
+      }
+    }
+    int exponent = 0;
+    const std::string_view power = text.substr(e + 1);
+    std::from_chars(power.data() + (power.starts_with('+') ? 1 : 0), power.data() + power.size(),
+                    exponent);
+    append_scientific(out, {value < 0 ? -digits : digits, exponent - (significant - 1)});
     return;
   }
   const int digits_before_point =
@@ -76,7 +139,7 @@ void append_label_number(std::string& out, double value) {
   const int leading_zeros = magnitude == 0 || magnitude >= 1
                                 ? 0
                                 : -static_cast<int>(std::floor(std::log10(magnitude))) - 1;
-  int decimals = magnitude < 1 ? 3 + leading_zeros : 3 - digits_before_point;
+  int decimals = magnitude < 1 ? significant + leading_zeros : significant - digits_before_point;
   if (decimals < 0) {
     decimals = 0;
   }
@@ -91,7 +154,7 @@ void append_label_number(std::string& out, double value) {
       text.pop_back();
     }
   }
-  out.append(text);
+  append_with_minus_sign(out, text);
 }
 
 }  // namespace kiris::diagram

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kiris::diagram {
 
@@ -17,8 +18,23 @@ void append_answer(std::string& out, double value);
 // Fixed notation with `decimals` digits after the point; "-0.00" is "0.00".
 void append_fixed(std::string& out, double value, int decimals);
 
-// Three significant digits in fixed notation (12.3, 0.0456, 1230), for the
-// labels of a drawing; beyond 10^7 or below 10^-6 the general form is used.
-void append_label_number(std::string& out, double value);
+// A number as a drawing shows it, with `significant` digits in fixed
+// notation (12.3, 0.0456, 1230 for three) and trailing zeros dropped; beyond
+// 10^7 or below 10^-6 in scientific notation (1.5×10³⁰). A negative number
+// has the minus sign (U+2212), as type sets it.
+void append_label_number(std::string& out, double value, int significant);
+
+// digits × 10^exponent.
+struct scaled_integer {
+  long long digits = 0;
+  int exponent = 0;
+};
+
+// A scaled integer in scientific notation, exactly: {15, 29} gives
+// 1.5×10³⁰, {-2, -30} gives −2×10⁻³⁰, a zero 0.
+void append_scientific(std::string& out, scaled_integer value);
+
+// A number's text with its leading hyphen turned into the minus sign.
+void append_with_minus_sign(std::string& out, std::string_view number);
 
 }  // namespace kiris::diagram
