@@ -1,0 +1,37 @@
+// Plain-text mathematics for a terminal: superscript digits, the bracket
+// ⟨x − a⟩ⁿ, rounded numbers, and lines wrapped to a width in columns.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagram/significant_digits.h"
+
+namespace kiris::diagram {
+
+inline constexpr std::size_t text_width = 80;
+
+// "³", "¹²", "⁻²".
+std::string superscript_digits(int power);
+
+// "18.88", "−0.2500", "1.250·10⁻⁵".
+std::string plain_number(const significant_number& value);
+
+// The terminal columns `text` takes: one per code point, which holds for
+// every character these documents use.
+std::size_t columns(std::string_view text);
+
+// The pieces joined by single spaces into lines of at most `width` columns,
+// each line starting with `first_indent` (the first) or `indent` (the rest);
+// a piece is never split unless it is wider than a line on its own. Every
+// line ends in '\n'.
+std::string wrap_pieces(const std::vector<std::string>& pieces, std::string_view first_indent,
+                        std::string_view indent, std::size_t width = text_width);
+
+// Prose wrapped at its blanks.
+std::string wrap_words(std::string_view text, std::string_view first_indent,
+                       std::string_view indent, std::size_t width = text_width);
+
+}  // namespace kiris::diagram
