@@ -1,10 +1,10 @@
-// Where load cases come from, one at a time, as the driver asks for them;
+// Where cases come from, one at a time, as the driver asks for them;
 // a source tells a clean end of its input from bad input.
 #pragma once
 
 #include <string>
 
-#include "diagram/load_case.h"
+#include "diagram/beam.h"
 
 namespace kiris::diagram {
 
@@ -22,8 +22,9 @@ struct next_case {
 class case_source {
  public:
   virtual ~case_source() = default;
-  // Reads the next case into `beam`, whose values a null answer keeps.
-  virtual next_case read_case(load_case& beam) = 0;
+  // Reads the next case into `into`. A source of answers keeps the previous
+  // case's values for a null answer itself.
+  virtual next_case read_case(beam& into) = 0;
   // The input as messages name it.
   virtual const std::string& name() const = 0;
 };

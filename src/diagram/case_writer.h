@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <string_view>
 
+#include "diagram/beam.h"
 #include "diagram/beam_extrema.h"
 #include "diagram/beam_solution.h"
-#include "diagram/load_case.h"
 
 namespace kiris::diagram {
 
 struct drawn_case {
   int number;  // the case's place in the input, from 1
-  const load_case& beam;
+  const struct beam& beam;
   const beam_solution& solution;
   const beam_summary& summary;
 };
