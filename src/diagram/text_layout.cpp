@@ -50,10 +50,17 @@ std::string plain_number(const significant_number& value) {
   return out;
 }
 
+// U+0300 to U+036F, the combining marks (the bar of x̄), take no column.
+bool combining_mark(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0U;
+  return lead == 0xCC || (lead == 0xCD && next < 0xB0);
+}
+
 std::size_t columns(std::string_view text) {
   std::size_t count = 0;
-  for (char c : text) {
-    count += continuation_byte(c) ? 0U : 1U;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    count += continuation_byte(text[k]) || combining_mark(text, k) ? 0U : 1U;
   }
   return count;
 }

@@ -19,8 +19,8 @@ std::string superscript_digits(int power);
 // "18.88", "−0.2500", "1.250·10⁻⁵".
 std::string plain_number(const significant_number& value);
 
-// The terminal columns `text` takes: one per code point, which holds for
-// every character these documents use.
+// The terminal columns `text` takes: one per code point, none for a
+// combining mark, which holds for every character these documents use.
 std::size_t columns(std::string_view text);
 
 // The pieces joined by single spaces into lines of at most `width` columns,

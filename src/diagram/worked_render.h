@@ -1,0 +1,32 @@
+// The worked solution's equations and sentences as the two documents show
+// them: plain text pieces that wrap between terms, and MathML.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "diagram/labels.h"
+#include "diagram/math_expression.h"
+#include "diagram/worked_solution.h"
+
+namespace kiris::diagram {
+
+// One unbreakable stretch of an equation: a side's term with its sign, or
+// "= " and the next side's first term; the same in both forms.
+struct equation_piece {
+  std::string text;
+  std::string mathml;
+};
+
+std::vector<equation_piece> equation_pieces(const equation& eq);
+
+// A node alone, at `operand_digits` for its operands.
+std::string plain_math(const math_node& node, int operand_digits = 4);
+std::string markup_math(const math_node& node, int operand_digits = 4);
+
+// A sentence with its places filled: text for the terminal, or html with
+// each number or symbol as inline MathML.
+std::string plain_note(language lang, const note& n);
+std::string html_note(language lang, const note& n);
+
+}  // namespace kiris::diagram
