@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagram/load_case.h"
@@ -36,6 +37,11 @@ struct load {
   double value_to = 0;  // w at `to`; value for the others
 };
 
+// "pin", "roller", "fixed": the words of a beam file and of the json.
+std::string_view support_kind_name(support_kind kind);
+// "point", "moment", "distributed", likewise.
+std::string_view load_kind_name(load_kind kind);
+
 // Where a case came from: kiris's eleven answers, or a beam file.
 enum class beam_origin { answers, beam_file };
 
@@ -54,17 +60,23 @@ struct beam {
 };
 
 // The beam kiris asks about: a pin at 0, a roller at the span, the loads
-// that are not zero (a zero load's position is never looked at). The case
-// must have passed check_load_case.
+// that are not zero (a zero load's position is never looked at), and the
+// answers themselves. It is a beam to solve once check_load_case passes.
 beam beam_of(const load_case& answers);
 
 // The resultant of a load, kN downward, and where it acts: a distributed
-// load's area and centroid, a point load itself, nothing for a couple.
+// load's area and centroid, a point load itself, no force for a couple. A
+// distributed load whose ends balance (w from 4 to −4) has no resultant
+// force and is given at its middle: only moment_about tells its couple.
 struct load_resultant {
   double force = 0;
   double x = 0;
 };
 load_resultant resultant_of(const load& l);
+
+// The moment of a load about x = p, kNm, clockwise positive: a downward
+// load right of p, or a positive couple, turns the beam clockwise about p.
+double moment_about(const load& l, double p);
 
 // What makes `b` no beam, in words, or empty: length, E or I not positive
 // and finite, a position outside [0, length], a distributed load that does

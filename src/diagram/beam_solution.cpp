@@ -1,11 +1,15 @@
-// The bending moment written with Macaulay brackets, integrated twice with
-// the deflection held at zero on both supports. Every term is evaluated
-// directly, so each value carries only the rounding of a few operations.
+// The bending moment written with singularity brackets, the reactions and
+// the two constants of the elastic curve solved together from equilibrium
+// and the supports' conditions by a pivoting LU decomposition whose rank
+// tells a mechanism; every value is then a short sum of combined terms.
 #include "diagram/beam_solution.h"
 
+#include <Eigen/LU>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace kiris::diagram {
 
@@ -28,100 +32,466 @@ int derivative_shift(quantity q) {
   return 0;
 }
 
-// u^n / n! for n from 0 to 4, by products.
-std::array<double, 5> bracket_powers(double u) {
-  std::array<double, 5> powers{1, u, 0, 0, 0};
+// u^n / n! for n from 0 to 5, by products.
+std::array<double, 6> bracket_powers(double u) {
+  std::array<double, 6> powers{1, u, 0, 0, 0, 0};
   for (std::size_t n = 2; n < powers.size(); ++n) {
     powers[n] = powers[n - 1] * u / static_cast<double>(n);
   }
   return powers;
 }
 
-}  // namespace
-
-beam_solution::beam_solution(const load_case& beam)
-    : k_b_(beam.k_b), ei_(beam.e * kilonewtons_per_gigapascal * beam.i) {
-  const double length = w_end(beam) - beam.x_w1;
-  const double resultant = beam.w * length;
-  const double centroid = beam.x_w1 + length / 2;
-  r1_ = 0;
-  r2_ = 0;
-  breakpoints_ = {0, k_b_};
-  auto add = [&](double c, double p, int n) {
-    terms_[static_cast<std::size_t>(term_count_++)] = {c, p, n};
-    breakpoints_.push_back(p);
-  };
-  // A zero load is left out whole, so its position, whatever it holds, never
-  // enters a sum.
-  if (beam.t_y != 0) {
-    r1_ += beam.t_y * (k_b_ - beam.x_p) / k_b_;
-    r2_ += beam.t_y * beam.x_p / k_b_;
-    add(-beam.t_y, beam.x_p, 1);
+// <x − a>^m / m!, zero left of a and, for m = 0, at a on the left side.
+double bracket(double x, double a, int m, side from) {
+  if (m < 0) {
+    return 0;
   }
-  if (beam.mo != 0) {
-    r1_ -= beam.mo / k_b_;
-    r2_ += beam.mo / k_b_;
-    add(beam.mo, beam.x_mo, 0);
-  }
-  if (beam.w != 0 && length > 0) {
-    r1_ += resultant * (k_b_ - centroid) / k_b_;
-    r2_ += resultant * centroid / k_b_;
-    add(-beam.w, beam.x_w1, 2);
-    add(beam.w, w_end(beam), 2);
-  }
-  terms_[static_cast<std::size_t>(term_count_++)] = {r1_, 0, 1};
-  std::sort(breakpoints_.begin(), breakpoints_.end());
-  breakpoints_.erase(std::unique(breakpoints_.begin(), breakpoints_.end()), breakpoints_.end());
-  // y(0) = 0 holds by the brackets; y(span) = 0 fixes the constant.
-  c1_ = 0;
-  c1_ = -sum_terms(quantity::deflection, k_b_, side::left).total / k_b_;
+  const bool active = from == side::right ? x >= a : x > a;
+  return active ? bracket_powers(x - a)[static_cast<std::size_t>(m)] : 0;
 }
 
-beam_solution::sum beam_solution::sum_terms(quantity q, double x, side from) const {
+// The terms a load puts into M(x). A distributed load's intensity, taken on
+// past its end, is taken off again there.
+void add_load_terms(const load& l, std::size_t index, std::vector<sourced_term>& terms) {
+  auto add = [&](double c, double a, int n) {
+    terms.push_back({{c, a, n}, term_source::load, index});
+  };
+  switch (l.kind) {
+    case load_kind::point:
+      add(-l.value, l.x, 1);
+      return;
+    case load_kind::moment:
+      add(l.value, l.x, 0);
+      return;
+    case load_kind::distributed:
+      break;
+  }
+  add(-l.value, l.x, 2);
+  add(l.value_to, l.to, 2);
+  if (l.value_to != l.value) {
+    const double rate = (l.value_to - l.value) / (l.to - l.x);
+    add(-rate, l.x, 3);
+    add(rate, l.to, 3);
+  }
+}
+
+// Terms summed per (a, n) in order of a then n; sums of zero left out.
+std::vector<bracket_term> combine(const std::vector<bracket_term>& terms) {
+  std::map<std::pair<double, int>, double> sums;
+  for (const bracket_term& t : terms) {
+    sums[{t.a, t.n}] += t.c;
+  }
+  std::vector<bracket_term> combined;
+  for (const auto& [key, c] : sums) {
+    if (c != 0) {
+      combined.push_back({c, key.first, key.second});
+    }
+  }
+  return combined;
+}
+
+// Σ c · <x − a>^(n + shift) / (n + shift)! over the terms, on the right side.
+double raised_sum(const std::vector<bracket_term>& terms, double x, int shift) {
+  double total = 0;
+  for (const bracket_term& t : terms) {
+    total += t.c * bracket(x, t.a, t.n + shift, side::right);
+  }
+  return total;
+}
+
+// The unknowns' coefficients of one support's reaction at x in a row that
+// raises M by `shift`: its force is <x − x_k>^1, its moment <x − x_k>^0.
+void reaction_coefficients(const beam& b, const std::vector<unknown>& unknowns, double x, int shift,
+                           std::vector<double>& row) {
+  for (std::size_t k = 0; k < unknowns.size(); ++k) {
+    const unknown& u = unknowns[k];
+    const double at = b.supports[u.support].x;
+    if (u.kind == unknown_kind::force) {
+      row[k] = bracket(x, at, 1 + shift, side::right);
+    } else if (u.kind == unknown_kind::moment) {
+      row[k] = bracket(x, at, shift, side::right);
+    }
+  }
+}
+
+// How many metres' powers a row's equation and an unknown carry: the system
+// is solved in units of the length, so no column dwarfs another.
+int row_power(condition_kind kind) {
+  switch (kind) {
+    case condition_kind::force_balance:
+      return 0;
+    case condition_kind::moment_balance:
+      return 1;
+    case condition_kind::zero_slope:
+      return 2;
+    case condition_kind::zero_deflection:
+      return 3;
+  }
+  return 0;
+}
+
+int unknown_power(unknown_kind kind) {
+  switch (kind) {
+    case unknown_kind::force:
+      return 0;
+    case unknown_kind::moment:
+      return 1;
+    case unknown_kind::c1:
+      return 2;
+    case unknown_kind::c2:
+      return 3;
+  }
+  return 0;
+}
+
+// C(m, j)
+double choose(int m, int j) {
+  double result = 1;
+  for (int k = 1; k <= j; ++k) {
+    result = result * (m - j + k) / k;
+  }
+  return result;
+}
+
+struct sum {
+  double total;
+  double magnitude;  // the sum of the parts' magnitudes, a bound on rounding
+};
+
+sum sum_terms(const beam_solution& s, quantity q, double x, side from) {
   const int shift = derivative_shift(q);
   double total = 0;
   double magnitude = 0;
-  for (int k = 0; k < term_count_; ++k) {
-    const term& t = terms_[static_cast<std::size_t>(k)];
-    const int n = t.n + shift;
-    const bool active = from == side::right ? x >= t.p : x > t.p;
-    if (n < 0 || !active) {
-      continue;
-    }
-    const double part = t.c * bracket_powers(x - t.p)[static_cast<std::size_t>(n)];
+  for (const bracket_term& t : s.combined) {
+    const double part = t.c * bracket(x, t.a, t.n + shift, from);
     total += part;
     magnitude += std::fabs(part);
   }
   if (shift >= 1) {
-    const double part = c1_ * bracket_powers(x)[static_cast<std::size_t>(shift - 1)];
+    const double part = s.c1 * bracket_powers(x)[static_cast<std::size_t>(shift - 1)];
     total += part;
     magnitude += std::fabs(part);
+  }
+  if (shift == 2) {
+    total += s.c2;
+    magnitude += std::fabs(s.c2);
   }
   return {total, magnitude};
 }
 
-beam_solution::sum beam_solution::evaluate(quantity q, double x, side from) const {
-  const sum s = sum_terms(q, x, from);
+// In the units of the quantity.
+sum evaluate(const beam_solution& s, quantity q, double x, side from) {
+  const sum raw = sum_terms(s, q, x, from);
   switch (q) {
     case quantity::slope:
-      return {s.total / ei_ * 1000, s.magnitude / ei_ * 1000};
+      return {raw.total / s.ei * 1000, raw.magnitude / s.ei * 1000};
     case quantity::deflection:
-      return {-s.total / ei_ * 1000, s.magnitude / ei_ * 1000};
+      return {-raw.total / s.ei * 1000, raw.magnitude / s.ei * 1000};
     default:
-      return s;
+      return raw;
   }
 }
 
+// A few roundings of each term at most: anything within 64 units of the last
+// place of the terms' magnitude is a cancellation to zero.
+constexpr double noise = 64 * std::numeric_limits<double>::epsilon();
+
+// Each quantity's polynomial on [from, to], in u = x − from.
+segment segment_of(const beam_solution& s, double from, double to) {
+  segment seg{from, to, {}};
+  for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
+    auto& poly = seg.poly[static_cast<std::size_t>(q)];
+    const int shift = derivative_shift(q);
+    auto add_power = [&](double c, double d, int m) {
+      // c (u + d)^m / m!
+      double factorial = 1;
+      for (int k = 2; k <= m; ++k) {
+        factorial *= k;
+      }
+      for (int j = 0; j <= m; ++j) {
+        poly[static_cast<std::size_t>(j)] += c * choose(m, j) * std::pow(d, m - j) / factorial;
+      }
+    };
+    for (const bracket_term& t : s.combined) {
+      const int m = t.n + shift;
+      if (m >= 0 && t.a <= from) {
+        add_power(t.c, from - t.a, m);
+      }
+    }
+    if (shift >= 1) {
+      add_power(s.c1, from, shift - 1);
+    }
+    if (shift == 2) {
+      poly[0] += s.c2;
+    }
+    const double scale = q == quantity::slope        ? 1000 / s.ei
+                         : q == quantity::deflection ? -1000 / s.ei
+                                                     : 1;
+    for (double& c : poly) {
+      c *= scale;
+    }
+  }
+  return seg;
+}
+
+}  // namespace
+
 double beam_solution::raw_value(quantity q, double x, side from) const {
-  return evaluate(q, x, from).total;
+  return evaluate(*this, q, x, from).total;
 }
 
 double beam_solution::value(quantity q, double x, side from) const {
-  const sum s = evaluate(q, x, from);
-  // A few roundings of each term at most: anything within 64 units of the
-  // last place of the terms' magnitude is a cancellation to zero.
-  constexpr double noise = 64 * std::numeric_limits<double>::epsilon();
+  const sum s = evaluate(*this, q, x, from);
   return std::fabs(s.total) <= noise * s.magnitude ? 0 : s.total;
+}
+
+double beam_solution::rounding_bound(quantity q, double x, side from) const {
+  return noise * evaluate(*this, q, x, from).magnitude;
+}
+
+solve_outcome solve_beam(const beam& b) {
+  beam_solution s;
+  s.length = b.length;
+  s.ei = b.e * kilonewtons_per_gigapascal * b.i;
+
+  // A point load on a support, or a couple on a fixed one, goes straight
+  // into that support and bends nothing.
+  std::vector<double> direct_force(b.supports.size(), 0);
+  std::vector<double> direct_moment(b.supports.size(), 0);
+  std::vector<bracket_term> bending;  // the other loads' terms
+  std::vector<const load*> bending_loads;
+  for (std::size_t k = 0; k < b.loads.size(); ++k) {
+    const load& l = b.loads[k];
+    const std::size_t first = s.terms.size();
+    add_load_terms(l, k, s.terms);
+    bool direct = false;
+    for (std::size_t j = 0; j < b.supports.size() && !direct; ++j) {
+      if (b.supports[j].x != l.x) {
+        continue;
+      }
+      if (l.kind == load_kind::point) {
+        direct_force[j] += l.value;
+        direct = true;
+      } else if (l.kind == load_kind::moment && b.supports[j].kind == support_kind::fixed) {
+        direct_moment[j] += l.value;
+        direct = true;
+      }
+    }
+    if (!direct) {
+      bending_loads.push_back(&l);
+      for (std::size_t t = first; t < s.terms.size(); ++t) {
+        bending.push_back(s.terms[t].term);
+      }
+    }
+  }
+  const std::vector<bracket_term> loads_combined = combine(bending);
+
+  linear_system& system = s.system;
+  for (std::size_t k = 0; k < b.supports.size(); ++k) {
+    system.unknowns.push_back({unknown_kind::force, k});
+    if (b.supports[k].kind == support_kind::fixed) {
+      system.unknowns.push_back({unknown_kind::moment, k});
+    }
+  }
+  const std::size_t reaction_count = system.unknowns.size();
+  s.indeterminacy = static_cast<int>(reaction_count) - 2;
+  system.unknowns.push_back({unknown_kind::c1, 0});
+  system.unknowns.push_back({unknown_kind::c2, 0});
+  const std::size_t n = system.unknowns.size();
+  const std::size_t c1_column = n - 2;
+  const std::size_t c2_column = n - 1;
+
+  auto new_row = [&](condition_kind kind, double x, std::size_t support) -> condition& {
+    system.rows.push_back({kind, x, support, std::vector<double>(n, 0), 0});
+    return system.rows.back();
+  };
+  {
+    condition& row = new_row(condition_kind::force_balance, 0, 0);
+    for (std::size_t k = 0; k < reaction_count; ++k) {
+      row.coefficients[k] = system.unknowns[k].kind == unknown_kind::force ? 1 : 0;
+    }
+    for (const load* l : bending_loads) {
+      row.rhs += resultant_of(*l).force;
+    }
+  }
+  {
+    const double p = b.supports.front().x;
+    condition& row = new_row(condition_kind::moment_balance, p, 0);
+    for (std::size_t k = 0; k < reaction_count; ++k) {
+      const unknown& u = system.unknowns[k];
+      row.coefficients[k] = u.kind == unknown_kind::force ? p - b.supports[u.support].x : 1;
+    }
+    for (const load* l : bending_loads) {
+      row.rhs -= moment_about(*l, p);
+    }
+  }
+  for (std::size_t k = 0; k < b.supports.size(); ++k) {
+    const double x = b.supports[k].x;
+    condition& row = new_row(condition_kind::zero_deflection, x, k);
+    reaction_coefficients(b, system.unknowns, x, 2, row.coefficients);
+    row.coefficients[c1_column] = x;
+    row.coefficients[c2_column] = 1;
+    row.rhs = -raised_sum(loads_combined, x, 2);
+    if (b.supports[k].kind == support_kind::fixed) {
+      condition& slope = new_row(condition_kind::zero_slope, x, k);
+      reaction_coefficients(b, system.unknowns, x, 1, slope.coefficients);
+      slope.coefficients[c1_column] = 1;
+      slope.rhs = -raised_sum(loads_combined, x, 1);
+    }
+  }
+
+  // In units of the length the coefficients of a well-posed beam are of one
+  // order, so the rank test can be relative.
+  const auto size = static_cast<Eigen::Index>(n);
+  Eigen::MatrixXd a(size, size);
+  Eigen::VectorXd rhs(size);
+  std::vector<double> column_scale(n);
+  for (std::size_t c = 0; c < n; ++c) {
+    column_scale[c] = std::pow(b.length, unknown_power(system.unknowns[c].kind));
+  }
+  for (std::size_t r = 0; r < n; ++r) {
+    const condition& row = system.rows[r];
+    const double row_scale = std::pow(b.length, -row_power(row.kind));
+    for (std::size_t c = 0; c < n; ++c) {
+      a(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c)) =
+          row.coefficients[c] * column_scale[c] * row_scale;
+    }
+    rhs(static_cast<Eigen::Index>(r)) = row.rhs * row_scale;
+  }
+  if (!a.allFinite() || !rhs.allFinite()) {
+    return {std::nullopt, "the loads are too large to solve in double precision"};
+  }
+  Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
+  lu.setThreshold(1e-10);
+  if (lu.rank() < size) {
+    return {std::nullopt,
+            "the supports cannot hold the beam: it can move without bending; add a support or "
+            "make one fixed"};
+  }
+  Eigen::VectorXd scaled = lu.solve(rhs);
+  // One step of refinement wins back the digits the elimination lost.
+  scaled += lu.solve(rhs - a * scaled);
+  system.solution.resize(n);
+  for (std::size_t c = 0; c < n; ++c) {
+    system.solution[c] = scaled(static_cast<Eigen::Index>(c)) * column_scale[c];
+  }
+  if (!std::all_of(system.solution.begin(), system.solution.end(),
+                   [](double v) { return std::isfinite(v); })) {
+    return {std::nullopt, "the loads are too large to solve in double precision"};
+  }
+
+  // A determinate beam's reactions follow from statics alone, each load's
+  // share divided out on its own: ΣM about one support gives the other's
+  // force, for a cantilever ΣF and ΣM give the fixed support's.
+  if (s.indeterminacy == 0) {
+    if (reaction_count == 2 && system.unknowns[1].kind == unknown_kind::moment) {
+      const double at = b.supports[system.unknowns[0].support].x;
+      double force = 0;
+      double moment = 0;
+      for (const load* l : bending_loads) {
+        force += resultant_of(*l).force;
+        moment -= moment_about(*l, at);
+      }
+      system.solution[0] = force;
+      system.solution[1] = moment;
+    } else {
+      const double x0 = b.supports[0].x;
+      const double x1 = b.supports[1].x;
+      double r0 = 0;
+      double r1 = 0;
+      for (const load* l : bending_loads) {
+        r0 -= moment_about(*l, x1) / (x1 - x0);
+        r1 += moment_about(*l, x0) / (x1 - x0);
+      }
+      system.solution[0] = r0;
+      system.solution[1] = r1;
+    }
+  }
+
+  // The constants again from two of the supports' own rows, given the
+  // reactions: each of those rows then holds to the rounding of its terms,
+  // so y reads a clean zero there.
+  auto rest_of = [&](const condition& row) {
+    double t = row.rhs;
+    for (std::size_t k = 0; k < reaction_count; ++k) {
+      t -= row.coefficients[k] * system.solution[k];
+    }
+    return t;
+  };
+  const condition* slope_row = nullptr;
+  const condition* first_row = nullptr;
+  const condition* last_row = nullptr;
+  for (const condition& row : system.rows) {
+    if (row.kind == condition_kind::zero_slope && slope_row == nullptr) {
+      slope_row = &row;
+    }
+    if (row.kind == condition_kind::zero_deflection) {
+      if (first_row == nullptr || row.x < first_row->x) {
+        first_row = &row;
+      }
+      if (last_row == nullptr || row.x > last_row->x) {
+        last_row = &row;
+      }
+    }
+  }
+  if (slope_row != nullptr) {
+    const condition& at = *std::find_if(system.rows.begin(), system.rows.end(), [&](const auto& r) {
+      return r.kind == condition_kind::zero_deflection && r.support == slope_row->support;
+    });
+    s.c1 = rest_of(*slope_row);
+    s.c2 = rest_of(at) - s.c1 * at.x;
+  } else {
+    const double t0 = rest_of(*first_row);
+    const double t1 = rest_of(*last_row);
+    s.c1 = (t1 - t0) / (last_row->x - first_row->x);
+    s.c2 = t0 - s.c1 * first_row->x;
+  }
+  system.solution[c1_column] = s.c1;
+  system.solution[c2_column] = s.c2;
+
+  s.reactions.resize(b.supports.size());
+  for (std::size_t k = 0; k < b.supports.size(); ++k) {
+    s.reactions[k] = {b.supports[k].x, b.supports[k].kind, direct_force[k], std::nullopt};
+    if (b.supports[k].kind == support_kind::fixed) {
+      s.reactions[k].moment = direct_moment[k];
+    }
+  }
+  std::vector<bracket_term> all = bending;
+  for (std::size_t k = 0; k < reaction_count; ++k) {
+    const unknown& u = system.unknowns[k];
+    const double solved = system.solution[k];
+    reaction& r = s.reactions[u.support];
+    if (u.kind == unknown_kind::force) {
+      r.force += solved;
+      all.push_back({solved, r.x, 1});
+    } else {
+      *r.moment += solved;
+      all.push_back({solved, r.x, 0});
+    }
+  }
+  for (std::size_t k = 0; k < s.reactions.size(); ++k) {
+    const reaction& r = s.reactions[k];
+    s.terms.push_back({{r.force, r.x, 1}, term_source::support_force, k});
+    if (r.moment) {
+      s.terms.push_back({{*r.moment, r.x, 0}, term_source::support_moment, k});
+    }
+  }
+  s.combined = combine(all);
+
+  s.breakpoints = {0, b.length};
+  for (const support& sup : b.supports) {
+    s.breakpoints.push_back(sup.x);
+  }
+  for (const load& l : b.loads) {
+    s.breakpoints.push_back(l.x);
+    s.breakpoints.push_back(l.to);
+  }
+  std::sort(s.breakpoints.begin(), s.breakpoints.end());
+  s.breakpoints.erase(std::unique(s.breakpoints.begin(), s.breakpoints.end()), s.breakpoints.end());
+  for (std::size_t k = 0; k + 1 < s.breakpoints.size(); ++k) {
+    s.segments.push_back(segment_of(s, s.breakpoints[k], s.breakpoints[k + 1]));
+  }
+  return {std::move(s), {}};
 }
 
 }  // namespace kiris::diagram

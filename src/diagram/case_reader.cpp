@@ -161,7 +161,15 @@ std::string case_reader::read_error() const {
   return error == 0 ? "read error" : std::strerror(error);
 }
 
-next_case case_reader::read_case(load_case& beam) {
+next_case case_reader::read_case(beam& into) {
+  const next_case next = read_answers();
+  if (next.outcome == case_outcome::read) {
+    into = beam_of(answers_);
+  }
+  return next;
+}
+
+next_case case_reader::read_answers() {
   if (!deferred_.empty()) {
     return {case_outcome::bad, std::move(deferred_)};
   }
@@ -179,7 +187,7 @@ next_case case_reader::read_case(load_case& beam) {
     console::lexed_value lexed;
     console::value_lexer<quoting_source>{source, lexed}.run();
     if (lexed.stored && answer < pause_answer) {
-      beam.answer(answer) = static_cast<double>(console::decimal_to_float(lexed.record));
+      answers_.answer(answer) = static_cast<double>(console::decimal_to_float(lexed.record));
     }
     // A value stored on the last line, before text that the end of input
     // leaves unterminated, still counts: the end then follows it.

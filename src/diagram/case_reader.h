@@ -16,7 +16,7 @@ class case_reader final : public case_source {
   case_reader(std::FILE* stream, std::string name);
   ~case_reader() override;
 
-  next_case read_case(load_case& beam) override;
+  next_case read_case(beam& into) override;
   const std::string& name() const override { return name_; }
 
   // Whether reading the stream failed (rather than reached its end); the
@@ -26,11 +26,13 @@ class case_reader final : public case_source {
   std::string read_error() const;
 
  private:
+  next_case read_answers();
   struct channel;
   std::string name_;
   std::unique_ptr<channel> channel_;
   int cases_read_ = 0;
   std::string deferred_;  // a bad pause value, reported after its case
+  load_case answers_;     // kept from case to case: a null answer keeps its value
 };
 
 }  // namespace kiris::diagram

@@ -1,19 +1,28 @@
 // Rows of case, x and the four quantities, each number in its shortest
-// round-trip form; a row holds the right side of a jump, the inside one at
-// the right support.
+// round-trip form; a row holds the right side of a jump, the inside one at the
+// far end.
 #include "diagram/csv_writer.h"
 
 #include "diagram/number_text.h"
 
 namespace kiris::diagram {
 
+namespace {
+
+// The abscissa of row k of `points`: both ends exactly, the others evenly
+// between them.
 double row_abscissa(double span, int k, int points) {
   return k == points - 1 ? span : span * k / (points - 1);
 }
 
+// At a load's own abscissa a row holds the value just right of it, as the
+// bracket counts the load there; at the far end, the value just left of it,
+// on the beam.
 side row_side(double x, double span) {
   return x < span ? side::right : side::left;
 }
+
+}  // namespace
 
 void csv_writer::begin() {
   out_.write("case,x_m,shear_kN,moment_kNm,slope_mrad,deflection_mm\n");

@@ -1,5 +1,5 @@
 // The csv format: one header line, then the four quantities of each case at
-// evenly spaced abscissae from one support to the other.
+// evenly spaced abscissae from one end of the beam to the other.
 #pragma once
 
 #include <string>
@@ -20,14 +20,5 @@ class csv_writer final : public case_writer {
   int points_;
   std::string rows_;
 };
-
-// The abscissa of row k of `points` (k = 0 to points - 1): both supports
-// exactly, the others evenly between them.
-double row_abscissa(double span, int k, int points);
-
-// At a load's own abscissa a row holds the value just right of it, as the
-// Macaulay bracket counts the load there; at the right support, the value
-// just left of it, inside the span.
-side row_side(double x, double span);
 
 }  // namespace kiris::diagram

@@ -20,12 +20,12 @@ void report(std::FILE* errors, const std::string& line) {
 
 int draw_cases(case_source& cases, case_writer& writer, int only_case, std::FILE* errors) {
   int status = status_all_drawn;
-  load_case beam;
+  beam b;
   writer.begin();
   int number = 0;
   bool found = only_case == 0;
   while (only_case == 0 || number < only_case) {
-    const next_case next = cases.read_case(beam);
+    const next_case next = cases.read_case(b);
     if (next.outcome == case_outcome::ended) {
       break;
     }
@@ -39,20 +39,33 @@ int draw_cases(case_source& cases, case_writer& writer, int only_case, std::FILE
       continue;
     }
     found = true;
-    const auto problems = check_load_case(beam);
-    if (!problems.empty()) {
-      for (const case_problem& problem : problems) {
-        report(errors, cases.name() + ": case " + std::to_string(number) + ", answer " +
-                           std::to_string(problem.answer) + " (" +
+    const std::string where = cases.name() + ": case " + std::to_string(number);
+    bool drawable = true;
+    if (b.answers) {
+      for (const case_problem& problem : check_load_case(*b.answers)) {
+        report(errors, where + ", answer " + std::to_string(problem.answer) + " (" +
                            std::string{answer_name(problem.answer)} + "): " + problem.message +
                            "; case skipped");
+        drawable = false;
       }
+    } else {
+      for (const std::string& problem : check_beam(b)) {
+        report(errors, where + ": " + problem + "; case skipped");
+        drawable = false;
+      }
+    }
+    if (!drawable) {
       status = status_case_skipped;
       continue;
     }
-    const beam_solution solution(beam);
-    const beam_summary summary = summarize(solution, beam.x_b);
-    writer.write_case({number, beam, solution, summary});
+    const solve_outcome solved = solve_beam(b);
+    if (!solved.solution) {
+      report(errors, where + ": " + solved.problem + "; case skipped");
+      status = status_case_skipped;
+      continue;
+    }
+    const beam_summary summary = summarize(*solved.solution, b.x_b);
+    writer.write_case({number, b, *solved.solution, summary});
   }
   if (!found && status == status_all_drawn) {
     report(errors, cases.name() + ": there is no case " + std::to_string(only_case) +

@@ -41,15 +41,35 @@ void json_writer::begin() {
 
 void json_writer::write_case(const drawn_case& drawn) {
   const beam_summary& s = drawn.summary;
+  const auto& reactions = drawn.solution.reactions;
   text_.assign(first_ ? "\n" : ",\n");
   first_ = false;
   text_ += "{\"case\": ";
   text_ += std::to_string(drawn.number);
   text_ += ", ";
-  append_key(text_, "r1_kN", s.r1);
-  text_ += ", ";
-  append_key(text_, "r2_kN", s.r2);
-  text_ += ", ";
+  // kiris's two reactions, by the names it gives them.
+  if (drawn.beam.answers) {
+    append_key(text_, "r1_kN", reactions.front().force);
+    text_ += ", ";
+    append_key(text_, "r2_kN", reactions.back().force);
+    text_ += ", ";
+  }
+  text_ += "\"reactions\": [";
+  for (std::size_t k = 0; k < reactions.size(); ++k) {
+    const reaction& r = reactions[k];
+    text_ += k == 0 ? "{" : ", {";
+    append_key(text_, "x", r.x);
+    text_ += ", \"kind\": \"";
+    text_ += support_kind_name(r.kind);
+    text_ += "\", ";
+    append_key(text_, "force_kN", r.force);
+    if (r.moment) {
+      text_ += ", ";
+      append_key(text_, "moment_kNm", *r.moment);
+    }
+    text_ += '}';
+  }
+  text_ += "], ";
   append_key(text_, "slope_left_mrad", s.slope_left);
   text_ += ", ";
   append_key(text_, "slope_right_mrad", s.slope_right);

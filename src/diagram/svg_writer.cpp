@@ -177,7 +177,7 @@ struct sample {
 // shows as a vertical step from the value left of it to the value right.
 std::vector<sample> sample_curve(const beam_solution& beam, quantity q) {
   std::vector<sample> samples;
-  const auto& points = beam.breakpoints();
+  const auto& points = beam.breakpoints;
   const double span = beam.span();
   for (std::size_t k = 0; k + 1 < points.size(); ++k) {
     const double from = points[k];
@@ -308,7 +308,7 @@ class plot_painter {
       bool left_of_jump;
     };
     std::vector<wanted> points;
-    const auto& breaks = beam.breakpoints();
+    const auto& breaks = beam.breakpoints;
     for (std::size_t k = 0; k < breaks.size(); ++k) {
       const double x = breaks[k];
       const double left = beam.value(style.q, x, side::left);
@@ -323,8 +323,8 @@ class plot_painter {
         points.push_back({x, right, false});
       }
     }
-    for (double x : interior_extremes(beam, style.q)) {
-      points.push_back({x, beam.value(style.q, x, side::right), false});
+    for (const located_value& found : interior_extremes(beam, style.q)) {
+      points.push_back({found.x, found.value, false});
     }
     // Supports first, then the extremes, then the load points.
     std::stable_partition(points.begin(), points.end(),
@@ -437,9 +437,25 @@ std::string with_unit(std::string_view name, double value, std::string_view unit
   return text;
 }
 
+void draw_span(svg_builder& svg, double span, const labels& words);
+
+// The data of a case in kiris's answers: a beam file's beam has no load
+// among them, its sketch only the beam and its span.
+load_case sketched(const beam& b) {
+  if (b.answers) {
+    return *b.answers;
+  }
+  load_case answers;
+  answers.k_b = b.length;
+  answers.e = b.e;
+  answers.i = b.i;
+  answers.x_b = b.x_b.value_or(-1);
+  return answers;
+}
+
 void draw_sketch(svg_builder& svg, const drawn_case& drawn, const labels& words) {
-  const load_case& b = drawn.beam;
-  const beam_summary& s = drawn.summary;
+  const load_case b = sketched(drawn.beam);
+  const auto& reactions = drawn.solution.reactions;
   auto px = [&](double x) { return plot_left + (plot_right - plot_left) * x / b.k_b; };
   // The loads first, so the beam is drawn over their arrow tips.
   if (b.w != 0 && b.x_wm > 0) {
@@ -499,6 +515,10 @@ void draw_sketch(svg_builder& svg, const drawn_case& drawn, const labels& words)
     svg.text(x + r + 4, y - 16, with_unit("Mo", b.mo, "kNm"), "start",
              "font-size=\"11\" fill=\"#1565c0\"");
   }
+  if (!drawn.beam.answers) {
+    draw_span(svg, b.k_b, words);
+    return;
+  }
   for (double x : {plot_left, plot_right}) {
     svg.polygon({{x, beam_bottom}, {x - 10, beam_bottom + 17}, {x + 10, beam_bottom + 17}},
                 "fill=\"white\" stroke=\"#222\" stroke-width=\"1.5\"");
@@ -509,8 +529,8 @@ void draw_sketch(svg_builder& svg, const drawn_case& drawn, const labels& words)
   svg.circle(plot_right + 5, beam_bottom + 21, 3, "fill=\"white\" stroke=\"#222\"");
   svg.line(plot_right - 14, beam_bottom + 25, plot_right + 14, beam_bottom + 25,
            "stroke=\"#222\" stroke-width=\"2\"");
-  std::string r1 = "R1 = " + number_label(s.r1) + " kN";
-  std::string r2 = "R2 = " + number_label(s.r2) + " kN";
+  std::string r1 = "R1 = " + number_label(reactions.front().force) + " kN";
+  std::string r2 = "R2 = " + number_label(reactions.back().force) + " kN";
   svg.text(plot_left - 16, beam_bottom + 14, r1, "end", "font-size=\"11\"");
   svg.text(plot_right + 16, beam_bottom + 14, r2, "start", "font-size=\"11\"");
   if (b.x_b >= 0 && b.x_b <= b.k_b) {
@@ -519,12 +539,16 @@ void draw_sketch(svg_builder& svg, const drawn_case& drawn, const labels& words)
                 "fill=\"#7a4fb0\"");
     svg.text(x, beam_bottom + 21, "x_b", "middle", "font-size=\"10\" fill=\"#7a4fb0\"");
   }
+  draw_span(svg, b.k_b, words);
+}
+
+void draw_span(svg_builder& svg, double span, const labels& words) {
   const double dim_y = 172;
   svg.line(plot_left, dim_y, plot_right, dim_y, "stroke=\"#666\" stroke-width=\"1\"");
   svg.line(plot_left, dim_y - 4, plot_left, dim_y + 4, "stroke=\"#666\" stroke-width=\"1\"");
   svg.line(plot_right, dim_y - 4, plot_right, dim_y + 4, "stroke=\"#666\" stroke-width=\"1\"");
   std::string span_text{words.span};
-  span_text += " L = " + answer_label(b.k_b) + " m";
+  span_text += " L = " + answer_label(span) + " m";
   svg.text((plot_left + plot_right) / 2, dim_y + 14, span_text, "middle",
            "font-size=\"11\" fill=\"#444\"");
 }
@@ -554,8 +578,18 @@ void draw_table(svg_builder& svg, const drawn_case& drawn, const labels& words) 
   };
   auto gap = [&] { y += 10; };
   heading(words.reactions);
-  row("R1 = " + number_label(s.r1) + " kN");
-  row("R2 = " + number_label(s.r2) + " kN");
+  const auto& reactions = drawn.solution.reactions;
+  for (std::size_t k = 0; k < reactions.size(); ++k) {
+    const std::string number = std::to_string(k + 1);
+    std::string text = "R" + number + " = " + number_label(reactions[k].force) + " kN";
+    if (!drawn.beam.answers) {
+      text += ", x = " + number_label(reactions[k].x) + " m";
+    }
+    row(text);
+    if (reactions[k].moment) {
+      row("M" + number + " = " + number_label(*reactions[k].moment) + " kNm");
+    }
+  }
   gap();
   heading(words.slope);
   row("θ(0) = " + number_label(s.slope_left) + " mrad");
@@ -583,21 +617,23 @@ void svg_writer::write_case(const drawn_case& drawn) {
   text_ += "<g transform=\"translate(0,";
   svg.number(panel_height * panels_);
   text_ += ")\">\n";
-  const load_case& b = drawn.beam;
+  const load_case b = sketched(drawn.beam);
   std::string title{words_.load_case};
   title += ' ';
   title += std::to_string(drawn.number);
   svg.text(20, 30, title, "start", "font-size=\"17\" font-weight=\"bold\"");
   std::string data = "L = " + answer_label(b.k_b) + " m, E = " + answer_label(b.e) +
-                     " GPa, I = " + answer_label(b.i) + " m⁴, x_b = " + answer_label(b.x_b) + " m";
+                     " GPa, I = " + answer_label(b.i) + " m⁴";
+  if (drawn.beam.x_b) {
+    data += ", x_b = " + answer_label(b.x_b) + " m";
+  }
   svg.text(180, 30, data, "start", "font-size=\"12\" fill=\"#555\"");
   draw_sketch(svg, drawn, words_);
 
   const double span = drawn.solution.span();
   const axis_ticks x_ticks = choose_ticks(0, span, 8, false);
   const beam_summary& s = drawn.summary;
-  const located_value& largest_moment =
-      std::fabs(s.min_moment.value) > std::fabs(s.max_moment.value) ? s.min_moment : s.max_moment;
+  const located_value& largest_moment = s.max_abs_moment;
   const std::array<plot_style, 4> plots{{
       {quantity::shear, words_.shear, "kN", "#b26a00", "fill=\"#e6911e\" fill-opacity=\"0.18\"",
        true, false},

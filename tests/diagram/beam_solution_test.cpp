@@ -23,7 +23,7 @@ constexpr double i_m4 = 1e-4;
 constexpr double ei = e_gpa * 1e6 * i_m4;  // kN·m²
 constexpr double mm = 1000;                // m to mm, and rad to mrad
 
-load_case beam_of(double span) {
+load_case answers_of(double span) {
   load_case beam;
   beam.k_b = span;
   beam.e = e_gpa;
@@ -45,7 +45,7 @@ std::vector<closed_form> closed_forms() {
   const double L = 6;
   {
     // P L^3 / (48 EI) under the load, P L / 4 there.
-    load_case b = beam_of(L);
+    load_case b = answers_of(L);
     b.t_y = 12;
     b.x_p = L / 2;
     rows.push_back({"central point load",
@@ -60,7 +60,7 @@ std::vector<closed_form> closed_forms() {
   }
   {
     // 5 w L^4 / (384 EI) and w L^2 / 8 at midspan.
-    load_case b = beam_of(L);
+    load_case b = answers_of(L);
     b.w = 4;
     b.x_w1 = 0;
     b.x_wm = L;
@@ -77,7 +77,7 @@ std::vector<closed_form> closed_forms() {
   {
     // M = Mo (1 - x/L): the slope -Mo L / (3 EI) at the loaded end, the
     // largest deflection Mo L^2 / (9 sqrt 3 EI) at L (1 - 1/sqrt 3).
-    load_case b = beam_of(L);
+    load_case b = answers_of(L);
     b.mo = 9;
     b.x_mo = 0;
     rows.push_back({"moment at the left support",
@@ -96,7 +96,7 @@ std::vector<closed_form> closed_forms() {
     // w x (a^2 (2L - a)^2 - 2 a x^2 (2L - a) + L x^3) / (24 EI L).
     const double a = 2.5;
     const double w = 6;
-    load_case b = beam_of(L);
+    load_case b = answers_of(L);
     b.w = w;
     b.x_w1 = 0;
     b.x_wm = a;
@@ -119,7 +119,7 @@ std::vector<closed_form> closed_forms() {
     // P b (L^2 - b^2)^(3/2) / (9 sqrt 3 L EI) at sqrt((L^2 - b^2) / 3).
     const double a = 2 * L / 3;
     const double bb = L - a;
-    load_case b = beam_of(L);
+    load_case b = answers_of(L);
     b.t_y = 15;
     b.x_p = a;
     const double x = std::sqrt((L * L - bb * bb) / 3);
@@ -136,7 +136,7 @@ std::vector<closed_form> closed_forms() {
   }
   {
     // The central point load and the full-span load together: the sums.
-    load_case b = beam_of(L);
+    load_case b = answers_of(L);
     b.t_y = 12;
     b.x_p = L / 2;
     b.w = 4;
@@ -155,6 +155,13 @@ std::vector<closed_form> closed_forms() {
   return rows;
 }
 
+// An answers case solved as the program solves it.
+beam_solution solved(const load_case& answers) {
+  solve_outcome outcome = solve_beam(beam_of(answers));
+  EXPECT_TRUE(outcome.solution) << outcome.problem;
+  return outcome.solution ? std::move(*outcome.solution) : beam_solution{};
+}
+
 void expect_near_relative(double got, double expected, double scale, const char* what) {
   EXPECT_NEAR(got, expected, 1e-12 * scale) << what;
 }
@@ -162,11 +169,11 @@ void expect_near_relative(double got, double expected, double scale, const char*
 TEST(BeamSolution, AgreesWithTheClosedFormsOfBeamTables) {
   for (const closed_form& row : closed_forms()) {
     SCOPED_TRACE(row.name);
-    const beam_solution solution(row.beam);
+    const beam_solution solution = solved(row.beam);
     const beam_summary s = summarize(solution, row.beam.x_b);
     const double force = std::fabs(row.r1) + std::fabs(row.r2);
-    expect_near_relative(s.r1, row.r1, force, "R1");
-    expect_near_relative(s.r2, row.r2, force, "R2");
+    expect_near_relative(solution.reactions[0].force, row.r1, force, "R1");
+    expect_near_relative(solution.reactions[1].force, row.r2, force, "R2");
     expect_near_relative(s.slope_left, row.slope_left, std::fabs(row.slope_left), "θ(0)");
     if (row.max_deflection.x >= 0) {
       expect_near_relative(s.max_deflection.value, row.max_deflection.value,
@@ -190,10 +197,10 @@ TEST(BeamSolution, PartialLoadDeflectionFollowsTheTableFormulaUnderTheLoad) {
   const double L = 6;
   const double a = 2.5;
   const double w = 6;
-  load_case b = beam_of(L);
+  load_case b = answers_of(L);
   b.w = w;
   b.x_wm = a;
-  const beam_solution solution(b);
+  const beam_solution solution = solved(b);
   for (double x : {0.3, 1.0, 1.7, 2.5}) {
     const double expected =
         w * x * (a * a * (2 * L - a) * (2 * L - a) - 2 * a * x * x * (2 * L - a) + L * x * x * x) /
@@ -204,12 +211,12 @@ TEST(BeamSolution, PartialLoadDeflectionFollowsTheTableFormulaUnderTheLoad) {
 }
 
 TEST(BeamSolution, JumpsAreTakenOnTheSideAsked) {
-  load_case b = beam_of(4);
+  load_case b = answers_of(4);
   b.t_y = 10;
   b.x_p = 1;
   b.mo = 8;
   b.x_mo = 3;
-  const beam_solution solution(b);
+  const beam_solution solution = solved(b);
   const double r1 = 10.0 * 3 / 4 - 8.0 / 4;
   EXPECT_DOUBLE_EQ(solution.value(quantity::shear, 1, side::left), r1);
   EXPECT_DOUBLE_EQ(solution.value(quantity::shear, 1, side::right), r1 - 10);
@@ -224,7 +231,7 @@ TEST(BeamSolution, JumpsAreTakenOnTheSideAsked) {
 }
 
 TEST(BeamSolution, AZeroLoadsPositionIsNeverUsed) {
-  load_case b = beam_of(4);
+  load_case b = answers_of(4);
   b.t_y = 10;
   b.x_p = 2;
   b.mo = 0;
@@ -232,10 +239,10 @@ TEST(BeamSolution, AZeroLoadsPositionIsNeverUsed) {
   b.w = 0;
   b.x_w1 = -1e300;
   b.x_wm = infinity;
-  const beam_solution solution(b);
+  const beam_solution solution = solved(b);
   const beam_summary s = summarize(solution, 2);
   EXPECT_DOUBLE_EQ(s.max_deflection.value, 10 * 64 / (48 * ei) * mm);
-  EXPECT_EQ(solution.breakpoints(), (std::vector<double>{0, 2, 4}));
+  EXPECT_EQ(solution.breakpoints, (std::vector<double>{0, 2, 4}));
 }
 
 // Extremes found by root search must bound every sample of a dense grid (and
@@ -245,7 +252,7 @@ TEST(BeamExtrema, BoundAndReachADenseSamplingOfRandomBeams) {
   std::mt19937_64 random(20261216);
   std::uniform_real_distribution<double> unit(0, 1);
   for (int trial = 0; trial < 200; ++trial) {
-    load_case b = beam_of(1 + 9 * unit(random));
+    load_case b = answers_of(1 + 9 * unit(random));
     b.t_y = 40 * unit(random) - 20;
     b.x_p = b.k_b * unit(random);
     b.mo = 40 * unit(random) - 20;
@@ -254,13 +261,13 @@ TEST(BeamExtrema, BoundAndReachADenseSamplingOfRandomBeams) {
     b.x_w1 = b.k_b * unit(random);
     b.x_wm = (b.k_b - b.x_w1) * unit(random);
     SCOPED_TRACE("trial " + std::to_string(trial));
-    const beam_solution solution(b);
+    const beam_solution solution = solved(b);
     const beam_summary s = summarize(solution, b.x_b);
     double largest_y = 0;
     double largest_m = -infinity;
     double least_m = infinity;
     constexpr int grid = 20000;
-    std::vector<double> xs = solution.breakpoints();
+    std::vector<double> xs = solution.breakpoints;
     for (int k = 0; k <= grid; ++k) {
       xs.push_back(b.k_b * k / grid);
     }

@@ -26,9 +26,9 @@ class listed_cases final : public case_source {
  public:
   explicit listed_cases(std::vector<load_case> cases, std::string bad_end = "")
       : cases_(std::move(cases)), bad_end_(std::move(bad_end)) {}
-  next_case read_case(load_case& beam) override {
+  next_case read_case(beam& into) override {
     if (next_ < cases_.size()) {
-      beam = cases_[next_++];
+      into = beam_of(cases_[next_++]);
       return {case_outcome::read, {}};
     }
     if (!bad_end_.empty()) {
@@ -175,7 +175,9 @@ TEST(JsonDocument, HoldsOneObjectPerDrawnCaseWithExactlyTheDocumentedKeys) {
   EXPECT_EQ(lines[0], "[");
   EXPECT_EQ(lines[3], "]");
   const std::string head =
-      R"({"case": N, "r1_kN": N, "r2_kN": N, "slope_left_mrad": N, "slope_right_mrad": N, )";
+      R"({"case": N, "r1_kN": N, "r2_kN": N, )"
+      R"("reactions": [{"x": N, "kind": "pin", "force_kN": N}, {"x": N, "kind": "roller", "force_kN": N}], )"
+      R"("slope_left_mrad": N, "slope_right_mrad": N, )";
   const std::string tail =
       R"("max_deflection": {"x": N, "mm": N}, "max_moment": {"x": N, "kNm": N}, )"
       R"("min_moment": {"x": N, "kNm": N}, "max_shear": {"x": N, "kN": N}})";
