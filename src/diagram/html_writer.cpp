@@ -48,14 +48,16 @@ table.results td.number { text-align: right; font-variant-numeric: tabular-nums;
 }
 )";
 
-std::string escaped_text(std::string_view text) { return mathml::escaped(text); }
+std::string escaped_text(std::string_view text) {
+  return mathml::escaped(text);
+}
 
 void append_equation(std::string& out, const equation& eq) {
-  const std::vector<equation_piece> pieces = equation_pieces(eq);
+  const std::vector<equation_piece> pieces = equation_pieces(eq, true);
   std::vector<std::string> lines(1);
   std::size_t used = 0;
   for (const equation_piece& piece : pieces) {
-    const std::size_t width = columns(piece.text) + 1;
+    const std::size_t width = piece.columns + 1;
     if (used > 0 && used + width > line_columns) {
       lines.emplace_back("<mspace width=\"2em\"/>");
       used = 0;
@@ -133,7 +135,8 @@ void html_writer::write_case(const drawn_case& drawn) {
   ++cases_;
   text_ = "<section class=\"case\">\n<h1>";
   text_ += escaped_text(words.load_case);
-  text_ += " " + std::to_string(drawn.number);
+  text_ += ' ';
+  text_ += std::to_string(drawn.number);
   if (!w.title.empty()) {
     text_ += ": " + escaped_text(w.title);
   }

@@ -40,9 +40,15 @@ double shown_value(const math_node& number, int operand_digits) {
 
 }  // namespace
 
-math_node data_number(double value) { return number_node(value, shown_as::data); }
-math_node operand(double value) { return number_node(value, shown_as::operand); }
-math_node result(double value) { return number_node(value, shown_as::result); }
+math_node data_number(double value) {
+  return number_node(value, shown_as::data);
+}
+math_node operand(double value) {
+  return number_node(value, shown_as::operand);
+}
+math_node result(double value) {
+  return number_node(value, shown_as::result);
+}
 
 math_node symbol(std::string name, std::string index) {
   math_node node;
@@ -52,7 +58,9 @@ math_node symbol(std::string name, std::string index) {
   return node;
 }
 
-math_node sum(std::vector<math_node> parts) { return with_parts(node_kind::sum, std::move(parts)); }
+math_node sum(std::vector<math_node> parts) {
+  return with_parts(node_kind::sum, std::move(parts));
+}
 
 math_node product(std::vector<math_node> parts) {
   return with_parts(node_kind::product, std::move(parts));
@@ -71,7 +79,9 @@ math_node bracket(math_node inner, int power) {
   return node;
 }
 
-math_node group(math_node inner) { return with_parts(node_kind::group, {std::move(inner)}); }
+math_node group(math_node inner) {
+  return with_parts(node_kind::group, {std::move(inner)});
+}
 
 math_node call(std::string name, math_node argument) {
   math_node node = with_parts(node_kind::call, {std::move(argument)});
@@ -159,6 +169,41 @@ double largest_term(const math_node& side, int operand_digits, const symbol_valu
         std::fmax(largest, std::fabs(evaluate_shown(part, operand_digits, values).value_or(0)));
   }
   return largest;
+}
+
+namespace {
+
+void collect_symbols(const math_node& node, std::vector<std::string>& keys) {
+  if (node.kind == node_kind::symbol) {
+    keys.push_back(key_of(node));
+  }
+  for (const math_node& part : node.parts) {
+    collect_symbols(part, keys);
+  }
+}
+
+}  // namespace
+
+double known_rounding(const math_node& node, int operand_digits, const symbol_values& values) {
+  std::vector<std::string> keys;
+  collect_symbols(node, keys);
+  const std::optional<double> base = evaluate_shown(node, operand_digits, values);
+  if (!base) {
+    return 0;
+  }
+  double spread = 0;
+  symbol_values moved = values;
+  for (const std::string& key : keys) {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+      continue;
+    }
+    const double half_unit = last_digit_unit(found->second) / 2;
+    moved[key] = found->second + half_unit;
+    spread += std::fabs(evaluate_shown(node, operand_digits, moved).value_or(*base) - *base);
+    moved[key] = found->second;
+  }
+  return spread;
 }
 
 }  // namespace kiris::diagram

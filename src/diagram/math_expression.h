@@ -69,4 +69,9 @@ std::optional<double> evaluate_shown(const math_node& node, int operand_digits,
 // 0 when it cannot be evaluated.
 double largest_term(const math_node& side, int operand_digits, const symbol_values& values);
 
+// How far `node` can move when each known symbol in it moves by half a unit
+// of its last shown digit: the rounding a reader carries in by putting in
+// values found earlier.
+double known_rounding(const math_node& node, int operand_digits, const symbol_values& values);
+
 }  // namespace kiris::diagram

@@ -19,8 +19,11 @@ parsed_command_line parse_command_line(int argc, char** argv) {
       "every load case of a kiris answers file (eleven answers and a pause value per case).",
       "kiris-diagram"};
   diagram_options options;
-  const std::map<std::string, output_format> formats{
-      {"svg", output_format::svg}, {"csv", output_format::csv}, {"json", output_format::json}};
+  const std::map<std::string, output_format> formats{{"svg", output_format::svg},
+                                                     {"csv", output_format::csv},
+                                                     {"json", output_format::json},
+                                                     {"html", output_format::html},
+                                                     {"text", output_format::text}};
   const std::map<std::string, language> languages{{"tr", language::turkish},
                                                   {"en", language::english}};
   // The names alone are accepted: a map's values would be taken as numbers too.
@@ -30,10 +33,12 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   app.add_option("-o,--output", options.output,
                  "Write to FILE, whole or not at all, instead of standard output")
       ->type_name("FILE");
-  app.add_option("-f,--format", format_name, "svg (the default), csv or json")
-      ->transform(CLI::IsMember({"svg", "csv", "json"}, CLI::ignore_case))
+  app.add_option("-f,--format", format_name,
+                 "svg (the default), csv, json, or the worked solution as html or text")
+      ->transform(CLI::IsMember({"svg", "csv", "json", "html", "text"}, CLI::ignore_case))
       ->type_name("FORMAT");
-  app.add_option("--lang", language_name, "Labels of the drawing: tr (the default) or en")
+  app.add_option("--lang", language_name,
+                 "Language of the drawing and the worked solution: tr (the default) or en")
       ->transform(CLI::IsMember({"tr", "en"}, CLI::ignore_case))
       ->type_name("LANG");
   app.add_option("--points", options.points,

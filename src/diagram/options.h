@@ -9,7 +9,7 @@
 
 namespace kiris::diagram {
 
-enum class output_format { svg, csv, json };
+enum class output_format { svg, csv, json, html, text };
 
 struct diagram_options {
   std::string input;   // empty or "-": standard input

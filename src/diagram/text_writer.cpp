@@ -17,12 +17,13 @@ namespace {
 constexpr std::string_view item_indent = "   ";
 constexpr std::string_view continued_indent = "       ";
 
-std::string plain_result(double value) { return plain_number(significant(value)); }
+std::string plain_result(double value) {
+  return plain_number(significant(value));
+}
 
 void append_results(std::string& out, language lang, const worked_solution& w) {
   for (const result_row& row : w.results) {
-    std::string line(item_indent);
-    line += result_name(lang, row.kind);
+    std::string line(result_name(lang, row.kind));
     if (!row.name.empty()) {
       line += " " + row.name;
     }
@@ -47,7 +48,7 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
         break;
     }
     line += ", x = " + plain_result(row.x) + " m";
-    out += wrap_words(line, "", continued_indent);
+    out += wrap_words(line, item_indent, continued_indent);
   }
 }
 
@@ -63,7 +64,8 @@ void text_writer::write_case(const drawn_case& drawn) {
   std::string heading(words.document);
   heading += " — ";
   heading += words.load_case;
-  heading += " " + std::to_string(drawn.number);
+  heading += ' ';
+  heading += std::to_string(drawn.number);
   if (!w.title.empty()) {
     heading += ": " + w.title;
   }
@@ -83,7 +85,7 @@ void text_writer::write_case(const drawn_case& drawn) {
         continue;
       }
       std::vector<std::string> pieces;
-      for (equation_piece& piece : equation_pieces(std::get<equation>(item))) {
+      for (equation_piece& piece : equation_pieces(std::get<equation>(item), false)) {
         pieces.push_back(std::move(piece.text));
       }
       text_ += wrap_pieces(pieces, item_indent, continued_indent);

@@ -4,6 +4,7 @@
 #include "diagram/worked_render.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 #include "diagram/math_markup.h"
@@ -56,8 +57,7 @@ bool compound_denominator(const math_node& node) {
 std::string plain_symbol(const math_node& node) {
   std::string out = node.name;
   if (!node.index.empty()) {
-    static constexpr std::string_view digits[] = {"₀", "₁", "₂", "₃", "₄",
-                                                  "₅", "₆", "₇", "₈", "₉"};
+    static constexpr std::string_view digits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
     bool all_digits = true;
     for (char c : node.index) {
       all_digits = all_digits && c >= '0' && c <= '9';
@@ -79,11 +79,22 @@ std::string markup_symbol(const math_node& node) {
     return base;
   }
   const bool numeric = node.index.find_first_not_of("0123456789") == std::string::npos;
-  return mathml::subscript(base, numeric ? mathml::number(node.index)
-                                         : mathml::identifier(node.index));
+  return mathml::subscript(base,
+                           numeric ? mathml::number(node.index) : mathml::identifier(node.index));
 }
 
-std::string sign_text(bool minus) { return minus ? "−" : "+"; }
+std::string sign_text(bool minus) {
+  return minus ? "−" : "+";
+}
+
+// Appends rather than operator+, which g++ 12 wrongly warns about here.
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view part : parts) {
+    out += part;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -100,7 +111,7 @@ std::string plain_math(const math_node& node, int digits) {
         if (k == 0) {
           out += part.minus ? "−" : "";
         } else {
-          out += " " + sign_text(part.minus) + " ";
+          out += joined({" ", sign_text(part.minus), " "});
         }
         out += plain_math(part, digits);
       }
@@ -117,18 +128,18 @@ std::string plain_math(const math_node& node, int digits) {
     case node_kind::fraction: {
       const math_node& top = node.parts[0];
       const math_node& bottom = node.parts[1];
-      std::string out = compound(top) ? "(" + plain_math(top, digits) + ")" : plain_math(top, digits);
-      out += "/";
-      out += compound_denominator(bottom) ? "(" + plain_math(bottom, digits) + ")"
-                                          : plain_math(bottom, digits);
-      return out;
+      const std::string over = plain_math(top, digits);
+      const std::string under = plain_math(bottom, digits);
+      return joined({compound(top) ? "(" : "", over, compound(top) ? ")/" : "/",
+                     compound_denominator(bottom) ? "(" : "", under,
+                     compound_denominator(bottom) ? ")" : ""});
     }
     case node_kind::bracket:
-      return "⟨" + plain_math(node.parts[0], digits) + "⟩" + superscript_digits(node.power);
+      return joined({"⟨", plain_math(node.parts[0], digits), "⟩", superscript_digits(node.power)});
     case node_kind::group:
-      return "(" + plain_math(node.parts[0], digits) + ")";
+      return joined({"(", plain_math(node.parts[0], digits), ")"});
     case node_kind::call:
-      return node.name + "(" + plain_math(node.parts[0], digits) + ")";
+      return joined({node.name, "(", plain_math(node.parts[0], digits), ")"});
     case node_kind::power:
       return plain_math(node.parts[0], digits) + superscript_digits(node.power);
   }
@@ -177,44 +188,74 @@ std::string markup_math(const math_node& node, int digits) {
   return {};
 }
 
-std::vector<equation_piece> equation_pieces(const equation& eq) {
+namespace {
+
+// The terms of a side, each with its sign; a fraction over a sum in text
+// as "(" its terms ")/" its denominator.
+void side_pieces(const math_node& side, int digits, bool markup, std::vector<equation_piece>& out) {
+  const auto add = [&](std::string text, std::string mathml) {
+    const std::size_t width = columns(text);
+    out.push_back({std::move(text), std::move(mathml), width});
+  };
+  if (side.kind == node_kind::sum && side.parts.size() > 1) {
+    for (std::size_t t = 0; t < side.parts.size(); ++t) {
+      const math_node& part = side.parts[t];
+      std::string text;
+      std::string mathml;
+      if (t > 0 || part.minus) {
+        text = sign_text(part.minus) + (t > 0 ? " " : "");
+        mathml = mathml::operation(sign_text(part.minus));
+      }
+      text += plain_math(part, digits);
+      if (markup) {
+        mathml += markup_math(part, digits);
+      }
+      add(std::move(text), std::move(mathml));
+    }
+    return;
+  }
+  if (!markup && side.kind == node_kind::fraction && compound(side.parts[0]) &&
+      side.parts[0].parts.size() > 1) {
+    const std::size_t first = out.size();
+    side_pieces(side.parts[0], digits, false, out);
+    out[first].text = "(" + out[first].text;
+    const math_node& under = side.parts[1];
+    out.back().text += joined({")/", compound_denominator(under) ? "(" : "",
+                               plain_math(under, digits), compound_denominator(under) ? ")" : ""});
+    for (std::size_t k = first; k < out.size(); ++k) {
+      out[k].columns = columns(out[k].text);
+    }
+    return;
+  }
+  add(plain_math(side, digits), markup ? markup_math(side, digits) : std::string{});
+}
+
+}  // namespace
+
+std::vector<equation_piece> equation_pieces(const equation& eq, bool markup) {
   std::vector<equation_piece> pieces;
   const int digits = eq.operand_digits;
   if (eq.label) {
-    pieces.push_back({plain_math(*eq.label, digits) + ":",
-                      mathml::row({markup_math(*eq.label, digits), mathml::operation(":")})});
+    std::string text = plain_math(*eq.label, digits) + ":";
+    const std::size_t width = columns(text);
+    pieces.push_back(
+        {std::move(text),
+         markup ? mathml::row({markup_math(*eq.label, digits), mathml::operation(":")}) : "",
+         width});
   }
   for (std::size_t k = 0; k < eq.sides.size(); ++k) {
-    const math_node& side = eq.sides[k];
-    std::string text_prefix = k == 0 ? "" : "= ";
-    std::string markup_prefix = k == 0 ? "" : mathml::operation("=");
-    const bool split = side.kind == node_kind::sum && side.parts.size() > 1;
-    const std::size_t count = split ? side.parts.size() : 1;
-    for (std::size_t t = 0; t < count; ++t) {
-      std::string text;
-      std::string markup;
-      if (!split) {
-        text = plain_math(side, digits);
-        markup = markup_math(side, digits);
-      } else {
-        const math_node& part = side.parts[t];
-        if (t > 0 || part.minus) {
-          text = sign_text(part.minus) + (t > 0 ? " " : "");
-          markup = mathml::operation(sign_text(part.minus));
-        }
-        text += plain_math(part, digits);
-        markup += markup_math(part, digits);
-      }
-      if (t == 0) {
-        text = text_prefix + text;
-        markup = markup_prefix + markup;
-      }
-      if (k + 1 == eq.sides.size() && t + 1 == count && !eq.unit.empty()) {
-        text += " " + eq.unit;
-        markup += "<mspace width=\"0.3em\"/>" + mathml::words(eq.unit);
-      }
-      pieces.push_back({std::move(text), std::move(markup)});
+    const std::size_t first = pieces.size();
+    side_pieces(eq.sides[k], digits, markup, pieces);
+    if (k > 0) {
+      pieces[first].text = "= " + pieces[first].text;
+      pieces[first].mathml = mathml::operation("=") + pieces[first].mathml;
+      pieces[first].columns += 2;
     }
+  }
+  if (!eq.unit.empty() && !pieces.empty()) {
+    pieces.back().text += " " + eq.unit;
+    pieces.back().mathml += "<mspace width=\"0.3em\"/>" + mathml::words(eq.unit);
+    pieces.back().columns += 1 + columns(eq.unit);
   }
   return pieces;
 }
@@ -237,15 +278,20 @@ std::string fill(language lang, const note& n, Escape escape, Math math) {
     out += escape(text.substr(at, open - at));
     const std::size_t close = text.find('}', open);
     const std::string_view place = text.substr(open + 1, close - open - 1);
-    if (place == "s") {
-      const char* letter = n.kind == note_kind::point_load    ? "P"
-                           : n.kind == note_kind::moment_load ? "M"
+    if (place == "kind" && open == 0) {
+      // At the start of a sentence the word takes a capital.
+      std::string word(n.name == "min" ? labels_for(lang).smallest : labels_for(lang).largest);
+      word[0] = static_cast<char>(word[0] - 'a' + 'A');
+      out += escape(word);
+    } else if (place == "s") {
+      const char* letter = n.kind == note_kind::point_load         ? "P"
+                           : n.kind == note_kind::moment_load      ? "M"
                            : n.kind == note_kind::distributed_load ? "w"
-                                                                 : "";
+                                                                   : "";
       out += math(*letter != 0 ? symbol(letter, n.name) : symbol(n.name));
     } else if (place == "kind") {
       if (n.kind == note_kind::support) {
-        out += escape(support_kind_name(lang, n.support));
+        out += escape(support_words(lang, n.support));
       } else {
         const labels& words = labels_for(lang);
         out += escape(n.name == "min" ? words.smallest : words.largest);

@@ -2,6 +2,7 @@
 // them: plain text pieces that wrap between terms, and MathML.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,15 @@
 namespace kiris::diagram {
 
 // One unbreakable stretch of an equation: a side's term with its sign, or
-// "= " and the next side's first term; the same in both forms.
+// "= " and the next side's first term. Text breaks inside a fraction's
+// parenthesised numerator as well; MathML keeps a fraction whole.
 struct equation_piece {
   std::string text;
   std::string mathml;
+  std::size_t columns = 0;  // of its text, the width a line is filled by
 };
 
-std::vector<equation_piece> equation_pieces(const equation& eq);
+std::vector<equation_piece> equation_pieces(const equation& eq, bool markup);
 
 // A node alone, at `operand_digits` for its operands.
 std::string plain_math(const math_node& node, int operand_digits = 4);

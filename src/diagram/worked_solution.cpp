@@ -26,10 +26,10 @@ double factorial(int n) {
 }
 
 // As few operand digits as let every side be redone from its shown numbers
-// to the shown last side: within one unit of its last digit when the side
-// has only numbers (of its largest term when that is 0), and within the
-// rounding of its largest term when the reader puts in values found
-// earlier, which keep the digits they were shown with.
+// to the shown last side: within one unit of its last digit (of its largest
+// term when that is 0), and when the reader puts in values found earlier,
+// which keep the digits they were shown with, within that unit and what
+// their rounding carries in.
 void settle_digits(equation& eq, const symbol_values& knowns) {
   if (eq.sides.size() < 2 || eq.sides.back().kind != node_kind::number) {
     return;
@@ -42,13 +42,13 @@ void settle_digits(equation& eq, const symbol_values& knowns) {
     for (std::size_t k = 0; k + 1 < eq.sides.size() && holds; ++k) {
       const math_node& side = eq.sides[k];
       std::optional<double> v = evaluate_shown(side, digits, none);
-      double unit = 0;
-      if (v) {
-        unit = last != 0 ? last_digit_unit(last) : last_digit_unit(largest_term(side, digits, none));
-      } else {
+      const symbol_values& used = v ? none : knowns;
+      if (!v) {
         v = evaluate_shown(side, digits, knowns);
-        unit = std::fmax(last_digit_unit(last), last_digit_unit(largest_term(side, digits, knowns)));
       }
+      const double unit =
+          (last != 0 ? last_digit_unit(last) : last_digit_unit(largest_term(side, digits, used))) +
+          known_rounding(side, digits, used);
       holds = !v || std::fabs(*v - last) <= unit;
     }
     if (holds) {
@@ -179,23 +179,21 @@ class builder {
       const load& l = b_.loads[j];
       switch (l.kind) {
         case load_kind::point:
-          add_note(note_kind::point_load, {data_number(l.value), data_number(l.x)},
-                   load_index_[j]);
+          add_note(note_kind::point_load, {data_number(l.value), data_number(l.x)}, load_index_[j]);
           break;
         case load_kind::moment:
           add_note(note_kind::moment_load, {data_number(l.value), data_number(l.x)},
                    load_index_[j]);
           break;
         case load_kind::distributed:
-          add_note(note_kind::distributed_load,
-                   {data_number(l.value), data_number(l.value_to), data_number(l.x),
-                    data_number(l.to)},
-                   load_index_[j]);
+          add_note(
+              note_kind::distributed_load,
+              {data_number(l.value), data_number(l.value_to), data_number(l.x), data_number(l.to)},
+              load_index_[j]);
           break;
       }
     }
-    add_equation({symbol("EI"),
-                  product({symbol("E"), raised(data_number(10), 6), symbol("I")}),
+    add_equation({symbol("EI"), product({symbol("E"), raised(data_number(10), 6), symbol("I")}),
                   product({data_number(b_.e), raised(data_number(10), 6), data_number(b_.i)}),
                   result(s_.ei)},
                  unit_stiffness);
@@ -232,25 +230,24 @@ class builder {
         uniform_resultant(index, l.value, l.x, l.to, length);
       } else if (l.value + l.value_to != 0) {
         const double force = (l.value + l.value_to) / 2 * span;
-        const double x =
-            l.x + span * (l.value + 2 * l.value_to) / (3 * (l.value + l.value_to));
-        add_equation({symbol("W", index),
-                      product({fraction(sum({data_number(l.value), signed_term(l.value_to,
-                                                                              shown_as::data)}),
-                                        data_number(2)),
-                               length}),
-                      result(force)},
-                     unit_force);
+        const double x = l.x + span * (l.value + 2 * l.value_to) / (3 * (l.value + l.value_to));
+        add_equation(
+            {symbol("W", index),
+             product({fraction(sum({data_number(l.value), signed_term(l.value_to, shown_as::data)}),
+                               data_number(2)),
+                      length}),
+             result(force)},
+            unit_force);
         add_equation(
             {symbol("x̄", index),
              sum({data_number(l.x),
-                  product({length,
-                           fraction(sum({data_number(l.value),
-                                         signed_term(2 * l.value_to, shown_as::data)}),
-                                    product({data_number(3),
-                                             group(sum({data_number(l.value),
-                                                        signed_term(l.value_to,
-                                                                    shown_as::data)}))}))})}),
+                  product(
+                      {length,
+                       fraction(
+                           sum({data_number(l.value), signed_term(2 * l.value_to, shown_as::data)}),
+                           product({data_number(3),
+                                    group(sum({data_number(l.value),
+                                               signed_term(l.value_to, shown_as::data)}))}))})}),
              result(x)},
             unit_length);
         resultants_.push_back({index, force, x});
@@ -265,11 +262,11 @@ class builder {
                                length}),
                       result(force)},
                      unit_force);
-        add_equation({symbol("x̄", index + "″"),
-                      sum({data_number(l.x),
-                           product({fraction(data_number(2), data_number(3)), length})}),
-                      result(x)},
-                     unit_length);
+        add_equation(
+            {symbol("x̄", index + "″"),
+             sum({data_number(l.x), product({fraction(data_number(2), data_number(3)), length})}),
+             result(x)},
+            unit_length);
         resultants_.push_back({index + "″", force, x});
       }
     }
@@ -282,8 +279,7 @@ class builder {
     add_equation({symbol("W", index), product({data_number(w), length}), result(force)},
                  unit_force);
     add_equation({symbol("x̄", index),
-                  fraction(sum({data_number(from), data_number(to)}), data_number(2)),
-                  result(x)},
+                  fraction(sum({data_number(from), data_number(to)}), data_number(2)), result(x)},
                  unit_length);
     resultants_.push_back({index, force, x});
   }
@@ -295,15 +291,15 @@ class builder {
     for (std::size_t j = 0; j < b_.loads.size(); ++j) {
       const load& l = b_.loads[j];
       if (l.kind == load_kind::point) {
-        terms.push_back(term(product({data_number(std::fabs(l.value)), arm(l.x, x0)}),
-                             l.value < 0));
+        terms.push_back(
+            term(product({data_number(std::fabs(l.value)), arm(l.x, x0)}), l.value < 0));
       } else if (l.kind == load_kind::moment) {
         terms.push_back(signed_term(l.value, shown_as::data));
       }
     }
     for (const resultant& r : resultants_) {
-      terms.push_back(term(product({operand(std::fabs(r.force)), arm_of_operand(r.x, x0)}),
-                           r.force < 0));
+      terms.push_back(
+          term(product({operand(std::fabs(r.force)), arm_of_operand(r.x, x0)}), r.force < 0));
     }
     return terms;
   }
@@ -358,7 +354,7 @@ class builder {
       const reaction& r = s_.reactions[0];
       add_equation({reaction_symbol(0, false), total_load(), result(r.force)}, unit_force);
       know(reaction_symbol(0, false), r.force);
-      add_equation({reaction_symbol(0, true), term(group(sum(load_moments(x0))), true),
+      add_equation({reaction_symbol(0, true), sum({term(group(sum(load_moments(x0))), true)}),
                     result(r.moment.value_or(0))},
                    unit_moment);
       know(reaction_symbol(0, true), r.moment.value_or(0));
@@ -366,8 +362,7 @@ class builder {
     }
     const reaction& second = s_.reactions[1];
     add_equation({reaction_symbol(1, false),
-                  fraction(sum(load_moments(x0)), arm(b_.supports[1].x, x0)),
-                  result(second.force)},
+                  fraction(sum(load_moments(x0)), arm(b_.supports[1].x, x0)), result(second.force)},
                  unit_force);
     know(reaction_symbol(1, false), second.force);
     math_node first = total_load();
@@ -432,6 +427,10 @@ class builder {
   }
 
   // c·⟨at − a⟩^m/m! with m = n + raise; `at` is x when empty.
+  static bool vanishes(const sourced_term& t, int raise, double at) {
+    return at < t.term.a || (at == t.term.a && t.term.n + raise > 0);
+  }
+
   math_node bracket_term(const sourced_term& t, int raise, std::optional<double> at,
                          bool reactions_known) const {
     const int m = t.term.n + raise;
@@ -445,17 +444,23 @@ class builder {
 
   // Σ c·⟨x − a⟩^(n+raise)/(n+raise)! over every term, then the constants'
   // part: nothing, C1, or C1·x + C2.
-  math_node bracket_sum(int raise, std::optional<double> at, bool reactions_known) const {
+  // With `skip_zero`, the brackets that vanish at `at` are left out.
+  math_node bracket_sum(int raise, std::optional<double> at, bool reactions_known,
+                        bool skip_zero = false) const {
     std::vector<math_node> parts;
     for (const sourced_term* t : ordered_terms()) {
-      parts.push_back(bracket_term(*t, raise, at, reactions_known));
+      if (!skip_zero || !at || !vanishes(*t, raise, *at)) {
+        parts.push_back(bracket_term(*t, raise, at, reactions_known));
+      }
     }
     if (raise >= 1) {
       if (raise == 1) {
         parts.push_back(symbol("C", "1"));
       } else {
-        parts.push_back(
-            product({symbol("C", "1"), at ? data_number(*at) : symbol("x")}));
+        if (!at || *at != 0 || !skip_zero) {
+          parts.push_back(at ? product({data_number(*at), symbol("C", "1")})
+                             : product({symbol("C", "1"), symbol("x")}));
+        }
         parts.push_back(symbol("C", "2"));
       }
     }
@@ -466,13 +471,19 @@ class builder {
   }
 
   // The same at a number, each bracket's value: zero right of `at`.
-  math_node bracket_values(int raise, double at, bool with_constants) const {
+  math_node bracket_values(int raise, double at, bool with_constants,
+                           bool skip_zero = false) const {
     std::vector<math_node> parts;
     for (const sourced_term* t : ordered_terms()) {
       const int m = t->term.n + raise;
-      const double u = at - t->term.a;
-      const double v = u < 0 || (u == 0 && m > 0) ? 0 : t->term.c * std::pow(u, m) / factorial(m);
-      parts.push_back(v == 0 ? data_number(0) : signed_term(v, shown_as::operand));
+      if (vanishes(*t, raise, at)) {
+        if (!skip_zero) {
+          parts.push_back(data_number(0));
+        }
+        continue;
+      }
+      const double v = t->term.c * std::pow(at - t->term.a, m) / factorial(m);
+      parts.push_back(signed_term(v, shown_as::operand));
     }
     if (with_constants && raise == 1) {
       parts.push_back(signed_term(s_.c1, shown_as::operand));
@@ -552,9 +563,10 @@ class builder {
             continue;
           }
           math_node sym = unknown_symbol(system.unknowns[k]);
-          parts.push_back(std::fabs(coef) == 1
-                              ? term(std::move(sym), coef < 0)
-                              : term(product({operand(std::fabs(coef)), std::move(sym)}), coef < 0));
+          parts.push_back(
+              std::fabs(coef) == 1
+                  ? term(std::move(sym), coef < 0)
+                  : term(product({operand(std::fabs(coef)), std::move(sym)}), coef < 0));
         }
         add_equation({sum(std::move(parts)), operand(row.rhs)}, {}, condition_label(row));
       }
@@ -578,17 +590,30 @@ class builder {
   // EI·θ(x) = 0 (raise 1) or EI·v(x) = 0 (raise 2) at a support, term by term.
   void condition_at(int raise, double x) {
     const char* name = raise == 1 ? "θ" : "v";
-    add_equation({product({symbol("EI"), call(name, data_number(x))}),
-                  bracket_sum(raise, x, true), partial_values(raise, x), data_number(0)});
+    math_node values = partial_values(raise, x);
+    std::vector<math_node> sides{product({symbol("EI"), call(name, data_number(x))}),
+                                 bracket_sum(raise, x, true, true)};
+    // Where every bracket vanishes only the constants are left to write.
+    if (values.parts.size() > (raise == 1 ? 1U : 2U)) {
+      sides.push_back(std::move(values));
+    }
+    sides.push_back(data_number(0));
+    add_equation(std::move(sides));
   }
 
   // Each bracket's value, the constants still unknown.
   math_node partial_values(int raise, double x) const {
-    math_node values = bracket_values(raise, x, false);
+    math_node values = bracket_values(raise, x, false, true);
+    if (values.parts.size() == 1 && values.parts[0].kind == node_kind::number &&
+        values.parts[0].value == 0) {
+      values.parts.clear();
+    }
     if (raise == 1) {
       values.parts.push_back(symbol("C", "1"));
     } else {
-      values.parts.push_back(product({data_number(x), symbol("C", "1")}));
+      if (x != 0) {
+        values.parts.push_back(product({data_number(x), symbol("C", "1")}));
+      }
       values.parts.push_back(symbol("C", "2"));
     }
     return values;
@@ -606,12 +631,12 @@ class builder {
     add_equation({product({symbol("EI"), call("θ", data_number(length))}),
                   bracket_values(1, length, true), result(s_.ei * summary_.slope_right / 1000)},
                  unit_stiffness);
-    add_equation({call("θ", data_number(length)),
-                  fraction(product({data_number(1000),
-                                    signed_operand(s_.ei * summary_.slope_right / 1000)}),
-                           operand(s_.ei)),
-                  result(summary_.slope_right)},
-                 unit_slope);
+    add_equation(
+        {call("θ", data_number(length)),
+         fraction(product({data_number(1000), signed_operand(s_.ei * summary_.slope_right / 1000)}),
+                  operand(s_.ei)),
+         result(summary_.slope_right)},
+        unit_slope);
     if (out_.from_answers) {
       add_equation({symbol("c"), slope_left, result(summary_.slope_left)}, unit_slope);
       add_note(note_kind::kiris_c, {});
@@ -634,24 +659,23 @@ class builder {
     }
     std::vector<math_node> right;
     for (const sourced_term* t : ordered_terms()) {
-      if (t->term.a > x && std::none_of(right.begin(), right.end(), [&](const math_node& n) {
-            return n.value == t->term.a;
-          })) {
+      if (t->term.a > x && std::none_of(right.begin(), right.end(),
+                                        [&](const math_node& n) { return n.value == t->term.a; })) {
         right.push_back(data_number(t->term.a));
       }
     }
     const double y = summary_.at_x_b->value;
     const double eiv = -y * s_.ei / 1000;
-    add_equation({product({symbol("EI"), call("v", data_number(x))}),
-                  bracket_sum(2, x, true), bracket_values(2, x, true), result(eiv)},
+    add_equation({product({symbol("EI"), call("v", data_number(x))}), bracket_sum(2, x, true),
+                  bracket_values(2, x, true), result(eiv)},
                  "kN·m³");
     if (!right.empty()) {
       add_note(note_kind::zero_brackets, std::move(right));
     }
-    add_equation({call("y", data_number(x)),
-                  fraction(product({data_number(-1000), signed_operand(eiv)}), operand(s_.ei)),
-                  result(y)},
-                 unit_deflection);
+    add_equation(
+        {call("y", data_number(x)),
+         fraction(product({data_number(-1000), signed_operand(eiv)}), operand(s_.ei)), result(y)},
+        unit_deflection);
     if (out_.from_answers) {
       add_note(note_kind::kiris_y, {});
     }
@@ -663,12 +687,10 @@ class builder {
   }
 
   // `which` is "max" or "min", for the moment's sentences.
-  void extreme(const located_value& v, note_kind interior, note_kind at_point,
-               std::string which) {
+  void extreme(const located_value& v, note_kind interior, note_kind at_point, std::string which) {
     const segment& seg = s_.segments[v.segment];
     if (inside(v)) {
-      add_note(interior,
-               {result(v.x), result(v.value), data_number(seg.from), data_number(seg.to)},
+      add_note(interior, {result(v.x), result(v.value), data_number(seg.from), data_number(seg.to)},
                std::move(which));
     } else {
       add_note(at_point, {result(v.x), result(v.value)}, std::move(which));
@@ -721,7 +743,9 @@ std::string support_letter(std::size_t k) {
   if (k < letters) {
     return std::string(1, static_cast<char>('A' + k));
   }
-  return "S" + std::to_string(k + 1);
+  std::string name = "S";
+  name += std::to_string(k + 1);
+  return name;
 }
 
 worked_solution work_out(int number, const beam& b, const beam_solution& s,

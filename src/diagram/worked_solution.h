@@ -32,25 +32,25 @@ enum class step_kind {
 // Sentences the writers word in each language; `args` fill them in order.
 enum class note_kind {
   sign_convention,
-  support,           // args: x; `support` says which kind, `name` its letter
-  point_load,        // args: P, x; name: its symbol's index
-  moment_load,       // args: M, x
-  distributed_load,  // args: w at the start, w at the end, from, to
-  unknowns,          // args: the unknown reactions' symbols
-  resultant,         // the distributed loads stand for their resultants
-  determinate,       // the reactions follow from statics
-  indeterminate,     // args: the degree; the redundants stay unknown
-  bracket_rule,      // ⟨x − a⟩ⁿ is zero left of a
-  integration_rule,  // each bracket integrated on its own
-  conditions,        // v = 0 at each support, θ = 0 at each fixed one
-  system,            // the whole linear system, then its solution
-  kiris_c,           // c of kiris is the value above
-  kiris_y,           // y of kiris is the value above
-  zero_brackets,     // args: the points right of x_b, whose brackets are 0
-  x_b_outside,       // args: x_b
-  shear_zero,        // args: x, M, segment from, to
-  moment_at_point,   // args: x, M: an extreme at a support, a load or an end
-  slope_zero,        // args: x, y, segment from, to
+  support,              // args: x; `support` says which kind, `name` its letter
+  point_load,           // args: P, x; name: its symbol's index
+  moment_load,          // args: M, x
+  distributed_load,     // args: w at the start, w at the end, from, to
+  unknowns,             // args: the unknown reactions' symbols
+  resultant,            // the distributed loads stand for their resultants
+  determinate,          // the reactions follow from statics
+  indeterminate,        // args: the degree; the redundants stay unknown
+  bracket_rule,         // ⟨x − a⟩ⁿ is zero left of a
+  integration_rule,     // each bracket integrated on its own
+  conditions,           // v = 0 at each support, θ = 0 at each fixed one
+  system,               // the whole linear system, then its solution
+  kiris_c,              // c of kiris is the value above
+  kiris_y,              // y of kiris is the value above
+  zero_brackets,        // args: the points right of x_b, whose brackets are 0
+  x_b_outside,          // args: x_b
+  shear_zero,           // args: x, M, segment from, to
+  moment_at_point,      // args: x, M: an extreme at a support, a load or an end
+  slope_zero,           // args: x, y, segment from, to
   deflection_at_point,  // args: x, y: at an end or a breakpoint
 };
 

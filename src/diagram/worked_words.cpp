@@ -112,7 +112,9 @@ constexpr std::array<pair, 9> results{{
     {"En büyük kesme kuvveti |V|", "Largest shear force |V|"},
 }};
 
-std::size_t column(language lang) { return lang == language::english ? 1 : 0; }
+std::size_t column(language lang) {
+  return lang == language::english ? 1 : 0;
+}
 
 }  // namespace
 
@@ -128,7 +130,7 @@ std::string_view note_text(language lang, const note& n) {
   return notes[static_cast<std::size_t>(n.kind)][column(lang)];
 }
 
-std::string_view support_kind_name(language lang, support_kind kind) {
+std::string_view support_words(language lang, support_kind kind) {
   return supports[static_cast<std::size_t>(kind)][column(lang)];
 }
 

@@ -24,7 +24,7 @@ struct worked_words {
 const worked_words& worked_words_for(language lang);
 std::string_view step_title(language lang, step_kind kind);
 std::string_view note_text(language lang, const note& n);
-std::string_view support_kind_name(language lang, support_kind kind);
+std::string_view support_words(language lang, support_kind kind);
 std::string_view result_name(language lang, result_kind kind);
 
 }  // namespace kiris::diagram

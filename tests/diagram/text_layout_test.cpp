@@ -25,6 +25,7 @@ TEST(TextLayout, WritesPowersAndNumbersAsAStudentDoes) {
 TEST(TextLayout, CountsColumnsNotBytes) {
   EXPECT_EQ(columns("⟨x − 2⟩³"), 8U);
   EXPECT_EQ(columns("Eğilme momenti"), 14U);
+  EXPECT_EQ(columns("x̄₁ = 2.000"), 10U);  // the bar over x takes no column
   EXPECT_EQ(columns(""), 0U);
 }
 
