@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <utility>
 
 namespace kiris::diagram {
@@ -75,18 +74,21 @@ void add_load_terms(const load& l, std::size_t index, std::vector<sourced_term>&
   }
 }
 
-// Terms summed per (a, n) in order of a then n; sums of zero left out.
+// Terms summed per (a, n) in the order of their first term; sums of zero
+// left out. Terms of distinct brackets keep their order, and so a sum over
+// them its rounding.
 std::vector<bracket_term> combine(const std::vector<bracket_term>& terms) {
-  std::map<std::pair<double, int>, double> sums;
-  for (const bracket_term& t : terms) {
-    sums[{t.a, t.n}] += t.c;
-  }
   std::vector<bracket_term> combined;
-  for (const auto& [key, c] : sums) {
-    if (c != 0) {
-      combined.push_back({c, key.first, key.second});
+  for (const bracket_term& t : terms) {
+    const auto same = std::find_if(combined.begin(), combined.end(),
+                                   [&](const bracket_term& c) { return c.a == t.a && c.n == t.n; });
+    if (same == combined.end()) {
+      combined.push_back(t);
+    } else {
+      same->c += t.c;
     }
   }
+  std::erase_if(combined, [](const bracket_term& t) { return t.c == 0; });
   return combined;
 }
 
@@ -382,30 +384,37 @@ solve_outcome solve_beam(const beam& b) {
 
   // A determinate beam's reactions follow from statics alone, each load's
   // share divided out on its own: ΣM about one support gives the other's
-  // force, for a cantilever ΣF and ΣM give the fixed support's.
-  if (s.indeterminacy == 0) {
-    if (reaction_count == 2 && system.unknowns[1].kind == unknown_kind::moment) {
-      const double at = b.supports[system.unknowns[0].support].x;
-      double force = 0;
-      double moment = 0;
-      for (const load* l : bending_loads) {
-        force += resultant_of(*l).force;
-        moment -= moment_about(*l, at);
+  // force; for a cantilever ΣF and ΣM give the fixed support's. Over the
+  // bending loads they are the system's unknowns; over every load, in its
+  // order, the reactions reported.
+  std::vector<double> statics;
+  auto determinate = [&](const std::vector<const load*>& loads) {
+    std::vector<double> found(2, 0);
+    if (system.unknowns[1].kind == unknown_kind::moment) {
+      const double at = b.supports[0].x;
+      for (const load* l : loads) {
+        found[0] += resultant_of(*l).force;
+        found[1] -= moment_about(*l, at);
       }
-      system.solution[0] = force;
-      system.solution[1] = moment;
     } else {
       const double x0 = b.supports[0].x;
       const double x1 = b.supports[1].x;
-      double r0 = 0;
-      double r1 = 0;
-      for (const load* l : bending_loads) {
-        r0 -= moment_about(*l, x1) / (x1 - x0);
-        r1 += moment_about(*l, x0) / (x1 - x0);
+      for (const load* l : loads) {
+        found[0] -= moment_about(*l, x1) / (x1 - x0);
+        found[1] += moment_about(*l, x0) / (x1 - x0);
       }
-      system.solution[0] = r0;
-      system.solution[1] = r1;
     }
+    return found;
+  };
+  if (s.indeterminacy == 0) {
+    const std::vector<double> bent = determinate(bending_loads);
+    system.solution[0] = bent[0];
+    system.solution[1] = bent[1];
+    std::vector<const load*> every;
+    for (const load& l : b.loads) {
+      every.push_back(&l);
+    }
+    statics = determinate(every);
   }
 
   // The constants again from two of the supports' own rows, given the
@@ -467,6 +476,9 @@ solve_outcome solve_beam(const beam& b) {
     } else {
       *r.moment += solved;
       all.push_back({solved, r.x, 0});
+    }
+    if (!statics.empty()) {
+      (u.kind == unknown_kind::force ? r.force : *r.moment) = statics[k];
     }
   }
   for (std::size_t k = 0; k < s.reactions.size(); ++k) {

@@ -99,8 +99,8 @@ struct beam_solution {
   // Every term of M(x) with its origin, the loads' first, then the
   // reactions' in the order of the supports.
   std::vector<sourced_term> terms;
-  // The same terms summed per (a, n), sorted by a then n, zero sums left
-  // out: what values are computed from. A load that stands on a support goes
+  // The same terms summed per (a, n), in the order of their first term, zero
+  // sums left out: what values are computed from. A load that stands on a support goes
   // straight into it, so the two never cancel in a sum.
   std::vector<bracket_term> combined;
   double c1 = 0;  // kN·m², EI times the slope at x = 0
