@@ -35,7 +35,8 @@ h1 { font-size: 1.45em; margin-bottom: 0.2em; }
 h2 { font-size: 1.1em; margin: 1.3em 0 0.4em; border-bottom: 1px solid #aaa; }
 p { margin: 0.3em 0; }
 .eq { margin: 0.35em 0 0.35em 1.5em; overflow-x: auto; }
-.eq math { text-align: left; }
+.eq math { display: block; text-align: left; }
+.eq mfrac > * { math-style: normal; math-depth: 0; }
 table.results { border-collapse: collapse; margin-top: 0.5em; }
 table.results th, table.results td { border: 1px solid #999; padding: 0.2em 0.7em; }
 table.results td.number { text-align: right; font-variant-numeric: tabular-nums; }

@@ -30,7 +30,8 @@ std::size_t columns(std::string_view text);
 std::string wrap_pieces(const std::vector<std::string>& pieces, std::string_view first_indent,
                         std::string_view indent, std::size_t width = text_width);
 
-// Prose wrapped at its blanks.
+// Prose wrapped at its blanks; a no-break space (U+00A0) holds a formula
+// such as ⟨x − a⟩ⁿ together.
 std::string wrap_words(std::string_view text, std::string_view first_indent,
                        std::string_view indent, std::size_t width = text_width);
 

@@ -47,16 +47,16 @@ constexpr std::array<pair, 11> titles{{
 
 constexpr std::array<pair, 21> notes{{
     {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
-     "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
-     "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
+     "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
+     "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
      "Loads (P, w) are positive downward, couples positive clockwise; the bending moment M is "
-     "positive when sagging. The elastic curve is EI·v″ = M with v upward; the deflection "
-     "y = −v is given downward in mm, the slope θ = v′ in mrad."},
-    {"{s} mesnedi ({kind}): x = {0} m", "Support {s} ({kind}) at x = {0} m"},
-    {"Tekil yük {s} = {0} kN, x = {1} m", "Point load {s} = {0} kN at x = {1} m"},
-    {"Tekil moment {s} = {0} kNm, x = {1} m", "Couple {s} = {0} kNm at x = {1} m"},
-    {"Yayılı yük {s}: x = {2} m'de {0} kN/m, x = {3} m'de {1} kN/m, arada doğrusal",
-     "Distributed load {s}: {0} kN/m at x = {2} m to {1} kN/m at x = {3} m, linear between"},
+     "positive when sagging. The elastic curve is EI·v″ = M with v upward; the deflection "
+     "y = −v is given downward in mm, the slope θ = v′ in mrad."},
+    {"{s} mesnedi ({kind}): x = {0} m", "Support {s} ({kind}) at x = {0} m"},
+    {"Tekil yük {s} = {0} kN, x = {1} m", "Point load {s} = {0} kN at x = {1} m"},
+    {"Tekil moment {s} = {0} kNm, x = {1} m", "Couple {s} = {0} kNm at x = {1} m"},
+    {"Yayılı yük {s}: x = {2} m'de {0} kN/m, x = {3} m'de {1} kN/m, arada doğrusal",
+     "Distributed load {s}: {0} kN/m at x = {2} m to {1} kN/m at x = {3} m, linear between"},
     {"Bilinmeyen mesnet tepkileri (kuvvetler yukarı, momentler saat yönünde pozitif): {list}",
      "Unknown support reactions (forces upward, moments clockwise positive): {list}"},
     {"Her yayılı yük, alanı kadar bir bileşke kuvvetle ağırlık merkezinde gösterilir:",
@@ -67,14 +67,14 @@ constexpr std::array<pair, 21> notes{{
      "eğrinin sınır koşullarıyla birlikte bulunur.",
      "The beam is statically indeterminate to degree {0}: the redundant reactions stay unknown "
      "and are found together with the boundary conditions of the elastic curve."},
-    {"Parantez ⟨x − a⟩ⁿ, x < a iken sıfır, x ≥ a iken (x − a)ⁿ değerini alır; ⟨x − a⟩⁰ = 1 "
-     "(x ≥ a). Her terim, yükün ya da tepkinin solundaki kesitte sıfırdır.",
-     "The bracket ⟨x − a⟩ⁿ is zero while x < a and (x − a)ⁿ for x ≥ a; ⟨x − a⟩⁰ = 1 (x ≥ a). "
+    {"Parantez ⟨x − a⟩ⁿ, x < a iken sıfır, x ≥ a iken (x − a)ⁿ değerini alır; ⟨x − a⟩⁰ = 1 "
+     "(x ≥ a). Her terim, yükün ya da tepkinin solundaki kesitte sıfırdır.",
+     "The bracket ⟨x − a⟩ⁿ is zero while x < a and (x − a)ⁿ for x ≥ a; ⟨x − a⟩⁰ = 1 (x ≥ a). "
      "Each term is zero left of its load or reaction."},
-    {"EI·v″ = M(x) terim terim integre edilir, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:",
-     "EI·v″ = M(x) is integrated term by term, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:"},
-    {"Her mesnette v = 0, ankastre mesnette ayrıca θ = 0:",
-     "v = 0 at every support, and θ = 0 at a fixed support:"},
+    {"EI·v″ = M(x) terim terim integre edilir, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:",
+     "EI·v″ = M(x) is integrated term by term, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:"},
+    {"Her mesnette v = 0, ankastre mesnette ayrıca θ = 0:",
+     "v = 0 at every support, and θ = 0 at a fixed support:"},
     {"Denge denklemleri ve sınır koşulları birlikte doğrusal denklem sistemini verir; çözümü:",
      "Equilibrium and the boundary conditions together give the linear system, and its "
      "solution:"},
@@ -85,13 +85,13 @@ constexpr std::array<pair, 21> notes{{
      "x_b lies left of {list}: the brackets of those points are zero."},
     {"x_b = {0} m kirişin dışındadır; orada sehim verilmez.",
      "x_b = {0} m lies outside the beam; no deflection is given there."},
-    {"V = 0, x = {0} m'de ({2} m ≤ x ≤ {3} m aralığında): {kind} M = {1} kNm",
-     "V = 0 at x = {0} m (in the segment {2} m ≤ x ≤ {3} m): {kind} M = {1} kNm"},
-    {"{kind} M = {1} kNm, x = {0} m'de (bir mesnet, yük noktası ya da uç)",
-     "{kind} M = {1} kNm at x = {0} m (a support, a load point or an end)"},
-    {"θ = 0, x = {0} m'de ({2} m ≤ x ≤ {3} m aralığında): en büyük sehim y = {1} mm",
-     "θ = 0 at x = {0} m (in the segment {2} m ≤ x ≤ {3} m): largest deflection y = {1} mm"},
-    {"En büyük sehim y = {1} mm, x = {0} m'de", "Largest deflection y = {1} mm at x = {0} m"},
+    {"V = 0, x = {0} m'de ({2} m ≤ x ≤ {3} m aralığında): {kind} M = {1} kNm",
+     "V = 0 at x = {0} m (in the segment {2} m ≤ x ≤ {3} m): {kind} M = {1} kNm"},
+    {"{kind} M = {1} kNm, x = {0} m'de (bir mesnet, yük noktası ya da uç)",
+     "{kind} M = {1} kNm at x = {0} m (a support, a load point or an end)"},
+    {"θ = 0, x = {0} m'de ({2} m ≤ x ≤ {3} m aralığında): en büyük sehim y = {1} mm",
+     "θ = 0 at x = {0} m (in the segment {2} m ≤ x ≤ {3} m): largest deflection y = {1} mm"},
+    {"En büyük sehim y = {1} mm, x = {0} m'de", "Largest deflection y = {1} mm at x = {0} m"},
 }};
 
 constexpr std::array<pair, 3> supports{{
