@@ -382,40 +382,59 @@ solve_outcome solve_beam(const beam& b) {
     return {std::nullopt, "the loads are too large to solve in double precision"};
   }
 
-  // A determinate beam's reactions follow from statics alone, each load's
-  // share divided out on its own: ΣM about one support gives the other's
-  // force; for a cantilever ΣF and ΣM give the fixed support's. Over the
-  // bending loads they are the system's unknowns; over every load, in its
-  // order, the reactions reported.
-  std::vector<double> statics;
-  auto determinate = [&](const std::vector<const load*>& loads) {
-    std::vector<double> found(2, 0);
-    if (system.unknowns[1].kind == unknown_kind::moment) {
-      const double at = b.supports[0].x;
+  // Two reactions follow from statics once the others are known (all of
+  // them for a determinate beam): the first and the last support's forces
+  // by ΣM about the other, or a lone fixed support's force and moment by ΣF
+  // and ΣM. Each load's share is divided out on its own. Over the bending
+  // loads they are the system's unknowns; over every load, in its order,
+  // with the other reactions whole, the reactions reported.
+  const std::size_t last_force =
+      reaction_count == 2 && b.supports.size() == 1
+          ? 1
+          : reaction_count - (b.supports.back().kind == support_kind::fixed ? 2 : 1);
+  auto by_statics = [&](const std::vector<const load*>& loads, std::vector<double>& values) {
+    const double x0 = b.supports.front().x;
+    if (b.supports.size() == 1) {
+      values[0] = 0;
+      values[1] = 0;
       for (const load* l : loads) {
-        found[0] += resultant_of(*l).force;
-        found[1] -= moment_about(*l, at);
+        values[0] += resultant_of(*l).force;
+        values[1] -= moment_about(*l, x0);
       }
-    } else {
-      const double x0 = b.supports[0].x;
-      const double x1 = b.supports[1].x;
-      for (const load* l : loads) {
-        found[0] -= moment_about(*l, x1) / (x1 - x0);
-        found[1] += moment_about(*l, x0) / (x1 - x0);
-      }
+      return;
     }
-    return found;
+    const double x1 = b.supports.back().x;
+    double first = 0;
+    double last = 0;
+    for (const load* l : loads) {
+      first -= moment_about(*l, x1) / (x1 - x0);
+      last += moment_about(*l, x0) / (x1 - x0);
+    }
+    for (std::size_t k = 0; k < reaction_count; ++k) {
+      if (k == 0 || k == last_force) {
+        continue;
+      }
+      const unknown& u = system.unknowns[k];
+      const double at = b.supports[u.support].x;
+      const bool force = u.kind == unknown_kind::force;
+      first -= values[k] * (force ? x1 - at : 1) / (x1 - x0);
+      last += values[k] * (force ? x0 - at : 1) / (x1 - x0);
+    }
+    values[0] = first;
+    values[last_force] = last;
   };
-  if (s.indeterminacy == 0) {
-    const std::vector<double> bent = determinate(bending_loads);
-    system.solution[0] = bent[0];
-    system.solution[1] = bent[1];
-    std::vector<const load*> every;
-    for (const load& l : b.loads) {
-      every.push_back(&l);
-    }
-    statics = determinate(every);
+  std::vector<double> reported(reaction_count);
+  for (std::size_t k = 0; k < reaction_count; ++k) {
+    const unknown& u = system.unknowns[k];
+    reported[k] = system.solution[k] + (u.kind == unknown_kind::force ? direct_force[u.support]
+                                                                      : direct_moment[u.support]);
   }
+  by_statics(bending_loads, system.solution);
+  std::vector<const load*> every;
+  for (const load& l : b.loads) {
+    every.push_back(&l);
+  }
+  by_statics(every, reported);
 
   // The constants again from two of the supports' own rows, given the
   // reactions: each of those rows then holds to the rounding of its terms,
@@ -477,9 +496,7 @@ solve_outcome solve_beam(const beam& b) {
       *r.moment += solved;
       all.push_back({solved, r.x, 0});
     }
-    if (!statics.empty()) {
-      (u.kind == unknown_kind::force ? r.force : *r.moment) = statics[k];
-    }
+    (u.kind == unknown_kind::force ? r.force : *r.moment) = reported[k];
   }
   for (std::size_t k = 0; k < s.reactions.size(); ++k) {
     const reaction& r = s.reactions[k];

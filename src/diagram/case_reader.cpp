@@ -152,17 +152,20 @@ case_reader::case_reader(std::FILE* stream, std::string name)
 
 case_reader::~case_reader() = default;
 
-bool case_reader::read_failed() const {
-  return channel_->device.failed();
-}
-
-std::string case_reader::read_error() const {
+std::optional<std::string> case_reader::read_failure() const {
+  if (!channel_->device.failed()) {
+    return std::nullopt;
+  }
   const int error = channel_->device.error();
-  return error == 0 ? "read error" : std::strerror(error);
+  return "cannot read " + name_ + ": " + (error == 0 ? "read error" : std::strerror(error));
 }
 
 next_case case_reader::read_case(beam& into) {
+  if (ended_) {
+    return {case_outcome::ended, {}, false};
+  }
   const next_case next = read_answers();
+  ended_ = next.outcome != case_outcome::read;
   if (next.outcome == case_outcome::read) {
     into = beam_of(answers_);
   }

@@ -19,11 +19,8 @@ class case_reader final : public case_source {
   next_case read_case(beam& into) override;
   const std::string& name() const override { return name_; }
 
-  // Whether reading the stream failed (rather than reached its end); the
-  // lexer takes a failure for the end, so the caller must ask.
-  bool read_failed() const;
-  // What the system said of that failure.
-  std::string read_error() const;
+  // The lexer takes a failure for the end, so the caller must ask.
+  std::optional<std::string> read_failure() const override;
 
  private:
   next_case read_answers();
@@ -32,6 +29,7 @@ class case_reader final : public case_source {
   std::unique_ptr<channel> channel_;
   int cases_read_ = 0;
   std::string deferred_;  // a bad pause value, reported after its case
+  bool ended_ = false;    // at the end, or after bad input
   load_case answers_;     // kept from case to case: a null answer keeps its value
 };
 

@@ -1,5 +1,5 @@
-// Reading stops at the first bad answer: what follows it can no longer be
-// matched to its questions. A case that is no beam is skipped alone.
+// Bad input is reported and reading goes on with the next input, if any; a
+// case that is no beam, or that its supports cannot hold, is skipped alone.
 #include "diagram/draw_cases.h"
 
 #include <string>
@@ -30,9 +30,23 @@ int draw_cases(case_source& cases, case_writer& writer, int only_case, std::FILE
       break;
     }
     if (next.outcome == case_outcome::bad) {
-      report(errors, next.message);
       status = status_case_skipped;
-      break;
+      if (!next.takes_number) {
+        report(errors, next.message);
+        continue;
+      }
+      ++number;
+      if (only_case == 0 || number == only_case) {
+        found = true;
+        const std::string skipped = "; case " + std::to_string(number) + " skipped";
+        std::size_t begin = 0;
+        for (std::size_t end; (end = next.message.find('\n', begin)) != std::string::npos;
+             begin = end + 1) {
+          report(errors, next.message.substr(begin, end - begin) + skipped);
+        }
+        report(errors, next.message.substr(begin) + skipped);
+      }
+      continue;
     }
     ++number;
     if (only_case != 0 && number != only_case) {

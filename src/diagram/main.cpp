@@ -1,15 +1,18 @@
 // kiris-diagram: draws the shear force, bending moment, slope and deflection
-// of every load case in a kiris answers file, as SVG, CSV or JSON.
+// of every load case in kiris answers files and beam files, as SVG, CSV or JSON.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "diagram/beam_file_source.h"
 #include "diagram/case_reader.h"
 #include "diagram/csv_writer.h"
 #include "diagram/draw_cases.h"
 #include "diagram/html_writer.h"
+#include "diagram/input_sequence.h"
 #include "diagram/json_writer.h"
 #include "diagram/options.h"
 #include "diagram/output_file.h"
@@ -28,15 +31,22 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
-// Closes the named input, never standard input.
-struct input_file {
-  std::FILE* stream = stdin;
-  ~input_file() {
-    if (stream != nullptr && stream != stdin) {
-      std::fclose(stream);
+// Closes the named inputs, never standard input.
+struct input_files {
+  std::vector<std::FILE*> streams;
+  ~input_files() {
+    for (std::FILE* stream : streams) {
+      if (stream != stdin) {
+        std::fclose(stream);
+      }
     }
   }
 };
+
+bool is_beam_file(const std::string& name, kiris::diagram::input_kind kind) {
+  using kiris::diagram::input_kind;
+  return kind == input_kind::beam || (kind == input_kind::by_name && name.ends_with(".toml"));
+}
 
 }  // namespace
 
@@ -54,14 +64,27 @@ int main(int argc, char** argv) {
     return parsed.exit_status;
   }
   const diagram_options& options = *parsed.options;
-  input_file input;
-  std::string name = "standard input";
-  if (!options.input.empty()) {
-    input.stream = std::fopen(options.input.c_str(), "rb");
-    if (input.stream == nullptr) {
-      return fail("cannot open " + options.input + ": " + std::strerror(errno), status_usage);
+  // Every input is opened before anything is read or written.
+  input_files files;
+  std::vector<std::unique_ptr<case_source>> inputs;
+  const std::vector<std::string> names =
+      options.inputs.empty() ? std::vector<std::string>{"-"} : options.inputs;
+  for (const std::string& path : names) {
+    std::FILE* stream = stdin;
+    std::string name = "standard input";
+    if (path != "-") {
+      stream = std::fopen(path.c_str(), "rb");
+      if (stream == nullptr) {
+        return fail("cannot open " + path + ": " + std::strerror(errno), status_usage);
+      }
+      files.streams.push_back(stream);
+      name = path;
     }
-    name = options.input;
+    if (is_beam_file(path, options.input)) {
+      inputs.push_back(std::make_unique<beam_file_source>(stream, name));
+    } else {
+      inputs.push_back(std::make_unique<case_reader>(stream, name));
+    }
   }
   output_file output(options.output);
   std::string error;
@@ -93,11 +116,11 @@ int main(int argc, char** argv) {
       writer = std::make_unique<svg_writer>(out, spool.get(), options.lang);
       break;
   }
-  case_reader cases(input.stream, name);
+  input_sequence cases(std::move(inputs));
   const int status = draw_cases(cases, *writer, options.only_case, stderr);
-  if (cases.read_failed()) {
+  if (const auto failure = cases.read_failure()) {
     // Whatever was read may be only part of the input: nothing is written.
-    return fail("cannot read " + name + ": " + cases.read_error(), status_case_skipped);
+    return fail(*failure, status_case_skipped);
   }
   if (!writer->finish() || out.failed() || !output.commit(error)) {
     return fail(error.empty() ? "cannot write the document" : error, status_case_skipped);

@@ -15,8 +15,8 @@ constexpr const char* version_text = "kiris-diagram " KIRIS_VERSION;
 
 parsed_command_line parse_command_line(int argc, char** argv) {
   CLI::App app{
-      "Draws the shear force, bending moment, slope and deflection of a simply supported beam for\n"
-      "every load case of a kiris answers file (eleven answers and a pause value per case).",
+      "Draws the shear force, bending moment, slope and deflection of every load case of kiris\n"
+      "answers files (eleven answers and a pause value per case) and of beam files (TOML).",
       "kiris-diagram"};
   diagram_options options;
   const std::map<std::string, output_format> formats{{"svg", output_format::svg},
@@ -29,7 +29,15 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   // The names alone are accepted: a map's values would be taken as numbers too.
   std::string format_name = "svg";
   std::string language_name = "tr";
-  app.add_option("file", options.input, "The answers; standard input when left out or -");
+  std::string input_name = "auto";
+  app.add_option("files", options.inputs,
+                 "Answers files and beam files (.toml), each its cases in order; standard input "
+                 "when left out or -");
+  app.add_option("--input", input_name,
+                 "auto (the default: a .toml file is a beam, any other input answers), answers "
+                 "or beam")
+      ->transform(CLI::IsMember({"auto", "answers", "beam"}, CLI::ignore_case))
+      ->type_name("KIND");
   app.add_option("-o,--output", options.output,
                  "Write to FILE, whole or not at all, instead of standard output")
       ->type_name("FILE");
@@ -57,9 +65,9 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   }
   options.format = formats.at(format_name);
   options.lang = languages.at(language_name);
-  if (options.input == "-") {
-    options.input.clear();
-  }
+  const std::map<std::string, input_kind> kinds{
+      {"auto", input_kind::by_name}, {"answers", input_kind::answers}, {"beam", input_kind::beam}};
+  options.input = kinds.at(input_name);
   return {options, 0};
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagram/labels.h"
 
@@ -11,8 +12,14 @@ namespace kiris::diagram {
 
 enum class output_format { svg, csv, json, html, text };
 
+// How the inputs are read: by their names (a name ending in .toml is a beam
+// file, any other an answers file, standard input answers), or all as
+// answers or all as beam files.
+enum class input_kind { by_name, answers, beam };
+
 struct diagram_options {
-  std::string input;   // empty or "-": standard input
+  std::vector<std::string> inputs;  // none, or "-": standard input
+  input_kind input = input_kind::by_name;
   std::string output;  // empty: standard output
   output_format format = output_format::svg;
   language lang = language::turkish;

@@ -303,7 +303,7 @@ TEST_F(DiagramProgram, RefusesABadCommandLineWithStatusTwo) {
       {{"--points", "1", input}, "exit status 2", "--points"},
       {{"--case", "0", input}, "exit status 2", "--case"},
       {{"--lang", "fr", input}, "exit status 2", "fr"},
-      {{input, input}, "exit status 2", ""},
+      {{"--input", "toml", input}, "exit status 2", "toml"},
       {{input, "-o", path("no-such-folder/out.svg").string()}, "exit status 2", "cannot write"},
   };
   for (const usage_case& row : rows) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "diagram/csv_writer.h"
@@ -32,11 +33,12 @@ class listed_cases final : public case_source {
       return {case_outcome::read, {}};
     }
     if (!bad_end_.empty()) {
-      return {case_outcome::bad, bad_end_};
+      return {case_outcome::bad, std::exchange(bad_end_, {}), false};
     }
-    return {case_outcome::ended, {}};
+    return {case_outcome::ended, {}, false};
   }
   const std::string& name() const override { return name_; }
+  std::optional<std::string> read_failure() const override { return std::nullopt; }
 
  private:
   std::vector<load_case> cases_;
