@@ -122,7 +122,7 @@ void html_writer::begin() {
   const worked_words& words = worked_words_for(lang_);
   text_ = "<!DOCTYPE html>\n<html lang=\"";
   text_ += words.language_tag;
-  text_ += "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+  text_ += "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
   text_ += escaped_text(words.document);
   text_ += "</title>\n<style>\n";
   text_ += style;
