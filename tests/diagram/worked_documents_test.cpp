@@ -113,10 +113,11 @@ TEST_F(WorkedDocuments, WholeDocumentsMatchTheirGoldenFiles) {
     const finished got = run(KIRIS_DIAGRAM_BINARY, arguments);
     EXPECT_EQ(got.ending, "exit status 0") << got.err;
     const fs::path file = source / "tests/diagram/worked" / row.file;
-    std::string command = "build/release/kiris-diagram";
-    for (const std::string& a : arguments) {
+    std::string command = "build/release/kiris-diagram ";
+    command += row.input;
+    for (const std::string& option : row.options) {
       command += ' ';
-      command += fs::relative(a, source).string();
+      command += option;
     }
     EXPECT_TRUE(got.out == read_file(file))
         << "differs from " << file << "; renew it with: " << command << " > "
