@@ -3,10 +3,15 @@
 // rows of a table, since browsers do not break MathML lines themselves.
 #include "diagram/html_writer.h"
 
+#include <array>
+#include <cstdio>
+#include <memory>
 #include <variant>
 
 #include "diagram/math_markup.h"
+#include "diagram/output_file.h"
 #include "diagram/significant_digits.h"
+#include "diagram/svg_writer.h"
 #include "diagram/text_layout.h"
 #include "diagram/worked_render.h"
 #include "diagram/worked_solution.h"
@@ -37,6 +42,9 @@ p { margin: 0.3em 0; }
 .eq { margin: 0.35em 0 0.35em 1.5em; overflow-x: auto; }
 .eq math { display: block; text-align: left; }
 .eq mfrac > * { math-style: normal; math-depth: 0; }
+figure { margin: 0.6em 0; }
+figure svg { display: block; max-width: 100%; height: auto; }
+figure.convention svg { max-width: 26em; }
 table.results { border-collapse: collapse; margin-top: 0.5em; }
 table.results th, table.results td { border: 1px solid #999; padding: 0.2em 0.7em; }
 table.results td.number { text-align: right; font-variant-numeric: tabular-nums; }
@@ -45,12 +53,66 @@ table.results td.number { text-align: right; font-variant-numeric: tabular-nums;
   body { max-width: none; margin: 0; padding: 0; font-size: 10pt; }
   section.case + section.case { break-before: page; }
   h2 { break-after: avoid; }
-  .eq, tr { break-inside: avoid; }
+  .eq, tr, figure { break-inside: avoid; }
 }
 )";
 
+// The signs in a picture: a load and a couple positive, a sagging moment
+// positive, v up and y down.
+constexpr std::string_view convention_sketch =
+    R"(<figure class="convention"><svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 420 120" )"
+    R"(width="420" height="120" font-family="DejaVu Serif, serif" font-size="14">)"
+    R"(<line x1="20" y1="60" x2="250" y2="60" stroke="#222" stroke-width="4"/>)"
+    R"(<line x1="70" y1="12" x2="70" y2="52" stroke="#c0392b" stroke-width="2"/>)"
+    R"(<path d="M64 44 L70 54 L76 44 Z" fill="#c0392b"/>)"
+    R"(<text x="80" y="26">P, w &gt; 0</text>)"
+    R"(<path d="M168 40 A20 20 0 1 1 168 80" fill="none" stroke="#1565c0" stroke-width="2"/>)"
+    R"(<path d="M160 76 L168 82 L170 72 Z" fill="#1565c0"/>)"
+    R"(<text x="196" y="36">M₀ &gt; 0</text>)"
+    R"(<path d="M280 50 Q330 90 380 50" fill="none" stroke="#222" stroke-width="3"/>)"
+    R"(<text x="300" y="108">M &gt; 0</text>)"
+    R"(<line x1="30" y1="110" x2="30" y2="78" stroke="#2e7d32" stroke-width="2"/>)"
+    R"(<path d="M25 84 L30 74 L35 84 Z" fill="#2e7d32"/><text x="38" y="90">v</text>)"
+    R"(<line x1="120" y1="78" x2="120" y2="110" stroke="#2e7d32" stroke-width="2"/>)"
+    R"(<path d="M115 104 L120 114 L125 104 Z" fill="#2e7d32"/><text x="128" y="104">y</text>)"
+    R"(</svg></figure>)"
+    "\n";
+
 std::string escaped_text(std::string_view text) {
   return mathml::escaped(text);
+}
+
+// The case as the svg format draws it, its sketch, four diagrams and table,
+// taken from that writer whole and set into the page without its XML
+// declaration.
+bool append_drawing(std::string& out, const drawn_case& drawn, language lang) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> document(std::tmpfile(), std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> spool(open_spool(), std::fclose);
+  if (!document || !spool) {
+    return false;
+  }
+  text_output drawing(document.get());
+  svg_writer writer(drawing, spool.get(), lang);
+  writer.begin();
+  writer.write_case(drawn);
+  if (!writer.finish() || drawing.failed() || std::fflush(document.get()) != 0 ||
+      std::fseek(document.get(), 0, SEEK_SET) != 0) {
+    return false;
+  }
+  std::string svg;
+  std::array<char, 64 * 1024> buffer;
+  std::size_t got = 0;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), document.get())) > 0) {
+    svg.append(buffer.data(), got);
+  }
+  const std::size_t start = svg.find("<svg");
+  if (start == std::string::npos || std::ferror(document.get()) != 0) {
+    return false;
+  }
+  out += "<figure>";
+  out.append(svg, start);
+  out += "</figure>\n";
+  return true;
 }
 
 void append_equation(std::string& out, const equation& eq) {
@@ -149,9 +211,15 @@ void html_writer::write_case(const drawn_case& drawn) {
     }
     text_ += "<h2>" + std::to_string(++number) + ". " + escaped_text(step_title(lang_, st.kind)) +
              "</h2>\n";
+    if (st.kind == step_kind::results && !append_drawing(text_, drawn, lang_)) {
+      drawing_failed_ = true;
+    }
     for (const step_item& item : st.items) {
       if (const auto* n = std::get_if<note>(&item)) {
         text_ += "<p>" + html_note(lang_, *n) + "</p>\n";
+        if (n->kind == note_kind::sign_convention) {
+          text_ += convention_sketch;
+        }
       } else {
         append_equation(text_, std::get<equation>(item));
       }
@@ -171,7 +239,7 @@ bool html_writer::finish() {
   }
   text_ += "</body>\n</html>\n";
   out_.write(text_);
-  return true;
+  return !drawing_failed_;
 }
 
 }  // namespace kiris::diagram

@@ -1,6 +1,7 @@
 // The html format: one standalone HTML5 document, the worked solution of
-// each drawn case on pages of its own, the equations in MathML; no script,
-// no file, font or address outside the document.
+// each drawn case on pages of its own, the equations in MathML, the svg
+// format's drawing of the case inline; no script, no file, font or address
+// outside the document.
 #pragma once
 
 #include <string>
@@ -21,6 +22,7 @@ class html_writer final : public case_writer {
   text_output& out_;
   language lang_;
   int cases_ = 0;
+  bool drawing_failed_ = false;
   std::string text_;
 };
 

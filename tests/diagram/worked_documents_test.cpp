@@ -152,7 +152,8 @@ TEST_F(WorkedDocuments, HtmlIsWellFormedAndStandalone) {
       std::string head = "<!DOCTYPE html>\n<html lang=\"";
       head += lang;
       EXPECT_TRUE(html.starts_with(head));
-      for (const char* outside : {"<script", "src=", "href=", "url(", "@import", "http"}) {
+      for (const char* outside :
+           {"<script", "<link", "src=", "href=", "url(", "@import", "<image"}) {
         EXPECT_EQ(html.find(outside), std::string::npos) << outside;
       }
       EXPECT_NE(html.find("<math display=\"block\">"), std::string::npos);
