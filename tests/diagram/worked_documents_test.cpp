@@ -85,6 +85,22 @@ std::size_t columns(const std::string& line) {
   return count;
 }
 
+// The drawing inside a page is the svg format's, pinned by its own tests;
+// a golden page holds its place only, so a change to the drawing does not
+// touch the worked solution's files.
+std::string without_drawings(std::string page) {
+  const std::string_view open = "<figure><svg";
+  const std::string_view close = "</figure>";
+  for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+    const std::size_t end = page.find(close, at);
+    if (end == std::string::npos) {
+      break;
+    }
+    page.replace(at, end - at, "<figure>(drawing)");
+  }
+  return page;
+}
+
 struct golden {
   std::string input;  // under the source folder
   std::vector<std::string> options;
@@ -119,9 +135,11 @@ TEST_F(WorkedDocuments, WholeDocumentsMatchTheirGoldenFiles) {
       command += ' ';
       command += option;
     }
-    EXPECT_TRUE(got.out == read_file(file))
-        << "differs from " << file << "; renew it with: " << command << " > "
-        << fs::relative(file, source).string();
+    const bool page = row.file.ends_with(".html");
+    EXPECT_TRUE((page ? without_drawings(got.out) : got.out) == read_file(file))
+        << "differs from " << file << "; renew it with: " << command
+        << (page ? " | perl -0pe 's|<figure><svg.*?</figure>|<figure>(drawing)</figure>|gs'" : "")
+        << " > " << fs::relative(file, source).string();
   }
 }
 
