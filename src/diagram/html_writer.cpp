@@ -22,8 +22,8 @@ namespace kiris::diagram {
 namespace {
 
 // A line of an equation on an A4 page in the document's size, in the
-// columns its text form takes.
-constexpr std::size_t line_columns = 64;
+// columns its text form takes (a fraction set on two levels takes less).
+constexpr std::size_t line_columns = 84;
 
 // The math fonts Debian ships (fonts-stix, fonts-dejavu-extra) before any
 // the system prefers: the brackets stretch only with one of them.

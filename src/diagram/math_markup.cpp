@@ -99,9 +99,10 @@ std::string subsuperscript(std::string_view base, std::string_view index, std::s
 }
 
 std::string fenced(std::string_view inner, std::string_view open, std::string_view close) {
-  std::string content = "<mo stretchy=\"true\">" + escaped(open) + "</mo>";
+  // No space beside a delimiter: it hugs what it holds, as on paper.
+  std::string content = R"(<mo stretchy="true" lspace="0" rspace="0">)" + escaped(open) + "</mo>";
   content += inner;
-  content += "<mo stretchy=\"true\">" + escaped(close) + "</mo>";
+  content += R"(<mo stretchy="true" lspace="0" rspace="0">)" + escaped(close) + "</mo>";
   return element("mrow", content);
 }
 

@@ -28,8 +28,9 @@ TEST(MathMarkup, ElementsNestInTheOrderGiven) {
 
 TEST(MathMarkup, TheSingularityBracketStretchesAndCarriesItsPower) {
   EXPECT_EQ(bracket_power(row({identifier("x"), operation("−"), number("2")}), 3),
-            "<msup><mrow><mo stretchy=\"true\">⟨</mo><mrow><mi>x</mi><mo>−</mo><mn>2</mn>"
-            "</mrow><mo stretchy=\"true\">⟩</mo></mrow><mn>3</mn></msup>");
+            "<msup><mrow><mo stretchy=\"true\" lspace=\"0\" rspace=\"0\">⟨</mo><mrow><mi>x</mi>"
+            "<mo>−</mo><mn>2</mn></mrow><mo stretchy=\"true\" lspace=\"0\" rspace=\"0\">⟩</mo>"
+            "</mrow><mn>3</mn></msup>");
 }
 
 TEST(MathMarkup, NumbersKeepTheirSignAndPowerOfTenOutsideTheDigits) {
