@@ -87,7 +87,10 @@ class schema_walk {
   void only_known(const toml::table& table, std::initializer_list<std::string_view> known,
                   std::string_view what) {
     for (const auto& [key, node] : table) {
-      if (std::find(known.begin(), known.end(), key.str()) != known.end()) {
+      // A table's key is listed as its header.
+      const std::string header = "[[" + std::string{key.str()} + "]]";
+      if (std::find(known.begin(), known.end(), key.str()) != known.end() ||
+          std::find(known.begin(), known.end(), header) != known.end()) {
         continue;
       }
       std::string expected;
@@ -321,7 +324,7 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
   }
   const toml::table& top = parsed.table();
   schema_walk walk(name);
-  walk.only_known(top, {"title", "length", "E", "I", "x_b", "support", "load"}, "the beam");
+  walk.only_known(top, {"title", "length", "E", "I", "x_b", "[[support]]", "[[load]]"}, "the beam");
   beam b;
   const toml::source_region start{};
   if (const toml::node* title = top.get("title")) {

@@ -243,6 +243,14 @@ double beam_solution::raw_value(quantity q, double x, side from) const {
 }
 
 double beam_solution::value(quantity q, double x, side from) const {
+  // What a support holds is zero there by its condition, whatever rounding
+  // the solved reactions carry.
+  for (const reaction& r : reactions) {
+    if (r.x == x && (q == quantity::deflection ||
+                     (q == quantity::slope && r.kind == support_kind::fixed))) {
+      return 0;
+    }
+  }
   const sum s = evaluate(*this, q, x, from);
   return std::fabs(s.total) <= noise * s.magnitude ? 0 : s.total;
 }

@@ -114,7 +114,8 @@ struct beam_solution {
   double span() const { return length; }
 
   // The value at x (0 <= x <= length). Sums that cancel down to their
-  // rounding error are returned as 0, so the supports show a clean zero.
+  // rounding error are returned as 0, and so are y at a support and θ at a
+  // fixed one, which their conditions hold at zero.
   double value(quantity q, double x, side from) const;
   // The same without that settling, for root searches that need every sign.
   double raw_value(quantity q, double x, side from) const;

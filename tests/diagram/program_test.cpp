@@ -374,6 +374,9 @@ TEST_F(DiagramProgram, DrawsWellFormedSvgInEitherLanguage) {
   for (const auto& entry : fs::directory_iterator(KIRIS_DIAGRAM_CASES)) {
     inputs.push_back(entry.path());
   }
+  for (const auto& entry : fs::directory_iterator(KIRIS_DIAGRAM_EXAMPLES)) {
+    inputs.push_back(entry.path());
+  }
   inputs.push_back(answers("", "empty.txt"));
   for (const fs::path& input : inputs) {
     for (const char* lang : {"tr", "en"}) {
@@ -394,6 +397,141 @@ TEST_F(DiagramProgram, DrawsWellFormedSvgInEitherLanguage) {
       }
     }
   }
+}
+
+// A cantilever with a tip load, in ten lines.
+const std::string good_beam =
+    "length = 6\nE = 200\nI = 8e-5\n[[support]]\nx = 0\nkind = \"fixed\"\n"
+    "[[load]]\nkind = \"point\"\nx = 6\nP = 2\n";
+
+struct bad_beam_file {
+  const char* why;
+  std::string text;
+  std::vector<std::string> messages;  // each after "beam.toml"
+};
+
+// Each bad file is reported by its line and key, or by its case when it is
+// no beam, and skipped with status 1; the good file after it is drawn as
+// case 2 all the same.
+TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
+  const std::vector<bad_beam_file> rows{
+      {"a syntax error: line, column and the parser's words",
+       "length = 6\nE = 200\nI = 8e-5\n[[support\nx = 0\n",
+       {":4:10: not TOML: Error while parsing table header: expected ']', saw '\\n'"}},
+      {"typos of a key and of a table",
+       "lenght = 6\nE = 200\nI = 8e-5\n[[loads]]\nx = 1\n[[support]]\nx = 0\nkind = \"fixed\"\n",
+       {":1: unknown key \"lenght\" in the beam; expected title, length, E, I, x_b, [[support]], "
+        "[[load]]",
+        ":4: unknown key \"loads\" in the beam; expected title, length, E, I, x_b, [[support]], "
+        "[[load]]",
+        ": missing key length in the beam (m)"}},
+      {"a key of another kind of load",
+       good_beam + "[[load]]\nkind = \"point\"\nx = 1\nP = 2\nw = 3\n",
+       {":15: unknown key \"w\" in a point [[load]]; expected kind, x, P"}},
+      {"wrong types, a wrong unit, an unknown kind, a missing value",
+       "length = \"6 kg\"\nE = true\nI = \"8000 cm4\"\n[[support]]\nx = 0\nkind = \"hinge\"\n"
+       "[[load]]\nkind = \"point\"\nx = 2\n[[load]]\nkind = \"distributed\"\nfrom = 1\nto = 2\n"
+       "w = [1, 2, 3]\n",
+       {":1: length = \"6 kg\": \"kg\" is not a unit it takes; length takes m, cm or mm",
+        ":2: E is a boolean; E takes a number in GPa or a string such as \"12 GPa\" with GPa, MPa, "
+        "N/mm2 or N/mm^2",
+        ":6: kind = \"hinge\" is not a kind of a [[support]]; expected \"pin\", \"roller\" or "
+        "\"fixed\"",
+        ":7: missing key P in a point [[load]] (kN)",
+        ":14: w holds 3 values; it takes one, or two as [start, end]"}},
+      {"supports as a number and as a single table",
+       "length = 6\nE = 200\nI = 8e-5\nsupport = 4\n[load]\nkind = \"point\"\n",
+       {":4: support is a number; it takes tables, each headed [[support]]",
+        ":5: load is a table; it takes tables, each headed [[load]]"}},
+      {"a single pin: the beam turns",
+       "length = 6\nE = 200\nI = 8e-5\n[[support]]\nx = 3\nkind = \"pin\"\n",
+       {": case 1: a single pin at x = 3 cannot hold the beam: it turns about it; add a support "
+        "or fix this one; case skipped"}},
+      {"no support, a load off the beam, a load that runs backwards",
+       "length = 6\nE = 200\nI = 8e-5\n[[load]]\nkind = \"point\"\nx = \"700 cm\"\nP = 1\n"
+       "[[load]]\nkind = \"distributed\"\nfrom = 4\nto = 4\nw = 1\n",
+       {": case 1: load 1: x = 7 lies outside the beam [0, 6]; case skipped",
+        ": case 1: load 2: to = 4 is not past from = 4; case skipped",
+        ": case 1: no support holds the beam; case skipped"}},
+      {"two supports at one place, E not positive",
+       "length = 6\nE = 0\nI = 8e-5\n[[support]]\nx = 2\nkind = \"pin\"\n[[support]]\nx = "
+       "\"2000 mm\"\nkind = \"roller\"\n",
+       {": case 1: E = 0 is not a positive finite number; case skipped",
+        ": case 1: supports 1 and 2 stand at one x = 2; case skipped"}},
+  };
+  write_file(path("good.toml"), good_beam);
+  for (const bad_beam_file& row : rows) {
+    SCOPED_TRACE(row.why);
+    write_file(path("beam.toml"), row.text);
+    const finished r =
+        diagram({"--format", "json", path("beam.toml").string(), path("good.toml").string()});
+    EXPECT_EQ(r.ending, "exit status 1");
+    std::vector<std::string> expected;
+    for (const std::string& message : row.messages) {
+      const bool syntax_or_key = !message.starts_with(": case");
+      expected.push_back(path("beam.toml").string() + message +
+                         (syntax_or_key ? "; case 1 skipped" : ""));
+    }
+    EXPECT_EQ(lines_of(r.err), expected);
+    const auto objects = lines_of(r.out);
+    ASSERT_EQ(objects.size(), 3U) << r.out;
+    EXPECT_TRUE(objects[1].starts_with("{\"case\": 2, ")) << objects[1];
+  }
+}
+
+// Answers files and beam files in one run are numbered in the order given;
+// standard input is answers unless --input beam, which also takes a beam
+// file of any name.
+TEST_F(DiagramProgram, NumbersTheCasesOfSeveralInputsInTheirOrder) {
+  const fs::path two_cases = answers(example + example);
+  write_file(path("beam.toml"), good_beam);
+  const finished mixed =
+      diagram({"--format", "json", path("beam.toml").string(), two_cases.string(), "-"}, two_cases);
+  ASSERT_EQ(mixed.ending, "exit status 0") << mixed.err;
+  const auto objects = lines_of(mixed.out);
+  ASSERT_EQ(objects.size(), 7U) << mixed.out;
+  EXPECT_TRUE(
+      objects[1].starts_with("{\"case\": 1, \"reactions\": [{\"x\": 0, \"kind\": \"fixed\""))
+      << objects[1];
+  for (std::size_t k = 2; k <= 5; ++k) {
+    EXPECT_TRUE(objects[k].starts_with("{\"case\": " + std::to_string(k) + ", \"r1_kN\": 5, "))
+        << objects[k];
+  }
+  write_file(path("beam.txt"), good_beam);
+  const finished named =
+      diagram({"--format", "json", "--input", "beam", path("beam.txt").string()});
+  const finished piped = diagram({"--format", "json", "--input", "beam"}, path("beam.txt"));
+  EXPECT_EQ(named.ending, "exit status 0") << named.err;
+  EXPECT_EQ(piped.ending, "exit status 0") << piped.err;
+  EXPECT_EQ(lines_of(named.out)[1] + ",", objects[1]);
+  EXPECT_EQ(lines_of(piped.out)[1] + ",", objects[1]);
+  // Without --input beam the same text is answers: not a number.
+  const finished as_answers = diagram({"--format", "json"}, path("beam.txt"));
+  EXPECT_EQ(as_answers.ending, "exit status 1");
+  EXPECT_NE(as_answers.err.find("standard input: case 1, answer 1 (span, m): not a number"),
+            std::string::npos)
+      << as_answers.err;
+}
+
+// The units a file may give are converted once, on reading: the same beam
+// in bare numbers and in strings with units solves to the same figures.
+TEST_F(DiagramProgram, ReadsQuantitiesWithTheirUnits) {
+  write_file(path("bare.toml"),
+             "length = 4.8\nE = 30\nI = 5.4e-3\nx_b = 2.4\n[[support]]\nx = 0\nkind = \"fixed\"\n"
+             "[[support]]\nx = 4.8\nkind = \"fixed\"\n[[load]]\nkind = \"distributed\"\nfrom = 0\n"
+             "to = 4.8\nw = 18\n[[load]]\nkind = \"point\"\nx = 2.4\nP = 25\n[[load]]\n"
+             "kind = \"moment\"\nx = 1\nM = 2\n");
+  write_file(path("units.toml"),
+             "length = \"480 cm\"\nE = \"30000 N/mm2\"\nI = \"540000 cm^4\"\nx_b = \"2400 mm\"\n"
+             "[[support]]\nx = \"0 m\"\nkind = \"fixed\"\n[[support]]\nx = \"4.8 m\"\n"
+             "kind = \"fixed\"\n[[load]]\nkind = \"distributed\"\nfrom = \"0 mm\"\nto = \"4.8 m\"\n"
+             "w = [\"18 kN/m\", \"18000 N/m\"]\n[[load]]\nkind = \"point\"\nx = \"2.4 m\"\n"
+             "P = \"25000 N\"\n[[load]]\nkind = \"moment\"\nx = \"100 cm\"\nM = \"2000 N·m\"\n");
+  const finished bare = diagram({"--format", "json", path("bare.toml").string()});
+  const finished units = diagram({"--format", "json", path("units.toml").string()});
+  ASSERT_EQ(bare.ending, "exit status 0") << bare.err;
+  ASSERT_EQ(units.ending, "exit status 0") << units.err;
+  EXPECT_EQ(units.out, bare.out);
 }
 
 }  // namespace
