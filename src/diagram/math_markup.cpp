@@ -91,23 +91,17 @@ std::string superscript(std::string_view base, std::string_view power) {
   return pair("msup", base, power);
 }
 
-std::string subsuperscript(std::string_view base, std::string_view index, std::string_view power) {
-  std::string content(base);
-  content += index;
-  content += power;
-  return element("msubsup", content);
-}
-
-std::string fenced(std::string_view inner, std::string_view open, std::string_view close) {
+std::string fenced(std::string_view inner, delimiters around) {
   // No space beside a delimiter: it hugs what it holds, as on paper.
-  std::string content = R"(<mo stretchy="true" lspace="0" rspace="0">)" + escaped(open) + "</mo>";
+  std::string content =
+      R"(<mo stretchy="true" lspace="0" rspace="0">)" + escaped(around.open) + "</mo>";
   content += inner;
-  content += R"(<mo stretchy="true" lspace="0" rspace="0">)" + escaped(close) + "</mo>";
+  content += R"(<mo stretchy="true" lspace="0" rspace="0">)" + escaped(around.close) + "</mo>";
   return element("mrow", content);
 }
 
 std::string bracket_power(std::string_view inner, int power) {
-  return superscript(fenced(inner, "⟨", "⟩"), number(std::to_string(power)));
+  return superscript(fenced(inner, {"⟨", "⟩"}), number(std::to_string(power)));
 }
 
 std::string shown(const significant_number& value) {

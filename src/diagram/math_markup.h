@@ -25,10 +25,15 @@ std::string row(std::string_view parts);
 std::string fraction(std::string_view numerator, std::string_view denominator);
 std::string subscript(std::string_view base, std::string_view index);
 std::string superscript(std::string_view base, std::string_view power);
-std::string subsuperscript(std::string_view base, std::string_view index, std::string_view power);
+
+struct delimiters {
+  std::string_view open;
+  std::string_view close;
+};
+inline constexpr delimiters parentheses{"(", ")"};
 
 // `inner` between two delimiters that grow with it (with a math font).
-std::string fenced(std::string_view inner, std::string_view open, std::string_view close);
+std::string fenced(std::string_view inner, delimiters around);
 // The singularity bracket ⟨inner⟩ raised to `power`.
 std::string bracket_power(std::string_view inner, int power);
 

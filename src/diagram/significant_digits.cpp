@@ -55,11 +55,14 @@ significant_number significant(double value, int digits) {
     }
     number.exponent = r.exponent;
   } else if (r.exponent < 0) {
-    number.mantissa = "0." + std::string(static_cast<std::size_t>(-r.exponent - 1), '0') + r.digits;
+    const int zeros = -r.exponent - 1;
+    number.mantissa = "0." + std::string(static_cast<std::size_t>(zeros), '0') + r.digits;
   } else if (r.exponent + 1 >= count) {
-    number.mantissa = r.digits + std::string(static_cast<std::size_t>(r.exponent + 1 - count), '0');
+    const int zeros = r.exponent + 1 - count;
+    number.mantissa = r.digits + std::string(static_cast<std::size_t>(zeros), '0');
   } else {
-    const auto point = static_cast<std::size_t>(r.exponent + 1);
+    const int before_point = r.exponent + 1;
+    const auto point = static_cast<std::size_t>(before_point);
     number.mantissa = r.digits.substr(0, point) + '.' + r.digits.substr(point);
   }
   return number;

@@ -65,15 +65,14 @@ std::size_t columns(std::string_view text) {
   return count;
 }
 
-std::string wrap_pieces(const std::vector<std::string>& pieces, std::string_view first_indent,
-                        std::string_view indent, std::size_t width) {
-  std::string out(first_indent);
-  std::size_t used = columns(first_indent);
+std::string wrap_pieces(const std::vector<std::string>& pieces, indents lines, std::size_t width) {
+  std::string out(lines.first);
+  std::size_t used = columns(lines.first);
   bool line_empty = true;
   const auto new_line = [&] {
     out += '\n';
-    out += indent;
-    used = columns(indent);
+    out += lines.rest;
+    used = columns(lines.rest);
     line_empty = true;
   };
   for (const std::string& piece : pieces) {
@@ -102,8 +101,7 @@ std::string wrap_pieces(const std::vector<std::string>& pieces, std::string_view
   return out;
 }
 
-std::string wrap_words(std::string_view text, std::string_view first_indent,
-                       std::string_view indent, std::size_t width) {
+std::string wrap_words(std::string_view text, indents lines, std::size_t width) {
   std::vector<std::string> words;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -114,7 +112,7 @@ std::string wrap_words(std::string_view text, std::string_view first_indent,
     }
     start = stop + 1;
   }
-  return wrap_pieces(words, first_indent, indent, width);
+  return wrap_pieces(words, lines, width);
 }
 
 }  // namespace kiris::diagram

@@ -23,16 +23,20 @@ std::string plain_number(const significant_number& value);
 // combining mark, which holds for every character these documents use.
 std::size_t columns(std::string_view text);
 
+// What each line starts with: the first line, and every line after it.
+struct indents {
+  std::string_view first;
+  std::string_view rest;
+};
+
 // The pieces joined by single spaces into lines of at most `width` columns,
-// each line starting with `first_indent` (the first) or `indent` (the rest);
-// a piece is never split unless it is wider than a line on its own. Every
-// line ends in '\n'.
-std::string wrap_pieces(const std::vector<std::string>& pieces, std::string_view first_indent,
-                        std::string_view indent, std::size_t width = text_width);
+// each line starting with its indent; a piece is never split unless it is
+// wider than a line on its own. Every line ends in '\n'.
+std::string wrap_pieces(const std::vector<std::string>& pieces, indents lines,
+                        std::size_t width = text_width);
 
 // Prose wrapped at its blanks; a no-break space (U+00A0) holds a formula
 // such as ⟨x − a⟩ⁿ together.
-std::string wrap_words(std::string_view text, std::string_view first_indent,
-                       std::string_view indent, std::size_t width = text_width);
+std::string wrap_words(std::string_view text, indents lines, std::size_t width = text_width);
 
 }  // namespace kiris::diagram

@@ -48,7 +48,7 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
         break;
     }
     line += ", x = " + plain_result(row.x) + " m";
-    out += wrap_words(line, item_indent, continued_indent);
+    out += wrap_words(line, {item_indent, continued_indent});
   }
 }
 
@@ -69,7 +69,7 @@ void text_writer::write_case(const drawn_case& drawn) {
   if (!w.title.empty()) {
     heading += ": " + w.title;
   }
-  text_ += wrap_words(heading, "", "  ");
+  text_ += wrap_words(heading, {"", "  "});
   text_ += std::string(std::min<std::size_t>(columns(heading), text_width), '=') + "\n";
   int number = 0;
   for (const step& st : w.steps) {
@@ -78,23 +78,32 @@ void text_writer::write_case(const drawn_case& drawn) {
     }
     text_ += '\n';
     text_ += wrap_words(std::to_string(++number) + ". " + std::string(step_title(lang_, st.kind)),
-                        "", item_indent);
+                        {"", item_indent});
     for (const step_item& item : st.items) {
       if (const auto* n = std::get_if<note>(&item)) {
-        text_ += wrap_words(plain_note(lang_, *n), item_indent, item_indent);
+        text_ += wrap_words(plain_note(lang_, *n), {item_indent, item_indent});
         continue;
       }
       std::vector<std::string> pieces;
       for (equation_piece& piece : equation_pieces(std::get<equation>(item), false)) {
         pieces.push_back(std::move(piece.text));
       }
-      text_ += wrap_pieces(pieces, item_indent, continued_indent);
+      text_ += wrap_pieces(pieces, {item_indent, continued_indent});
     }
     if (st.kind == step_kind::results) {
       append_results(text_, lang_, w);
     }
   }
   out_.write(text_);
+}
+
+bool text_writer::finish() {
+  if (cases_ == 0) {
+    text_.assign(labels_for(lang_).no_case);
+    text_ += '\n';
+    out_.write(text_);
+  }
+  return true;
 }
 
 }  // namespace kiris::diagram

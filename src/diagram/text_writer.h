@@ -14,7 +14,7 @@ class text_writer final : public case_writer {
   text_writer(text_output& out, language lang) : out_(out), lang_(lang) {}
   void begin() override {}
   void write_case(const drawn_case& drawn) override;
-  bool finish() override { return true; }
+  bool finish() override;
 
  private:
   text_output& out_;

@@ -74,7 +74,7 @@ std::string plain_symbol(const math_node& node) {
 }
 
 std::string markup_symbol(const math_node& node) {
-  const std::string base = mathml::identifier(node.name);
+  std::string base = mathml::identifier(node.name);
   if (node.index.empty()) {
     return base;
   }
@@ -177,10 +177,10 @@ std::string markup_math(const math_node& node, int digits) {
     case node_kind::bracket:
       return mathml::bracket_power(markup_math(node.parts[0], digits), node.power);
     case node_kind::group:
-      return mathml::fenced(markup_math(node.parts[0], digits), "(", ")");
+      return mathml::fenced(markup_math(node.parts[0], digits), mathml::parentheses);
     case node_kind::call:
       return mathml::row({mathml::identifier(node.name),
-                          mathml::fenced(markup_math(node.parts[0], digits), "(", ")")});
+                          mathml::fenced(markup_math(node.parts[0], digits), mathml::parentheses)});
     case node_kind::power:
       return mathml::superscript(markup_math(node.parts[0], digits),
                                  mathml::number(std::to_string(node.power)));

@@ -20,8 +20,6 @@ TEST(MathMarkup, ElementsNestInTheOrderGiven) {
   EXPECT_EQ(fraction(number("1"), number("6")), "<mfrac><mn>1</mn><mn>6</mn></mfrac>");
   EXPECT_EQ(subscript(identifier("R"), number("1")), "<msub><mi>R</mi><mn>1</mn></msub>");
   EXPECT_EQ(superscript(identifier("x"), number("2")), "<msup><mi>x</mi><mn>2</mn></msup>");
-  EXPECT_EQ(subsuperscript(identifier("C"), number("1"), number("2")),
-            "<msubsup><mi>C</mi><mn>1</mn><mn>2</mn></msubsup>");
   EXPECT_EQ(math(identifier("x"), true), "<math display=\"block\"><mi>x</mi></math>");
   EXPECT_EQ(math(identifier("x"), false), "<math><mi>x</mi></math>");
 }

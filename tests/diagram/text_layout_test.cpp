@@ -32,17 +32,17 @@ TEST(TextLayout, CountsColumnsNotBytes) {
 TEST(TextLayout, WrapsAtPiecesWithTheIndentOfEachLine) {
   const std::vector<std::string> pieces{"M(x) =", "5.000⟨x − 0⟩¹", "− 10.00⟨x − 2⟩¹",
                                         "+ 2.500⟨x − 3⟩²"};
-  EXPECT_EQ(wrap_pieces(pieces, "  ", "       ", 34),
+  EXPECT_EQ(wrap_pieces(pieces, {"  ", "       "}, 34),
             "  M(x) = 5.000⟨x − 0⟩¹\n"
             "       − 10.00⟨x − 2⟩¹\n"
             "       + 2.500⟨x − 3⟩²\n");
-  EXPECT_EQ(wrap_pieces(pieces, "", "", 80),
+  EXPECT_EQ(wrap_pieces(pieces, {"", ""}, 80),
             "M(x) = 5.000⟨x − 0⟩¹ − 10.00⟨x − 2⟩¹ + 2.500⟨x − 3⟩²\n");
-  EXPECT_EQ(wrap_words("a  b", "", ""), "a b\n");
+  EXPECT_EQ(wrap_words("a  b", {"", ""}), "a b\n");
 }
 
 TEST(TextLayout, CutsOnlyAPieceWiderThanALine) {
-  EXPECT_EQ(wrap_pieces({"ab", "çdefğhij"}, "", "", 4), "ab\nçdef\nğhij\n");
+  EXPECT_EQ(wrap_pieces({"ab", "çdefğhij"}, {"", ""}, 4), "ab\nçdef\nğhij\n");
 }
 
 // Random pieces of mixed widths: every line fits, and taking the indents and
@@ -61,7 +61,7 @@ TEST(TextLayout, WrappingNeverPassesTheWidthNorLosesText) {
       joined += pieces.back();
     }
     const std::size_t width = 20 + random() % 60;
-    const std::string text = wrap_pieces(pieces, "  ", "    ", width);
+    const std::string text = wrap_pieces(pieces, {"  ", "    "}, width);
     std::string rejoined;
     bool first = true;
     for (const std::string& line : testing::lines_of(text)) {
