@@ -70,6 +70,101 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
+// The code point of the UTF-8 sequence at text[at], with its length; none
+// for a byte that starts no valid sequence, which the parser reports.
+struct code_point {
+  char32_t value;
+  std::size_t length;
+};
+std::optional<code_point> decode(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  const unsigned char lead = byte(0);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || at + length > text.size()) {
+    return std::nullopt;
+  }
+  char32_t value = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) {
+      return std::nullopt;
+    }
+    value = (value << 6) | (byte(k) & 0x3F);
+  }
+  return code_point{value, length};
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+  } else {
+    if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  }
+  out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+// The toml++ this program is built with asks of a character beyond ASCII
+// whether it is blank space, before it refuses it outside a string or while
+// it scans a bad value to its end, and for most code points from U+00A1 to
+// U+FEFF that question is undefined behaviour. So every code point of the
+// Basic Multilingual Plane past U+00A0 that is no blank space is handed to
+// it moved into the private-use plane 15, one for one, where the question is
+// answered safely, and moved back in whatever is read or said. Lines and
+// columns stay as they were.
+constexpr char32_t shield_offset = 0xF0000;
+
+bool shielded(char32_t c) {
+  const bool blank = c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200B) || c == 0x2028 ||
+                     c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x2060 || c == 0x3000 ||
+                     c == 0xFEFF;
+  return c > 0xA0 && c <= 0xFFFF && !blank;
+}
+
+// The text with those code points moved, or none when it already holds one
+// of plane 15 or 16, which the move could not tell from its own.
+std::optional<std::string> shield(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 2);
+  for (std::size_t at = 0; at < text.size();) {
+    const auto point =
+        static_cast<unsigned char>(text[at]) >= 0x80 ? decode(text, at) : std::nullopt;
+    if (!point) {
+      out += text[at++];
+      continue;
+    }
+    if (point->value >= shield_offset) {
+      return std::nullopt;
+    }
+    if (shielded(point->value)) {
+      append_utf8(out, point->value + shield_offset);
+    } else {
+      out.append(text.substr(at, point->length));
+    }
+    at += point->length;
+  }
+  return out;
+}
+
+std::string unshield(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto point =
+        static_cast<unsigned char>(text[at]) >= 0x80 ? decode(text, at) : std::nullopt;
+    if (point && point->value >= shield_offset && shielded(point->value - shield_offset)) {
+      append_utf8(out, point->value - shield_offset);
+      at += point->length;
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
 class schema_walk {
  public:
   explicit schema_walk(const std::string& name) : name_(name) {}
@@ -120,7 +215,8 @@ class schema_walk {
       error(node.source(), std::string{key} + " is " + type_name(node) + "; " + takes);
       return std::nullopt;
     }
-    const std::string_view s = text->get();
+    const std::string unit_text = unshield(text->get());
+    const std::string_view s = unit_text;
     const char* first = s.data();
     const char* last = s.data() + s.size();
     while (first < last && *first == ' ') {
@@ -314,12 +410,18 @@ std::optional<load> read_load(schema_walk& walk, const toml::table& table) {
 
 beam_file_result read_beam_file(std::string_view text, const std::string& name) {
   beam_file_result result;
-  toml::parse_result parsed = toml::parse(text, name);
+  const auto shielded_text = shield(text);
+  if (!shielded_text) {
+    result.errors.push_back(name +
+                            ": not TOML: it holds a private-use character of plane 15 or 16");
+    return result;
+  }
+  toml::parse_result parsed = toml::parse(*shielded_text, name);
   if (!parsed) {
     const toml::parse_error& e = parsed.error();
     result.errors.push_back(name + ":" + std::to_string(e.source().begin.line) + ":" +
                             std::to_string(e.source().begin.column) +
-                            ": not TOML: " + std::string{e.description()});
+                            ": not TOML: " + unshield(e.description()));
     return result;
   }
   const toml::table& top = parsed.table();
@@ -329,7 +431,7 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
   const toml::source_region start{};
   if (const toml::node* title = top.get("title")) {
     if (const auto* words = title->as_string()) {
-      b.title = words->get();
+      b.title = unshield(words->get());
     } else {
       walk.error(title->source(),
                  "title is " + schema_walk::type_name(*title) + "; it takes a string");
@@ -357,7 +459,9 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
     }
   }
   if (!walk.errors.empty() || !whole) {
-    result.errors = std::move(walk.errors);
+    for (const std::string& error : walk.errors) {
+      result.errors.push_back(unshield(error));
+    }
     return result;
   }
   b.length = *length;

@@ -146,6 +146,56 @@ int unknown_power(unknown_kind kind) {
   return 0;
 }
 
+// x^k for a small k >= 0, by products: the same bits on every platform.
+double power(double x, int k) {
+  double result = 1;
+  for (int j = 0; j < k; ++j) {
+    result *= x;
+  }
+  return result;
+}
+
+// rhs − a·x, each row summed as an unevaluated pair of doubles: the
+// products split exactly (Dekker) and the sums carried exactly (Knuth), so
+// only the final rounding is lost.
+Eigen::VectorXd exact_residual(const Eigen::MatrixXd& a, const Eigen::VectorXd& x,
+                               const Eigen::VectorXd& rhs) {
+  struct pair {
+    double hi;
+    double lo;
+  };
+  auto two_sum = [](double p, double q) {
+    const double s = p + q;
+    const double v = s - p;
+    return pair{s, (p - (s - v)) + (q - v)};
+  };
+  auto split = [](double v) {
+    const double c = 134217729.0 * v;  // 2^27 + 1
+    const double hi = c - (c - v);
+    return pair{hi, v - hi};
+  };
+  auto two_product = [&](double p, double q) {
+    const double product = p * q;
+    const pair sp = split(p);
+    const pair sq = split(q);
+    const double error =
+        ((sp.hi * sq.hi - product) + sp.hi * sq.lo + sp.lo * sq.hi) + sp.lo * sq.lo;
+    return pair{product, error};
+  };
+  Eigen::VectorXd residual(rhs.size());
+  for (Eigen::Index r = 0; r < rhs.size(); ++r) {
+    pair sum{rhs(r), 0};
+    for (Eigen::Index c = 0; c < x.size(); ++c) {
+      const pair product = two_product(-a(r, c), x(c));
+      const pair high = two_sum(sum.hi, product.hi);
+      sum = {high.hi, high.lo + sum.lo + product.lo};
+      sum = two_sum(sum.hi, sum.lo);
+    }
+    residual(r) = sum.hi + sum.lo;
+  }
+  return residual;
+}
+
 // C(m, j)
 double choose(int m, int j) {
   double result = 1;
@@ -211,7 +261,7 @@ segment segment_of(const beam_solution& s, double from, double to) {
         factorial *= k;
       }
       for (int j = 0; j <= m; ++j) {
-        poly[static_cast<std::size_t>(j)] += c * choose(m, j) * std::pow(d, m - j) / factorial;
+        poly[static_cast<std::size_t>(j)] += c * choose(m, j) * power(d, m - j) / factorial;
       }
     };
     for (const bracket_term& t : s.combined) {
@@ -246,8 +296,8 @@ double beam_solution::value(quantity q, double x, side from) const {
   // What a support holds is zero there by its condition, whatever rounding
   // the solved reactions carry.
   for (const reaction& r : reactions) {
-    if (r.x == x && (q == quantity::deflection ||
-                     (q == quantity::slope && r.kind == support_kind::fixed))) {
+    if (r.x == x &&
+        (q == quantity::deflection || (q == quantity::slope && r.kind == support_kind::fixed))) {
       return 0;
     }
   }
@@ -350,18 +400,20 @@ solve_outcome solve_beam(const beam& b) {
     }
   }
 
-  // In units of the length the coefficients of a well-posed beam are of one
-  // order, so the rank test can be relative.
+  // In units of about the length (a power of two, so the scaling is exact)
+  // the coefficients of a well-posed beam are of one order, and the rank
+  // test can be relative.
+  const double unit_length = std::ldexp(1.0, std::ilogb(b.length));
   const auto size = static_cast<Eigen::Index>(n);
   Eigen::MatrixXd a(size, size);
   Eigen::VectorXd rhs(size);
   std::vector<double> column_scale(n);
   for (std::size_t c = 0; c < n; ++c) {
-    column_scale[c] = std::pow(b.length, unknown_power(system.unknowns[c].kind));
+    column_scale[c] = power(unit_length, unknown_power(system.unknowns[c].kind));
   }
   for (std::size_t r = 0; r < n; ++r) {
     const condition& row = system.rows[r];
-    const double row_scale = std::pow(b.length, -row_power(row.kind));
+    const double row_scale = 1 / power(unit_length, row_power(row.kind));
     for (std::size_t c = 0; c < n; ++c) {
       a(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c)) =
           row.coefficients[c] * column_scale[c] * row_scale;
@@ -379,8 +431,16 @@ solve_outcome solve_beam(const beam& b) {
             "make one fixed"};
   }
   Eigen::VectorXd scaled = lu.solve(rhs);
-  // One step of refinement wins back the digits the elimination lost.
-  scaled += lu.solve(rhs - a * scaled);
+  // Refined against residuals summed in twice the precision of a double,
+  // the unknowns of the system as written come out to about their last bit,
+  // with the same bits on every platform.
+  for (int step = 0; step < 3; ++step) {
+    const Eigen::VectorXd correction = lu.solve(exact_residual(a, scaled, rhs));
+    if (!correction.allFinite()) {
+      break;
+    }
+    scaled += correction;
+  }
   system.solution.resize(n);
   for (std::size_t c = 0; c < n; ++c) {
     system.solution[c] = scaled(static_cast<Eigen::Index>(c)) * column_scale[c];

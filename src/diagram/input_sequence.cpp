@@ -5,36 +5,25 @@
 namespace kiris::diagram {
 
 next_case input_sequence::read_case(beam& into) {
-  while (current_ < inputs_.size()) {
-    named_ = current_;
-    next_case next = inputs_[current_]->read_case(into);
+  while (!failure_) {
+    if (!current_) {
+      if (next_ == inputs_.size()) {
+        break;
+      }
+      current_ = inputs_[next_++]();
+    }
+    name_ = current_->name();
+    next_case next = current_->read_case(into);
     if (next.outcome == case_outcome::read) {
       return next;
     }
+    failure_ = current_->read_failure();
+    current_.reset();
     if (next.outcome == case_outcome::bad) {
-      // Messages name this input; the next call goes on with the following.
-      ++current_;
       return next;
     }
-    if (inputs_[current_]->read_failure()) {
-      return {case_outcome::ended, {}, false};
-    }
-    ++current_;
   }
   return {case_outcome::ended, {}, false};
-}
-
-const std::string& input_sequence::name() const {
-  return inputs_[named_]->name();
-}
-
-std::optional<std::string> input_sequence::read_failure() const {
-  for (const auto& input : inputs_) {
-    if (auto failure = input->read_failure()) {
-      return failure;
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace kiris::diagram

@@ -31,16 +31,46 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
-// Closes the named inputs, never standard input.
-struct input_files {
-  std::vector<std::FILE*> streams;
-  ~input_files() {
-    for (std::FILE* stream : streams) {
-      if (stream != stdin) {
-        std::fclose(stream);
-      }
+// A named input, or standard input, opened when its turn comes and closed
+// when it is let go.
+class opened_input final : public kiris::diagram::case_source {
+ public:
+  opened_input(const std::string& path, bool beam_file) : path_(path) {
+    using namespace kiris::diagram;
+    stream_ = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    const std::string name = path == "-" ? "standard input" : path;
+    if (stream_ == nullptr) {
+      failure_ = "cannot open " + path + ": " + std::strerror(errno);
+    } else if (beam_file) {
+      inner_ = std::make_unique<beam_file_source>(stream_, name);
+    } else {
+      inner_ = std::make_unique<case_reader>(stream_, name);
     }
   }
+  ~opened_input() override {
+    if (stream_ != nullptr && stream_ != stdin) {
+      std::fclose(stream_);
+    }
+  }
+  opened_input(const opened_input&) = delete;
+  opened_input& operator=(const opened_input&) = delete;
+
+  kiris::diagram::next_case read_case(kiris::diagram::beam& into) override {
+    if (!inner_) {
+      return {kiris::diagram::case_outcome::ended, {}, false};
+    }
+    return inner_->read_case(into);
+  }
+  const std::string& name() const override { return inner_ ? inner_->name() : path_; }
+  std::optional<std::string> read_failure() const override {
+    return inner_ ? inner_->read_failure() : failure_;
+  }
+
+ private:
+  std::string path_;
+  std::FILE* stream_ = nullptr;
+  std::unique_ptr<kiris::diagram::case_source> inner_;
+  std::optional<std::string> failure_;
 };
 
 bool is_beam_file(const std::string& name, kiris::diagram::input_kind kind) {
@@ -64,27 +94,21 @@ int main(int argc, char** argv) {
     return parsed.exit_status;
   }
   const diagram_options& options = *parsed.options;
-  // Every input is opened before anything is read or written.
-  input_files files;
-  std::vector<std::unique_ptr<case_source>> inputs;
-  const std::vector<std::string> names =
+  // Every input must open before anything is read or written; each is
+  // opened again when its turn comes.
+  const std::vector<std::string> paths =
       options.inputs.empty() ? std::vector<std::string>{"-"} : options.inputs;
-  for (const std::string& path : names) {
-    std::FILE* stream = stdin;
-    std::string name = "standard input";
+  std::vector<input_sequence::opener> inputs;
+  for (const std::string& path : paths) {
     if (path != "-") {
-      stream = std::fopen(path.c_str(), "rb");
-      if (stream == nullptr) {
+      std::FILE* probe = std::fopen(path.c_str(), "rb");
+      if (probe == nullptr) {
         return fail("cannot open " + path + ": " + std::strerror(errno), status_usage);
       }
-      files.streams.push_back(stream);
-      name = path;
+      std::fclose(probe);
     }
-    if (is_beam_file(path, options.input)) {
-      inputs.push_back(std::make_unique<beam_file_source>(stream, name));
-    } else {
-      inputs.push_back(std::make_unique<case_reader>(stream, name));
-    }
+    const bool beam_file = is_beam_file(path, options.input);
+    inputs.push_back([path, beam_file] { return std::make_unique<opened_input>(path, beam_file); });
   }
   output_file output(options.output);
   std::string error;

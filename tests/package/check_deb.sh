@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the kiris Debian package with dpkg, checks its metadata and files,
-# runs the installed kiris and kiris-diagram on a sample load case and
-# compares the bytes they write, then removes the package again.
+# runs the installed kiris and kiris-diagram on a sample load case and a beam
+# file and compares what they write, then removes the package again.
 #
 #   tests/package/check_deb.sh build/release/kiris_1.0.0_amd64.deb
 set -uo pipefail
@@ -87,7 +87,7 @@ compare installed "standard error" "$work/stderr" "$work/expected-stderr"
 # The same answers drawn: the values that matter, as json.
 cat >"$work/expected-json" <<'JSON'
 [
-{"case": 1, "r1_kN": 5, "r2_kN": 5, "slope_left_mrad": -0.49999997625127546, "slope_right_mrad": 0.49999997625127546, "x_b": 2, "deflection_at_x_b_mm": 0.6666666350017006, "max_deflection": {"x": 2, "mm": 0.6666666350017006}, "max_moment": {"x": 2, "kNm": 10}, "min_moment": {"x": 0, "kNm": 0}, "max_shear": {"x": 0, "kN": 5}}
+{"case": 1, "r1_kN": 5, "r2_kN": 5, "reactions": [{"x": 0, "kind": "pin", "force_kN": 5}, {"x": 4, "kind": "roller", "force_kN": 5}], "slope_left_mrad": -0.49999997625127546, "slope_right_mrad": 0.49999997625127546, "x_b": 2, "deflection_at_x_b_mm": 0.6666666350017006, "max_deflection": {"x": 2, "mm": 0.6666666350017006}, "max_moment": {"x": 2, "kNm": 10}, "min_moment": {"x": 0, "kNm": 0}, "max_shear": {"x": 0, "kN": 5}}
 ]
 JSON
 (cd "$work" && PATH=/usr/bin:/bin kiris-diagram --format json answers >drawn.json 2>drawn.err)
@@ -97,5 +97,15 @@ else
   fail "the installed kiris-diagram failed: $(cat "$work/drawn.err")"
 fi
 compare "installed kiris-diagram" "json" "$work/drawn.json" "$work/expected-json"
+
+# A beam file, a propped cantilever: the prop carries 3wL/8 = 22.5 kN.
+cp "$(dirname "$0")/../../examples/propped.toml" "$work/propped.toml"
+(cd "$work" && PATH=/usr/bin:/bin kiris-diagram --format json propped.toml >beam.json 2>beam.err)
+if [ "$?" -eq 0 ] && [ ! -s "$work/beam.err" ] &&
+  grep -q '{"x": 6, "kind": "roller", "force_kN": 22.5' "$work/beam.json"; then
+  pass
+else
+  fail "the installed kiris-diagram did not solve a beam file: $(cat "$work/beam.err" "$work/beam.json")"
+fi
 
 finish package

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows kiris-diagram.exe under wine on the sample load cases and
-# compares every byte it writes, and its exit status, with the native build
-# run on the same answers: the two must draw the same documents.
+# the example beam files and compares every byte it writes, and its exit
+# status, with the native build run on the same input: the two must draw the
+# same documents.
 #
 #   tests/windows/check_wine_diagram.sh build/windows/kiris-diagram.exe build/release/kiris-diagram
 #
@@ -57,6 +58,32 @@ for answers in "$cases"/*.txt; do
   run_both "$base-csv" "$answers" --format csv --points 11
   run_both "$base-json" "$answers" --format json
 done
+
+# The example beam files, named on the command line and through standard
+# input with --input beam: toml++ and Eigen in the Windows build too.
+examples=$(realpath "$(dirname "$0")/../../examples")
+run_beam() {  # name beam-file arguments...
+  local name=$1 file=$2
+  shift 2
+  cp "$file" "$work/$name.toml"
+  (cd "$work" && "$native" "$@" "$name.toml" >"$name.native.out" 2>"$name.native.err")
+  echo $? >"$work/$name.native.status"
+  (cd "$work" && "$wine" "$exe" "$@" "$name.toml" >"$name.wine.out" 2>"$name.wine.err")
+  echo $? >"$work/$name.wine.status"
+  (cd "$work" && "$wine" "$exe" --input beam "$@" <"$name.toml" >"$name.wine-stdin.out" 2>/dev/null)
+  (cd "$work" && "$native" --input beam "$@" <"$name.toml" >"$name.native-stdin.out" 2>/dev/null)
+  for part in out err status; do
+    same "$name ($part)" "$work/$name.wine.$part" "$work/$name.native.$part"
+  done
+  same "$name (standard input)" "$work/$name.wine-stdin.out" "$work/$name.native-stdin.out"
+}
+for file in "$examples"/*.toml; do
+  base=$(basename "$file" .toml)
+  run_beam "$base-beam-svg" "$file"
+  run_beam "$base-beam-json" "$file" --format json
+done
+printf 'length = 6\nE = 200\nI = 8e-5\n[[support]]\nx = 3\nkind = "pin"\n' >"$work/turns"
+run_beam turns "$work/turns" --format json
 
 printf '4\n10\n2\n0\n1x\n' >"$work/bad-answers"
 run_both bad "$work/bad-answers" --format json

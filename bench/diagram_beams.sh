@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# kiris-diagram on generated beam files of 3 supports and 10 loads each:
+# time per beam and peak resident memory for json and svg, at two counts so
+# that memory is seen to stay flat; then the first beams beside sympy's Beam,
+# solved exactly: agreement of the reactions and of the largest |y|, and the
+# time ratio.
+#
+#   bench/diagram_beams.sh [build/release] [beams] [beams for sympy]
+#
+# The beams stay in <build>/diagram-beams; every document goes to /dev/null.
+set -euo pipefail
+
+build=${1:-build/release}
+beams=${2:-10000}
+peers=${3:-100}
+here=$(dirname "$0")
+work=$build/diagram-beams
+mkdir -p "$work"
+rm -rf "$work/beams"
+python3 "$here/diagram_beams.py" generate "$work/beams" "$beams"
+mapfile -t files < <(find "$work/beams" -name 'beam-*.toml' | sort)
+
+measure() {  # label count arguments...
+  local label=$1 count=$2
+  shift 2
+  /usr/bin/time -f "%e %M" -o "$work/time" "$build/kiris-diagram" "$@" "${files[@]:0:count}" \
+    >/dev/null 2>"$work/errors"
+  read -r seconds kib < <(tail -n 1 "$work/time")
+  awk -v l="$label" -v n="$count" -v s="$seconds" -v m="$kib" \
+    'BEGIN { printf "%-22s %6d beams %8.2f s %9.1f us a beam %8d KiB peak RSS\n", l, n, s, s / n * 1e6, m }'
+}
+
+for count in $((beams / 10)) "$beams"; do
+  measure "kiris-diagram json" "$count" --format json
+  measure "kiris-diagram svg" "$count" --format svg
+done
+
+# The same beams, solved by both; kiris-diagram's time per beam is taken on
+# the whole run above, as sympy's is its own.
+"$build/kiris-diagram" --format json "${files[@]:0:peers}" >"$work/peers.json"
+start=$(date +%s.%N)
+"$build/kiris-diagram" --format json "${files[@]}" >/dev/null
+ours=$(awk -v a="$start" -v b="$(date +%s.%N)" -v n="$beams" 'BEGIN { print (b - a) / n }')
+python3 "$here/diagram_beams.py" sympy "$work/beams" "$peers" "$work/peers.json" >"$work/sympy"
+cat "$work/sympy"
+theirs=$(sed -n 's/.* s, \([0-9.]*\) s a beam/\1/p' "$work/sympy")
+awk -v o="$ours" -v t="$theirs" \
+  'BEGIN { printf "time a beam: kiris-diagram %.1f us, sympy %.2f s, ratio %.0f\n", o * 1e6, t, t / o }'
