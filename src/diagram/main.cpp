@@ -14,11 +14,13 @@
 #include "diagram/case_reader.h"
 #include "diagram/csv_writer.h"
 #include "diagram/draw_cases.h"
+#include "diagram/html_writer.h"
 #include "diagram/input_sequence.h"
 #include "diagram/json_writer.h"
 #include "diagram/options.h"
 #include "diagram/output_file.h"
 #include "diagram/svg_writer.h"
+#include "diagram/text_writer.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -163,6 +165,12 @@ int main(int argc, char** argv) {
       break;
     case output_format::json:
       writer = std::make_unique<json_writer>(out);
+      break;
+    case output_format::html:
+      writer = std::make_unique<html_writer>(out, options.lang);
+      break;
+    case output_format::text:
+      writer = std::make_unique<text_writer>(out, options.lang);
       break;
     case output_format::svg:
       writer = std::make_unique<svg_writer>(out, spool.get(), options.lang);

@@ -85,8 +85,11 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   app.add_option("-o,--output", output,
                  "Write to FILE, whole or not at all, instead of standard output (or -)")
       ->type_name("FILE");
-  app.add_option("-f,--format", format_name, "svg (the default), csv or json")->type_name("FORMAT");
-  app.add_option("--lang", language_name, "Labels of the drawing: tr (the default) or en")
+  app.add_option("-f,--format", format_name,
+                 "svg (the default), csv, json, or the worked solution as html or text")
+      ->type_name("FORMAT");
+  app.add_option("--lang", language_name,
+                 "Language of the drawing and the worked solution: tr (the default) or en")
       ->type_name("LANG");
   app.add_option("--input", input_name,
                  "auto (the default: a .toml file is a beam, any other input answers), answers "
@@ -116,9 +119,12 @@ parsed_command_line parse_command_line(int argc, char** argv) {
                                         {"beam", input_kind::beam}},
                                        input_name, "--input", "auto, answers or beam");
     options.output = output == "-" ? "" : output;
-    options.format = member<output_format>(
-        {{"svg", output_format::svg}, {"csv", output_format::csv}, {"json", output_format::json}},
-        format_name, "--format", "svg, csv or json");
+    options.format = member<output_format>({{"svg", output_format::svg},
+                                            {"csv", output_format::csv},
+                                            {"json", output_format::json},
+                                            {"html", output_format::html},
+                                            {"text", output_format::text}},
+                                           format_name, "--format", "svg, csv, json, html or text");
     options.lang = member<language>({{"tr", language::turkish}, {"en", language::english}},
                                     language_name, "--lang", "tr or en");
     options.style = member<csv_style>({{"plain", csv_style::plain}, {"tr", csv_style::turkish}},

@@ -10,7 +10,7 @@
 
 namespace kiris::diagram {
 
-enum class output_format { svg, csv, json };
+enum class output_format { svg, csv, json, html, text };
 // plain: ',' between fields, '.' in numbers; turkish: ';' and a decimal comma.
 enum class csv_style { plain, turkish };
 

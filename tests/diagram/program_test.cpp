@@ -350,9 +350,9 @@ TEST_F(DiagramProgram, RefusesABadCommandLineWithStatusTwo) {
       {{input, "--case"}, "--case: 1 required N missing (see --help)"},
       {{path("missing.txt").string()},
        "cannot open " + path("missing.txt").string() + ": No such file or directory"},
-      {{"--format", "pdf", input}, R"(--format takes svg, csv or json, not "pdf")"},
+      {{"--format", "pdf", input}, R"(--format takes svg, csv, json, html or text, not "pdf")"},
       // A format's name, never the number it stands for inside the program.
-      {{"--format", "1", input}, R"(--format takes svg, csv or json, not "1")"},
+      {{"--format", "1", input}, R"(--format takes svg, csv, json, html or text, not "1")"},
       {{"--lang", "fr", input}, R"(--lang takes tr or en, not "fr")"},
       {{"--points", "1", input}, points + R"("1")"},
       {{"--points", "abc", input}, points + R"("abc")"},
