@@ -3,6 +3,7 @@
 #include "diagram/draw_cases.h"
 
 #include <string>
+#include <string_view>
 
 #include "diagram/beam_extrema.h"
 #include "diagram/beam_solution.h"
@@ -17,8 +18,7 @@ void report(std::FILE* errors, const std::string& line) {
 }
 
 // "beam.toml: case 2: no support holds the beam; case skipped"
-std::string skipped(const std::string& where, const std::string& problem) {
-  std::string line = where;
+std::string skipped(std::string line, std::string_view problem) {
   line += ": ";
   line += problem;
   line += "; case skipped";

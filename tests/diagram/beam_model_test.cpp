@@ -191,9 +191,17 @@ TEST(AnyBeam, AgreesWithTheClosedFormsOfBeamTables) {
   }
 }
 
+struct beam_shape {
+  int supports;
+  int loads;
+};
+
 // A beam of random supports and loads; `fixed_ends` of 0, 1 or 2 fixes that
 // many of its end supports.
-beam random_beam(std::mt19937_64& random, int supports, int loads) {
+
+beam random_beam(std::mt19937_64& random, beam_shape shape) {
+  const int supports = shape.supports;
+  const int loads = shape.loads;
   std::uniform_real_distribution<double> unit(0, 1);
   beam b = beam_over(1 + 9 * unit(random), {}, {});
   std::vector<double> xs;
@@ -237,7 +245,7 @@ TEST(AnyBeam, SolvesRandomBeamsToEquilibriumAndTheirSupportsConditions) {
   int indeterminate = 0;
   for (int trial = 0; trial < 300; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
-    beam b = random_beam(random, 2 + trial % 3, 1 + trial % 7);
+    beam b = random_beam(random, {2 + trial % 3, 1 + trial % 7});
     if (!check_beam(b).empty()) {
       continue;
     }
@@ -301,7 +309,7 @@ TEST(AnyBeam, ExtremesBoundADenseSamplingOfRandomBeams) {
   std::mt19937_64 random(7);
   for (int trial = 0; trial < 150; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
-    beam b = random_beam(random, 1 + trial % 3, 2 + trial % 9);
+    beam b = random_beam(random, {1 + trial % 3, 2 + trial % 9});
     if (b.supports.size() == 1) {
       b.supports[0].kind = support_kind::fixed;
     }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagram/axis_ticks.h"
@@ -255,7 +256,7 @@ std::vector<drawn_text> texts_of(const std::string& svg) {
 }
 
 // The points of the curve drawn in `stroke`, on the page.
-std::vector<point> curve_of(const std::string& svg, const std::string& stroke) {
+std::vector<point> curve_of(const std::string& svg, std::string_view stroke) {
   std::string d;
   for (std::size_t at = svg.find("<path "); at != std::string::npos;
        at = svg.find("<path ", at + 1)) {
@@ -282,8 +283,11 @@ std::vector<point> curve_of(const std::string& svg, const std::string& stroke) {
   return points;
 }
 
+// The answers in kiris's order, as the rows spell them.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 beam beam_with(double span, double p, double x_p, double mo, double x_mo, double w, double x_w1,
                double x_wm, double x_b) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   load_case b;
   b.k_b = span;
   b.t_y = p;
@@ -368,6 +372,7 @@ TEST(SvgDrawing, NoTextCoversAnotherOrCrossesTheCurvesOrLeavesThePanel) {
     const auto texts = texts_of(svg);
     ASSERT_GT(texts.size(), 30U);
     std::vector<std::vector<point>> curves;
+    curves.reserve(strokes.size());
     for (const auto& stroke : strokes) {
       curves.push_back(curve_of(svg, stroke));
     }
