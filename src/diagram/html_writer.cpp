@@ -39,7 +39,7 @@ math { font-family: 'STIX Two Math', 'STIX Math', 'DejaVu Math TeX Gyre', math; 
 h1 { font-size: 1.45em; margin-bottom: 0.2em; }
 h2 { font-size: 1.1em; margin: 1.3em 0 0.4em; border-bottom: 1px solid #aaa; }
 p { margin: 0.3em 0; }
-.eq { margin: 0.35em 0 0.35em 1.5em; overflow-x: auto; }
+.eq { margin: 0.35em 0 0.35em 1.5em; padding: 0.15em 0; overflow-x: auto; overflow-y: hidden; }
 .eq math { display: block; text-align: left; }
 .eq mfrac > * { math-style: normal; math-depth: 0; }
 figure { margin: 0.6em 0; }
