@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "diagram/math_markup.h"
+
 namespace kiris::diagram {
 
 void append_coordinate(std::string& out, double v) {
@@ -144,7 +146,8 @@ void svg_elements::text(point at, std::string_view content, anchor a,
   if (a != anchor::start) {
     attribute("text-anchor", a == anchor::middle ? "middle" : "end");
   }
-  close_around(presentation, content);
+  // A title comes from the beam file as typed: "&" or "<" in it is text.
+  close_around(presentation, mathml::escaped(content));
 }
 
 void svg_elements::begin_group(double dy) {

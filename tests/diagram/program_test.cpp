@@ -499,6 +499,11 @@ TEST_F(DiagramProgram, DrawsWellFormedSvgInEitherLanguage) {
     inputs.push_back(entry.path());
   }
   inputs.push_back(answers("", "empty.txt"));
+  // A title is written as typed: its "&" and "<" must come out as text.
+  inputs.push_back(path("markup-title.toml"));
+  write_file(inputs.back(),
+             "title = \"A & B <x>\"\nlength = 2\nE = 200\nI = 1e-5\n[[support]]\nx = 0\n"
+             "kind = \"fixed\"\n[[load]]\nkind = \"point\"\nx = 2\nP = 1\n");
   for (const fs::path& input : inputs) {
     for (const char* lang : {"tr", "en"}) {
       SCOPED_TRACE(input.filename().string() + " " + lang);
