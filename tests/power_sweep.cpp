@@ -41,18 +41,24 @@ struct tally {
   }
 };
 
-// The double products as curve_powers.h forms them, for the count of last-bit
-// differences only; the floats compared are kiris's own cube and fourth.
-void compare(tally& t, std::uint32_t bits, double exponent, double product, float kiris) {
+// One power of one base: the double product as curve_powers.h forms it, for
+// the count of last-bit differences only, and kiris's own float result.
+struct power_of_base {
+  double exponent;
+  double product;
+  float kiris;
+};
+
+void compare(tally& t, std::uint32_t bits, const power_of_base& p) {
   const double b = static_cast<double>(std::bit_cast<float>(bits));
-  const double power = std::pow(b, exponent);
-  if (power != product) {
+  const double power = std::pow(b, p.exponent);
+  if (power != p.product) {
     ++t.double_differs;
   }
   const float rounded = static_cast<float>(power);
-  if (std::bit_cast<std::uint32_t>(rounded) != std::bit_cast<std::uint32_t>(kiris)) {
+  if (std::bit_cast<std::uint32_t>(rounded) != std::bit_cast<std::uint32_t>(p.kiris)) {
     t.differing_base = bits;
-    ++(rounded > kiris ? t.float_above : t.float_below);
+    ++(rounded > p.kiris ? t.float_above : t.float_below);
   }
 }
 
@@ -105,8 +111,11 @@ int main(int argc, char** argv) {
         const double b = static_cast<double>(base);
         ++c.bases;
         ++f.bases;
-        compare(c, pattern, 3.0, (b * b) * b, kiris::beam::cube(base));
-        compare(f, pattern, 4.0, (b * b) * (b * b), kiris::beam::fourth(base));
+        compare(c, pattern,
+                {.exponent = 3.0, .product = (b * b) * b, .kiris = kiris::beam::cube(base)});
+        compare(
+            f, pattern,
+            {.exponent = 4.0, .product = (b * b) * (b * b), .kiris = kiris::beam::fourth(base)});
       }
     });
   }

@@ -2,11 +2,11 @@
 // that fails leaves no case, so nothing half-read is drawn.
 #include "diagram/beam_file_source.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 
 #include "diagram/beam_file.h"
+#include "diagram/whole_stream.h"
 
 namespace kiris::diagram {
 
@@ -16,15 +16,7 @@ next_case beam_file_source::read_case(beam& into) {
   }
   read_ = true;
   std::string text;
-  std::array<char, 64 * 1024> buffer;
-  for (;;) {
-    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), stream_);
-    text.append(buffer.data(), got);
-    if (got < buffer.size()) {
-      break;
-    }
-  }
-  if (std::ferror(stream_) != 0) {
+  if (!read_whole(stream_, text)) {
     failed_ = true;
     error_ = errno;
     return {case_outcome::ended, {}, false};

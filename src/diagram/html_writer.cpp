@@ -3,7 +3,6 @@
 // rows of a table, since browsers do not break MathML lines themselves.
 #include "diagram/html_writer.h"
 
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <variant>
@@ -13,6 +12,7 @@
 #include "diagram/significant_digits.h"
 #include "diagram/svg_writer.h"
 #include "diagram/text_layout.h"
+#include "diagram/whole_stream.h"
 #include "diagram/worked_render.h"
 #include "diagram/worked_solution.h"
 #include "diagram/worked_words.h"
@@ -105,13 +105,11 @@ bool append_drawing(std::string& out, const drawn_case& drawn, language lang) {
     return false;
   }
   std::string svg;
-  std::array<char, 64 * 1024> buffer;
-  std::size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), document.get())) > 0) {
-    svg.append(buffer.data(), got);
+  if (!read_whole(document.get(), svg)) {
+    return false;
   }
   const std::size_t start = svg.find("<svg");
-  if (start == std::string::npos || std::ferror(document.get()) != 0) {
+  if (start == std::string::npos) {
     return false;
   }
   out += "<figure>";

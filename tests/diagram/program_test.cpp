@@ -874,6 +874,7 @@ TEST_F(DiagramProgram, ConcurrentRunsOnOneOutputEachLeaveAWholeDocument) {
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     std::vector<std::unique_ptr<child_process>> children;
+    children.reserve(inputs.size());
     for (const fs::path& input : inputs) {
       children.push_back(std::make_unique<child_process>(
           KIRIS_DIAGRAM_BINARY,
@@ -956,6 +957,7 @@ TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
        "[[load]]\nkind = \"point\"\nx = 2\n[[load]]\nkind = \"distributed\"\nfrom = 1\nto = 2\n"
        "w = [1, 2, 3]\n",
        {":1: length = \"6 kg\": \"kg\" is not a unit it takes; length takes m, cm or mm",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one message over two lines
         ":2: E is a boolean; E takes a number in GPa or a string such as \"12 GPa\" with GPa, MPa, "
         "N/mm2 or N/mm^2",
         ":6: kind = \"hinge\" is not a kind of a [[support]]; expected \"pin\", \"roller\" or "

@@ -95,14 +95,14 @@ double term_scale(const math_node& side, int digits, const std::map<std::string,
 
 // What the values put in carry: each moved by half a unit of its last shown
 // digit, one at a time, and the moves of the side added up.
-double carried_rounding(const math_node& side, int digits, std::map<std::string, double> values) {
+double carried_rounding(const math_node& side, int digits,
+                        const std::map<std::string, double>& values) {
   const double base = *reader_value(side, digits, values);
   double spread = 0;
-  for (auto& [name, value] : values) {
-    const double kept = value;
-    value += last_digit_unit(kept) / 2;
-    spread += std::fabs(reader_value(side, digits, values).value_or(base) - base);
-    value = kept;
+  for (const auto& [name, value] : values) {
+    std::map<std::string, double> moved = values;
+    moved[name] = value + last_digit_unit(value) / 2;
+    spread += std::fabs(reader_value(side, digits, moved).value_or(base) - base);
   }
   return spread;
 }
