@@ -9,11 +9,9 @@ namespace kiris::beam {
 
 namespace {
 
-std::array<char, field_width> field_of(std::string_view text) {
-  std::array<char, field_width> field{};
-  field.fill(' ');
+void right_aligned(std::string_view text, std::span<char, field_width> field) {
+  std::fill(field.begin(), field.end(), ' ');
   std::copy(text.begin(), text.end(), field.end() - static_cast<std::ptrdiff_t>(text.size()));
-  return field;
 }
 
 constexpr char digit(std::uint32_t value) {
@@ -40,16 +38,18 @@ const char* two_digits(std::uint32_t value) {
 
 // Not printf's "%6.2f": that rounds an exact tie to even (0.125 to 0.12),
 // and its decimal point follows the locale.
-std::array<char, field_width> fixed_field(float value) {
+void write_fixed_field(float value, std::span<char, field_width> field) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const bool negative = (bits >> 31) != 0;  // also for a value rounded to zero
   const std::uint32_t exponent = (bits >> 23) & 0xFF;
   const std::uint32_t fraction = bits & 0x7FFFFF;
   if (exponent == 0xFF) [[unlikely]] {
-    return field_of(fraction != 0 ? "NaN" : negative ? "-Inf" : "+Inf");
+    right_aligned(fraction != 0 ? "NaN" : negative ? "-Inf" : "+Inf", field);
+    return;
   }
   if (exponent >= 127 + 10) [[unlikely]] {
-    return field_of(stars);  // 1024 or more: at least 1000.00, seven characters
+    right_aligned(stars, field);  // 1024 or more: at least 1000.00, seven characters
+    return;
   }
   // The magnitude is m * 2^-s exactly, with m below 2^24 and s at least 14
   // here. Rounding its hundredths, 100 m * 2^-s, half up is adding half of
@@ -64,11 +64,11 @@ std::array<char, field_width> fixed_field(float value) {
   // the point and two decimals.
   const std::uint32_t units = rounded / 100;
   if (units >= 1000 || (negative && units >= 100)) [[unlikely]] {
-    return field_of(stars);
+    right_aligned(stars, field);
+    return;
   }
   const char* const decimals = two_digits(rounded % 100);
   const char* const tens_and_units = two_digits(units % 100);
-  std::array<char, field_width> field{' ', ' ', tens_and_units[1], '.', decimals[0], decimals[1]};
   // The sign stands just before the first digit; from 100 on there is
   // none, as only a positive value gets so far. Chosen, not branched on:
   // the number of digits changes from one value to the next.
@@ -76,7 +76,10 @@ std::array<char, field_width> fixed_field(float value) {
   const bool tens = units >= 10;
   field[0] = units >= 100 ? digit(units / 100) : tens ? sign : ' ';
   field[1] = tens ? tens_and_units[0] : sign;
-  return field;
+  field[2] = tens_and_units[1];
+  field[3] = '.';
+  field[4] = decimals[0];
+  field[5] = decimals[1];
 }
 
 }  // namespace kiris::beam

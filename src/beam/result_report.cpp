@@ -11,23 +11,18 @@ namespace kiris::beam {
 namespace {
 
 constexpr std::size_t label_width = 27;
-using line_text = std::array<char, label_width + field_width>;
 
-// A label with its leading blanks, up to the blank before the field, and
-// the field still to be filled in.
-constexpr line_text line_of(std::string_view label) {
-  line_text text{};
-  std::copy(label.begin(), label.end(), text.begin());
-  return text;
-}
-
-// In the order of report_line.
-constexpr std::array<line_text, 4> lines{
-    line_of("                      R1 = "),
-    line_of("                      R2 = "),
-    line_of("                       c = "),
-    line_of("                       y = "),
+// In the order of report_line: each label with its leading blanks, up to the
+// blank before the field.
+constexpr std::array<std::string_view, 4> labels{
+    "                      R1 = ",
+    "                      R2 = ",
+    "                       c = ",
+    "                       y = ",
 };
+static_assert(std::ranges::all_of(labels, [](std::string_view label) {
+  return label.size() == label_width;
+}));
 
 }  // namespace
 
@@ -35,10 +30,13 @@ void write_report_line(console::output_stream& output, report_line line, float v
   if (line == report_line::c) {
     output.write_output_line({});
   }
-  line_text text = lines[static_cast<std::size_t>(line)];
-  const auto field = fixed_field(value);
-  std::copy(field.begin(), field.end(), text.begin() + label_width);
-  output.write_output_line(std::string_view(text.data(), text.size()));
+  const std::string_view label = labels[static_cast<std::size_t>(line)];
+  // Put together where it is written: a copy of the line read back while
+  // the field's bytes are still being stored would wait for them.
+  output.write_output_line<label_width + field_width>([&](char* place) {
+    std::copy_n(label.data(), label_width, place);
+    write_fixed_field(value, std::span<char, field_width>(place + label_width, field_width));
+  });
 }
 
 }  // namespace kiris::beam

@@ -50,9 +50,10 @@ inline float short_decimal_to_float(const decimal_record& record) {
   const float magnitude =
       short_decimal_to_float(static_cast<std::uint32_t>(record.leading),
                              static_cast<int>(record.exponent - record.digit_count));
-  // The sign bit set as negation sets it, with no branch on the sign.
-  const auto sign = static_cast<std::uint32_t>(record.negative) << 31;
-  return std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) ^ sign);
+  // The flag is tested, not shifted into the sign bit: for the shift the
+  // compiler reads the one-byte flag four bytes wide, and such a read waits
+  // for the byte's store to reach memory.
+  return record.negative ? -magnitude : magnitude;
 }
 
 // One conversion for every record, the short decimals straight away.

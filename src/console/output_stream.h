@@ -30,6 +30,23 @@ class output_stream {
     }
   }
 
+  // A line of exactly `size` bytes that fill(char*) writes where it is
+  // given: straight into the buffer where the line fits there, so that no
+  // copy of it is read back while its bytes are still being stored.
+  template <std::size_t size, typename Fill>
+  void write_output_line(Fill fill) {
+    if (!interactive_ && size + line_end.size() <= buffer_size - used_) {
+      char* const place = buffer_.data() + used_;
+      fill(place);
+      std::copy(line_end.begin(), line_end.end(), place + size);
+      used_ += size + line_end.size();
+    } else {
+      std::array<char, size> text;
+      fill(text.data());
+      write_line_through(std::string_view(text.data(), size));
+    }
+  }
+
   // Writes out whatever complete lines the buffer holds.
   void write_out();
 
