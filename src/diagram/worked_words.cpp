@@ -94,6 +94,11 @@ constexpr std::array<pair, 21> notes{{
     {"En büyük sehim y = {1} mm, x = {0} m'de", "Largest deflection y = {1} mm at x = {0} m"},
 }};
 
+// The zero brackets of a single point, in the singular.
+constexpr pair one_zero_bracket{
+    "x_b, {list} noktasının solundadır: bu noktanın parantezi sıfırdır.",
+    "x_b lies left of {list}: the bracket of that point is zero."};
+
 constexpr std::array<pair, 3> supports{{
     {"sabit mafsal", "pin"},
     {"kayıcı mesnet", "roller"},
@@ -127,6 +132,9 @@ std::string_view step_title(language lang, step_kind kind) {
 }
 
 std::string_view note_text(language lang, const note& n) {
+  if (n.kind == note_kind::zero_brackets && n.args.size() == 1) {
+    return one_zero_bracket[column(lang)];
+  }
   return notes[static_cast<std::size_t>(n.kind)][column(lang)];
 }
 

@@ -157,6 +157,32 @@ TEST_F(WorkedDocuments, TextStaysWithinEightyColumns) {
   }
 }
 
+// The note on the brackets right of x_b agrees in number with its points.
+TEST_F(WorkedDocuments, ZeroBracketsAgreeInNumberWithTheirPoints) {
+  struct row {
+    const char* input;  // under the source folder
+    const char* lang;
+    const char* sentence;
+  };
+  const row rows[] = {
+      {"tests/diagram/cases/readme-example.txt", "tr",
+       "x_b, 4 noktasının solundadır: bu noktanın parantezi sıfırdır."},
+      {"tests/diagram/cases/readme-example.txt", "en",
+       "x_b lies left of 4: the bracket of that point is zero."},
+      {"examples/two-span.toml", "tr",
+       "x_b, 4, 5, 7, 8 noktalarının solundadır: bu noktaların parantezleri sıfırdır."},
+      {"examples/two-span.toml", "en",
+       "x_b lies left of 4, 5, 7, 8: the brackets of those points are zero."},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.input) + " " + r.lang);
+    const finished got = run(KIRIS_DIAGRAM_BINARY,
+                             {(source / r.input).string(), "--format", "text", "--lang", r.lang});
+    EXPECT_EQ(got.ending, "exit status 0") << got.err;
+    EXPECT_NE(got.out.find(r.sentence), std::string::npos) << got.out;
+  }
+}
+
 TEST_F(WorkedDocuments, HtmlIsWellFormedAndStandalone) {
   ASSERT_STRNE(KIRIS_XMLLINT, "") << "xmllint is needed (libxml2-utils)";
   for (const std::string& input : inputs()) {
