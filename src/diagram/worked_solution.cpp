@@ -670,7 +670,8 @@ class builder {
                   bracket_values(2, x, true), result(eiv)},
                  "kN·m³");
     if (!right.empty()) {
-      add_note(note_kind::zero_brackets, std::move(right));
+      const note_kind kind = right.size() == 1 ? note_kind::zero_bracket : note_kind::zero_brackets;
+      add_note(kind, std::move(right));
     }
     add_equation(
         {call("y", data_number(x)),

@@ -46,6 +46,7 @@ enum class note_kind {
   system,               // the whole linear system, then its solution
   kiris_c,              // c of kiris is the value above
   kiris_y,              // y of kiris is the value above
+  zero_bracket,         // args: the one point right of x_b, whose bracket is 0
   zero_brackets,        // args: the points right of x_b, whose brackets are 0
   x_b_outside,          // args: x_b
   shear_zero,           // args: x, M, segment from, to

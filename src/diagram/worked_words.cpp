@@ -45,7 +45,7 @@ constexpr std::array<pair, 11> titles{{
     {"Sonuçlar", "Results"},
 }};
 
-constexpr std::array<pair, 21> notes{{
+constexpr std::array<pair, 22> notes{{
     {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
      "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
      "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
@@ -81,6 +81,8 @@ constexpr std::array<pair, 21> notes{{
     {"kiris'in c değeri budur: sol mesnetteki dönme, mrad.",
      "This is kiris's c: the slope at the left support, in mrad."},
     {"kiris'in y değeri budur.", "This is kiris's y."},
+    {"x_b, {list} noktasının solundadır: bu noktanın parantezi sıfırdır.",
+     "x_b lies left of {list}: the bracket of that point is zero."},
     {"x_b, {list} noktalarının solundadır: bu noktaların parantezleri sıfırdır.",
      "x_b lies left of {list}: the brackets of those points are zero."},
     {"x_b = {0} m kirişin dışındadır; orada sehim verilmez.",
@@ -93,11 +95,6 @@ constexpr std::array<pair, 21> notes{{
      "θ = 0 at x = {0} m (in the segment {2} m ≤ x ≤ {3} m): largest deflection y = {1} mm"},
     {"En büyük sehim y = {1} mm, x = {0} m'de", "Largest deflection y = {1} mm at x = {0} m"},
 }};
-
-// The zero brackets of a single point, in the singular.
-constexpr pair one_zero_bracket{
-    "x_b, {list} noktasının solundadır: bu noktanın parantezi sıfırdır.",
-    "x_b lies left of {list}: the bracket of that point is zero."};
 
 constexpr std::array<pair, 3> supports{{
     {"sabit mafsal", "pin"},
@@ -132,9 +129,6 @@ std::string_view step_title(language lang, step_kind kind) {
 }
 
 std::string_view note_text(language lang, const note& n) {
-  if (n.kind == note_kind::zero_brackets && n.args.size() == 1) {
-    return one_zero_bracket[column(lang)];
-  }
   return notes[static_cast<std::size_t>(n.kind)][column(lang)];
 }
 
