@@ -27,8 +27,10 @@ std::string skipped(std::string line, std::string_view problem) {
 
 }  // namespace
 
-int draw_cases(case_source& cases, case_writer& writer, int only_case, std::FILE* errors) {
+drawing_outcome draw_cases(case_source& cases, case_writer& writer, int only_case,
+                           std::FILE* errors) {
   int status = status_all_drawn;
+  int drawn = 0;
   beam b;
   writer.begin();
   int number = 0;
@@ -89,13 +91,14 @@ int draw_cases(case_source& cases, case_writer& writer, int only_case, std::FILE
     }
     const beam_summary summary = summarize(*solved.solution, b.x_b);
     writer.write_case({number, b, *solved.solution, summary});
+    ++drawn;
   }
   if (!found && status == status_all_drawn) {
     report(errors, cases.name() + ": there is no case " + std::to_string(only_case) +
                        ", the input holds " + std::to_string(number));
     status = status_case_skipped;
   }
-  return status;
+  return {status, drawn};
 }
 
 }  // namespace kiris::diagram

@@ -19,6 +19,7 @@
 #include "diagram/json_writer.h"
 #include "diagram/options.h"
 #include "diagram/output_file.h"
+#include "diagram/same_file.h"
 #include "diagram/svg_writer.h"
 #include "diagram/text_writer.h"
 
@@ -142,6 +143,13 @@ int main(int argc, char** argv) {
     const bool beam_file = is_beam_file(path, options.input);
     inputs.push_back([path, beam_file] { return std::make_unique<opened_input>(path, beam_file); });
   }
+  // Replacing an input would lose it before it is read, whatever the run.
+  if (!options.output.empty()) {
+    if (const auto input = input_at_output(paths, options.output)) {
+      return fail("cannot write " + options.output + ": it is also read as " + *input,
+                  status_usage);
+    }
+  }
   std::string error;
   output_file output(options.output);
   if (!output.open(error)) {
@@ -177,7 +185,8 @@ int main(int argc, char** argv) {
       break;
   }
   input_sequence cases(std::move(inputs));
-  int status = draw_cases(cases, *writer, options.only_case, stderr);
+  const drawing_outcome drawn = draw_cases(cases, *writer, options.only_case, stderr);
+  int status = drawn.status;
   if (const auto failure = cases.read_failure()) {
     // What was read may be only part of the input. A file to be replaced
     // is left as it was; what cannot be taken back, standard output or a
@@ -186,6 +195,11 @@ int main(int argc, char** argv) {
     if (output.replaces_file()) {
       return status;
     }
+  }
+  // Nothing drawn because nothing could be: an empty document is no better
+  // than the old one. An input without cases still gets its empty document.
+  if (drawn.cases == 0 && status != status_all_drawn && output.replaces_file()) {
+    return status;
   }
   const bool finished = writer->finish();
   if (out.failed()) {

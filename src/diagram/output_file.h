@@ -15,10 +15,11 @@ std::FILE* open_spool(std::string& folder, std::string& error);
 
 // A regular file is written under a fresh name of its own, created
 // exclusively beside it, with the old file's mode, and renamed over it by
-// commit(); a symbolic link's target is replaced and the link kept. The
-// temporary is removed on every failure and when SIGINT, SIGTERM or SIGHUP
-// ends the program. Anything else that can be written (a terminal, a pipe,
-// a FIFO, a device, /dev/stdout) cannot be replaced and is written directly.
+// commit(); a symbolic link's target is replaced and the link kept, unless
+// another user planted it in a sticky folder open to all. The temporary is
+// removed on every failure and when any signal that can be caught ends the
+// program. Anything else that can be written (a terminal, a pipe, a FIFO, a
+// device, /dev/stdout) cannot be replaced and is written directly.
 class output_file {
  public:
   // An empty path is standard output.

@@ -7,18 +7,41 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace kiris::diagram {
 
 namespace {
 
-constexpr std::array removal_signals{SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the program: the temporary must
+// not outlive it. SIGKILL cannot be caught, and SIGSTOP only stops.
+constexpr std::array ending_signals{
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+    SIGFPE,    SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+    SIGXCPU,   SIGXFSZ, SIGSYS,  SIGPROF, SIGIO,   SIGPWR,  SIGVTALRM,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+// The real-time signals end the program too; their range is known only
+// when the program runs.
+template <typename Action>
+void for_each_removal_signal(Action action) {
+  for (const int number : ending_signals) {
+    action(number);
+  }
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) {
+    action(number);
+  }
+}
 
 // The temporary that a signal removes. The handler looks at the name only
 // while `armed`; both change only while the removal signals are blocked,
@@ -38,9 +61,7 @@ extern "C" void remove_pending(int signal_number) {
 sigset_t removal_set() {
   sigset_t set;
   sigemptyset(&set);
-  for (const int number : removal_signals) {
-    sigaddset(&set, number);
-  }
+  for_each_removal_signal([&](int number) { sigaddset(&set, number); });
   return set;
 }
 
@@ -64,19 +85,20 @@ void install_removal() {
     return;
   }
   installed = true;
-  for (const int number : removal_signals) {
+  const sigset_t set = removal_set();
+  for_each_removal_signal([&](int number) {
     struct sigaction before {};
     sigaction(number, nullptr, &before);
     // A signal ignored on purpose (nohup) stays ignored.
     if (before.sa_handler == SIG_IGN) {
-      continue;
+      return;
     }
     struct sigaction removal {};
     removal.sa_handler = remove_pending;
-    removal.sa_mask = removal_set();
+    removal.sa_mask = set;
     removal.sa_flags = static_cast<int>(SA_RESETHAND);
     sigaction(number, &removal, nullptr);
-  }
+  });
 }
 
 std::string folder_of(const std::string& path) {
@@ -101,6 +123,27 @@ bool in_proc(const std::string& link) {
   }
   const std::string_view real(folder.data());
   return real == "/proc" || real.starts_with("/proc/");
+}
+
+// A link in a sticky folder that anyone may write, such as /tmp, is
+// followed only when it is the user's or the folder owner's, as the kernel
+// follows one for open when fs.protected_symlinks is set: another user's
+// link planted there must not choose the file that is replaced. False,
+// with errno set, when the link may not be followed.
+bool may_follow(const std::string& link, const struct stat& link_status) {
+  if (link_status.st_uid == ::geteuid()) {
+    return true;
+  }
+  struct stat folder {};
+  if (::stat(folder_of(link).c_str(), &folder) != 0) {
+    return false;
+  }
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  if (shared && folder.st_uid != link_status.st_uid) {
+    errno = EACCES;
+    return false;
+  }
+  return true;
 }
 
 struct place {
@@ -132,6 +175,9 @@ bool find_place(std::string path, place& found) {
       errno = ELOOP;
       return false;
     }
+    if (!may_follow(path, status)) {
+      return false;
+    }
     if (in_proc(path)) {
       if (::stat(path.c_str(), &status) != 0) {
         return false;
@@ -159,6 +205,19 @@ bool find_place(std::string path, place& found) {
   }
 }
 
+// The temporary's name, for mkstemp: the target's with a dot before it and
+// six characters after, the target's cut short where that would make a
+// name longer than the folder takes.
+std::string temporary_pattern(const std::string& target) {
+  constexpr std::string_view suffix = ".XXXXXX";
+  const std::string folder = folder_of(target);
+  const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const std::size_t longest = most > 0 ? static_cast<std::size_t>(most) : NAME_MAX;
+  std::string base = base_of(target);
+  base.resize(std::min(base.size(), longest - std::min(longest, 1 + suffix.size())));
+  return folder + "/." + base + std::string(suffix);
+}
+
 mode_t file_creation_mask() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -171,18 +230,23 @@ std::FILE* open_spool(std::string& folder, std::string& error) {
   const char* const from_environment = std::getenv("TMPDIR");
   folder = from_environment != nullptr && *from_environment != '\0' ? from_environment : "/tmp";
   std::string name = folder + "/kiris-diagram-XXXXXX";
-  const int descriptor = ::mkstemp(name.data());
+  int descriptor = -1;
+  {
+    // Nameless from the start: no signal or failure can leave it behind.
+    const removal_signals_blocked blocked;
+    descriptor = ::mkstemp(name.data());
+    if (descriptor >= 0) {
+      ::unlink(name.c_str());
+    }
+  }
   std::FILE* const spool = descriptor < 0 ? nullptr : ::fdopen(descriptor, "w+b");
   if (spool == nullptr) {
     error = "cannot create a temporary file in " + folder + ": " + std::strerror(errno);
     if (descriptor >= 0) {
       ::close(descriptor);
-      ::unlink(name.c_str());
     }
     return nullptr;
   }
-  // Nameless from the start: no signal or failure can leave it behind.
-  ::unlink(name.c_str());
   return spool;
 }
 
@@ -238,7 +302,7 @@ bool output_file::open(std::string& error) {
   if (found.exists && ::access(found.path.c_str(), W_OK) != 0) {
     return failed(errno);
   }
-  const std::string name = folder_of(found.path) + "/." + base_of(found.path) + ".XXXXXX";
+  const std::string name = temporary_pattern(found.path);
   if (name.size() >= pending_name.size()) {
     return failed(ENAMETOOLONG);
   }

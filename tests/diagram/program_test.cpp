@@ -3,6 +3,7 @@
 // all, and drawing well-formed SVG in both languages.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -658,6 +659,23 @@ TEST_F(DiagramProgram, ReplacesARegularFileSafelyAndWritesAnythingElseDirectly) 
          EXPECT_TRUE(fs::is_symlink(f / "out.json.part"));
        },
        {"out.json", "victim", "out.json.part"}},
+      {"a new name of 248 bytes, too long for a temporary of the name and more",
+       [](const fs::path& f) { return (f / std::string(248, 'n')).string(); },
+       [&](const fs::path& f, const finished& r, const std::string&) {
+         ended_well(r);
+         holds_document(f / std::string(248, 'n'));
+       },
+       {std::string(248, 'n')}},
+      {"an old file whose name is 255 bytes, the longest a name may be",
+       [&](const fs::path& f) {
+         old_file(f / std::string(255, 'o'), 0640);
+         return (f / std::string(255, 'o')).string();
+       },
+       [&](const fs::path& f, const finished& r, const std::string&) {
+         ended_well(r);
+         holds_document(f / std::string(255, 'o'));
+       },
+       {std::string(255, 'o')}},
       {"a character device (as root a private node, else /dev/null) stays a device",
        [](const fs::path& f) {
          if (::geteuid() != 0) {
@@ -728,6 +746,7 @@ struct output_failure {
   std::vector<std::string> arguments;  // before the input file
   const char* ending;
   std::string message;  // the whole of standard error
+  fs::path standard_input{};
 };
 
 // The place is checked before anything is read; a write that fails later
@@ -744,7 +763,36 @@ TEST_F(DiagramProgram, NamesTheFileAndTheReasonWhenTheDocumentCannotBeWritten) {
   }
   const std::string named_folder = path("folder").string();
   const std::string missing = path("no-such-folder/out.svg").string();
+  const fs::path input = answers(example);
+  const std::string beam = path("beam.toml").string();
+  write_file(beam, "length = 6\nE = 200\nI = 8e-5\n");
+  fs::create_symlink("answers.txt", path("link.txt"));
+  fs::create_hard_link(input, path("hard.txt"));
+  auto is_input = [](const std::string& output, const std::string& read) {
+    return "kiris-diagram: cannot write " + output + ": it is also read as " + read + "\n";
+  };
   const std::vector<output_failure> rows{
+      {"-o names the answers file read",
+       {"-o", input.string()},
+       "exit status 2",
+       is_input(input.string(), input.string())},
+      {"-o names the beam file read, with an answers file after it",
+       {"-o", beam, beam},
+       "exit status 2",
+       is_input(beam, beam)},
+      {"-o names a symbolic link to the input",
+       {"-o", path("link.txt").string()},
+       "exit status 2",
+       is_input(path("link.txt").string(), input.string())},
+      {"-o names a hard link to the input",
+       {"-o", path("hard.txt").string()},
+       "exit status 2",
+       is_input(path("hard.txt").string(), input.string())},
+      {"-o names the file that standard input reads",
+       {"-o", path("hard.txt").string(), "-"},
+       "exit status 2",
+       is_input(path("hard.txt").string(), "standard input"),
+       input},
       {"-o names a folder",
        {"-o", named_folder},
        "exit status 2",
@@ -762,12 +810,11 @@ TEST_F(DiagramProgram, NamesTheFileAndTheReasonWhenTheDocumentCannotBeWritten) {
        "exit status 1",
        "kiris-diagram: cannot write " + full + ": No space left on device\n"},
   };
-  const fs::path input = answers(example);
   for (const output_failure& row : rows) {
     SCOPED_TRACE(row.why);
     std::vector<std::string> arguments = row.arguments;
     arguments.push_back(input.string());
-    const finished r = diagram(arguments);
+    const finished r = diagram(arguments, row.standard_input);
     EXPECT_EQ(r.ending, row.ending);
     EXPECT_EQ(r.err, row.message);
     EXPECT_EQ(r.out, "");
@@ -779,10 +826,70 @@ TEST_F(DiagramProgram, NamesTheFileAndTheReasonWhenTheDocumentCannotBeWritten) {
   EXPECT_EQ(child.wait_for_end(test_clock::now() + std::chrono::seconds(60)), "exit status 1");
   EXPECT_EQ(read_file(path("stderr")),
             "kiris-diagram: cannot write standard output: No space left on device\n");
-  EXPECT_EQ(leftovers(folder(), {"folder", "old.svg", "full", "answers.txt", "stdout", "stderr"}),
+  EXPECT_EQ(leftovers(folder(), {"folder", "old.svg", "full", "answers.txt", "stdout", "stderr",
+                                 "beam.toml", "link.txt", "hard.txt"}),
             std::vector<std::string>{});
   EXPECT_TRUE(S_ISCHR(status_of(full, false).st_mode));
   EXPECT_EQ(read_file(path("old.svg")), "old");
+  EXPECT_EQ(read_file(input), example);
+  EXPECT_EQ(read_file(beam), "length = 6\nE = 200\nI = 8e-5\n");
+}
+
+struct planted_link {
+  const char* why;
+  mode_t folder_mode;
+  uid_t folder_owner;
+  uid_t link_owner;
+  bool followed;
+};
+
+// In a sticky folder that anyone may write, another user can plant a link
+// where a root-only file is expected; it is followed only as the kernel's
+// protection of such links would let open follow it: when it belongs to
+// the user or to the folder's owner.
+TEST_F(DiagramProgram, FollowsALinkInAStickyFolderOnlyAsTheKernelWould) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "giving a link to another user needs root";
+  }
+  constexpr uid_t other = 4321;
+  constexpr uid_t third = 4322;
+  const fs::path input = answers(example);
+  const finished expected = diagram({"--format", "json", input.string()});
+  ASSERT_EQ(expected.ending, "exit status 0") << expected.err;
+  const std::vector<planted_link> rows{
+      {"another user's link in a sticky folder open to all", 01777, 0, other, false},
+      {"a link of a third user in another user's sticky folder", 01777, other, third, false},
+      {"the folder owner's link", 01777, other, other, true},
+      {"the user's own link in another user's folder", 01777, other, 0, true},
+      {"another user's link in a folder open to all but not sticky", 0777, 0, other, true},
+      {"another user's link in a sticky folder only its group may write", 01775, 0, other, true},
+  };
+  for (const planted_link& row : rows) {
+    SCOPED_TRACE(row.why);
+    const fs::path place = path("place");
+    fs::remove_all(place);
+    fs::create_directories(place / "shared");
+    const fs::path secret = place / "secret";
+    write_file(secret, "root's own");
+    ::chmod(secret.c_str(), 0600);
+    const fs::path link = place / "shared" / "out.json";
+    fs::create_symlink("../secret", link);
+    ASSERT_EQ(::lchown(link.c_str(), row.link_owner, row.link_owner), 0);
+    ASSERT_EQ(::chown((place / "shared").c_str(), row.folder_owner, row.folder_owner), 0);
+    ASSERT_EQ(::chmod((place / "shared").c_str(), row.folder_mode), 0);
+    const finished r = diagram({"--format", "json", input.string(), "-o", link.string()});
+    if (row.followed) {
+      EXPECT_EQ(r.ending, "exit status 0") << r.err;
+      EXPECT_EQ(read_file(secret), expected.out);
+    } else {
+      EXPECT_EQ(r.ending, "exit status 2");
+      EXPECT_EQ(r.err, "kiris-diagram: cannot write " + link.string() + ": Permission denied\n");
+      EXPECT_EQ(read_file(secret), "root's own");
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(leftovers(place, {"secret", "shared"}), std::vector<std::string>{});
+    EXPECT_EQ(leftovers(place / "shared", {"out.json"}), std::vector<std::string>{});
+  }
 }
 
 // TMPDIR for the children of one test.
@@ -827,12 +934,63 @@ TEST_F(DiagramProgram, SpoolsTheDrawingInTmpdirAndNamesItWhenItCannot) {
   EXPECT_FALSE(fs::exists(path("out.svg")));
 }
 
+// No core file for the children of one test: one would be left in the
+// folder beside the temporary that must be gone.
+class no_core_files {
+ public:
+  no_core_files() {
+    ::getrlimit(RLIMIT_CORE, &before_);
+    rlimit none = before_;
+    none.rlim_cur = 0;
+    EXPECT_EQ(::setrlimit(RLIMIT_CORE, &none), 0);
+  }
+  no_core_files(const no_core_files&) = delete;
+  no_core_files& operator=(const no_core_files&) = delete;
+  ~no_core_files() { ::setrlimit(RLIMIT_CORE, &before_); }
+
+ private:
+  rlimit before_{};
+};
+
+struct ending_signal {
+  int number;
+  const char* why;
+};
+
 // The program waits on a pipe with no answers yet, its temporary open; a
-// signal that ends it must take the temporary along.
+// signal that ends it must take the temporary along. SIGKILL cannot.
 TEST_F(DiagramProgram, RemovesItsTemporaryWhenASignalEndsIt) {
+  const no_core_files no_cores;
   const fs::path target = path("out.svg");
-  for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(number);
+  const std::vector<ending_signal> rows{
+      {SIGINT, "Ctrl-C"},
+      {SIGTERM, "kill's default"},
+      {SIGHUP, "the terminal closed"},
+      {SIGQUIT, "Ctrl-\\, which also dumps core"},
+      {SIGUSR1, "a user signal, whose default ends the program"},
+      {SIGUSR2, "the other user signal"},
+      {SIGALRM, "an alarm set by whoever started it"},
+      {SIGXFSZ, "a file size limit reached"},
+      {SIGXCPU, "a processor time limit reached"},
+      {SIGSEGV, "a fault, as another process sends it"},
+      {SIGABRT, "abort"},
+      {SIGBUS, "a bus error"},
+      {SIGFPE, "an arithmetic fault"},
+      {SIGILL, "an illegal instruction"},
+      {SIGTRAP, "a trap"},
+      {SIGSYS, "a bad system call"},
+      {SIGPIPE, "a pipe with no reader"},
+      {SIGVTALRM, "a virtual timer"},
+      {SIGPROF, "a profiling timer"},
+      {SIGIO, "input ready, asked for by no one"},
+      {SIGPWR, "the power failing"},
+      {SIGSTKFLT, "a coprocessor stack fault"},
+      {SIGRTMIN, "the first real-time signal"},
+      {SIGRTMAX, "the last real-time signal"},
+  };
+  for (const ending_signal& row : rows) {
+    const int number = row.number;
+    SCOPED_TRACE(std::to_string(number) + ": " + row.why);
     write_file(target, "the old drawing");
     pipe_ends input = make_pipe();
     const auto out = open_file(path("stdout").string(), O_WRONLY | O_CREAT | O_TRUNC);
@@ -921,6 +1079,57 @@ TEST_F(DiagramProgram, ClosesTheDocumentAfterAReadError) {
   EXPECT_EQ(folder_input.out, "");
   EXPECT_EQ(folder_input.err,
             "kiris-diagram: cannot read " + folder().string() + ": Is a directory\n");
+}
+
+struct undrawable_run {
+  const char* why;
+  std::string name;
+  std::string text;
+  std::vector<std::string> options;
+  const char* ending;
+  bool replaced;  // whether the old drawing gives way
+};
+
+// A run that could draw no case at all leaves the old drawing; one that
+// read no case because there was none writes the empty document it asked
+// for.
+TEST_F(DiagramProgram, LeavesTheOldFileWhenNoCaseCouldBeDrawn) {
+  std::string spoilt = example;
+  spoilt.replace(0, 1, "-4");
+  const std::vector<undrawable_run> rows{
+      {"a beam file that does not parse", "beam.toml", "length = [\n", {}, "exit status 1", false},
+      {"a beam file no support holds",
+       "beam.toml",
+       "length = 6\nE = 200\nI = 8e-5\n",
+       {},
+       "exit status 1",
+       false},
+      {"answers whose only case is no beam", "answers.txt", spoilt, {}, "exit status 1", false},
+      {"a case asked for that is not there",
+       "answers.txt",
+       example,
+       {"--case", "2"},
+       "exit status 1",
+       false},
+      {"an empty answers file", "answers.txt", "", {}, "exit status 0", true},
+  };
+  const fs::path target = path("beam.svg");
+  for (const undrawable_run& row : rows) {
+    SCOPED_TRACE(row.why);
+    write_file(target, "the old drawing");
+    const fs::path input = answers(row.text, row.name);
+    std::vector<std::string> arguments = row.options;
+    arguments.insert(arguments.end(), {input.string(), "-o", target.string()});
+    const finished r = diagram(arguments);
+    EXPECT_EQ(r.ending, row.ending) << r.err;
+    if (row.replaced) {
+      EXPECT_TRUE(read_file(target).ends_with("</svg>\n"));
+    } else {
+      EXPECT_EQ(read_file(target), "the old drawing");
+    }
+    EXPECT_EQ(leftovers(folder(), {"beam.svg", "beam.toml", "answers.txt", "stdout", "stderr"}),
+              std::vector<std::string>{});
+  }
 }
 
 // A cantilever with a tip load, in ten lines.

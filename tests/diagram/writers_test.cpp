@@ -97,7 +97,7 @@ run_result run(std::vector<load_case> cases, int only_case, std::string bad_end,
   text_output out(document.get());
   Writer writer(out, extra...);
   listed_cases source(std::move(cases), std::move(bad_end));
-  const int status = draw_cases(source, writer, only_case, errors.get());
+  const int status = draw_cases(source, writer, only_case, errors.get()).status;
   EXPECT_TRUE(writer.finish());
   return {status, document.text(), errors.text()};
 }

@@ -1,0 +1,62 @@
+// Two names are the same file when they lead to one device and inode (one
+// volume and file index on Windows), links followed: a hard link or a
+// symbolic one is caught as surely as the name itself.
+#include "diagram/same_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace kiris::diagram {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool is_standard_input(const fs::path& output) {
+#ifdef _WIN32
+  // Standard input has no name of its own: the one its handle leads to.
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdin)));
+  std::wstring name(32768, L'\0');
+  const DWORD length =
+      GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), 0);
+  if (length == 0 || length >= name.size()) {
+    return false;
+  }
+  name.resize(length);
+  std::error_code failure;
+  return fs::equivalent(fs::path(name), output, failure);
+#else
+  struct stat input {};
+  struct stat written {};
+  return ::fstat(fileno(stdin), &input) == 0 && ::stat(output.c_str(), &written) == 0 &&
+         input.st_dev == written.st_dev && input.st_ino == written.st_ino;
+#endif
+}
+
+}  // namespace
+
+std::optional<std::string> input_at_output(const std::vector<std::string>& inputs,
+                                           const std::string& output) {
+  std::error_code failure;
+  if (!fs::is_regular_file(fs::status(output, failure))) {
+    return std::nullopt;
+  }
+  for (const std::string& input : inputs) {
+    const bool same =
+        input == "-" ? is_standard_input(output) : fs::equivalent(input, output, failure);
+    if (same) {
+      return input == "-" ? "standard input" : input;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace kiris::diagram
