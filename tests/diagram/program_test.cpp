@@ -961,7 +961,6 @@ struct ending_signal {
 // signal that ends it must take the temporary along. SIGKILL cannot.
 TEST_F(DiagramProgram, RemovesItsTemporaryWhenASignalEndsIt) {
   const no_core_files no_cores;
-  const fs::path target = path("out.svg");
   const std::vector<ending_signal> rows{
       {SIGINT, "Ctrl-C"},
       {SIGTERM, "kill's default"},
@@ -991,6 +990,10 @@ TEST_F(DiagramProgram, RemovesItsTemporaryWhenASignalEndsIt) {
   for (const ending_signal& row : rows) {
     const int number = row.number;
     SCOPED_TRACE(std::to_string(number) + ": " + row.why);
+    // A folder each: a temporary one signal leaves cannot pass for the next's.
+    const fs::path place = path("signal-" + std::to_string(number));
+    fs::create_directory(place);
+    const fs::path target = place / "out.svg";
     write_file(target, "the old drawing");
     pipe_ends input = make_pipe();
     const auto out = open_file(path("stdout").string(), O_WRONLY | O_CREAT | O_TRUNC);
@@ -999,14 +1002,14 @@ TEST_F(DiagramProgram, RemovesItsTemporaryWhenASignalEndsIt) {
     input.read_end.reset();
     ASSERT_TRUE(write_all(input.write_end.get(), example));
     const auto deadline = test_clock::now() + std::chrono::seconds(30);
-    while (leftovers(folder(), {"out.svg", "stdout"}).empty() && test_clock::now() < deadline) {
+    while (leftovers(place, {"out.svg"}).empty() && test_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ASSERT_EQ(leftovers(folder(), {"out.svg", "stdout"}).size(), 1U) << "no temporary appeared";
+    ASSERT_EQ(leftovers(place, {"out.svg"}).size(), 1U) << "no temporary appeared";
     child.send_signal(number);
     EXPECT_TRUE(child.wait_for_end(test_clock::now() + std::chrono::seconds(30))
                     .starts_with("killed by signal " + std::to_string(number) + " "));
-    EXPECT_EQ(leftovers(folder(), {"out.svg", "stdout"}), std::vector<std::string>{});
+    EXPECT_EQ(leftovers(place, {"out.svg"}), std::vector<std::string>{});
     EXPECT_EQ(read_file(target), "the old drawing");
   }
 }
