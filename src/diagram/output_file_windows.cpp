@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -43,12 +44,39 @@ std::string system_message(DWORD code) {
   return std::system_category().message(static_cast<int>(code));
 }
 
+// Every signal the C runtime raises whose default ends the program.
+constexpr std::array removal_signals{SIGINT, SIGTERM, SIGBREAK, SIGABRT, SIGSEGV, SIGFPE, SIGILL};
+
+// A name a folder holds is at most this many UTF-16 units long.
+constexpr std::size_t longest_name = 255;
+
+// Creates a file of `stem` and a random number in `folder`, exclusively,
+// so no name that is there already is ever opened: the descriptor, or -1
+// with errno set. The name is cut so that it fits where the stem would.
+int create_unique(const fs::path& folder, const std::wstring& stem, int flags, fs::path& name) {
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::wstring number = L"." + std::to_wstring(random() >> 16);
+    const std::wstring cut = stem.substr(0, longest_name - std::min(longest_name, number.size()));
+    name = folder / (cut + number);
+    const int descriptor = _wopen(
+        name.c_str(), flags | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (descriptor >= 0 || errno != EEXIST) {
+      return descriptor;
+    }
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 }  // namespace
 
 std::FILE* open_spool(std::string& folder, std::string& error) {
   // The C runtime's tmpfile writes to the root of the drive, where a user
   // may not create files; the temporary folder (TMP, TEMP) is the user's.
-  // "D" deletes the file when it is closed.
+  // Windows deletes an _O_TEMPORARY file when it is closed, or when the
+  // program ends, however it ends.
   std::error_code failure;
   const fs::path place = fs::temp_directory_path(failure);
   if (failure) {
@@ -56,10 +84,15 @@ std::FILE* open_spool(std::string& folder, std::string& error) {
     return nullptr;
   }
   folder = place.string();
-  const fs::path name = place / ("kiris-diagram-" + std::to_string(_getpid()) + ".spool");
-  std::FILE* const spool = _wfopen(name.c_str(), L"w+bTD");
+  fs::path name;
+  const int descriptor = create_unique(place, L"kiris-diagram-" + std::to_wstring(_getpid()),
+                                       _O_RDWR | _O_TEMPORARY, name);
+  std::FILE* const spool = descriptor < 0 ? nullptr : _fdopen(descriptor, "w+b");
   if (spool == nullptr) {
     error = "cannot create a temporary file in " + folder + ": " + std::strerror(errno);
+    if (descriptor >= 0) {
+      _close(descriptor);
+    }
   }
   return spool;
 }
@@ -103,31 +136,21 @@ bool output_file::open(std::string& error) {
     return stream_ != nullptr || failed(std::strerror(errno));
   }
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::random_device seed;
-  std::mt19937_64 random(seed());
-  int descriptor = -1;
-  for (int attempt = 0; descriptor < 0 && attempt < 100; ++attempt) {
-    const fs::path name =
-        folder / (L"." + target.filename().wstring() + L"." + std::to_wstring(random() >> 16));
-    descriptor = _wopen(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                        _S_IREAD | _S_IWRITE);
-    if (descriptor >= 0) {
-      temporary_ = name.string();
-      const std::wstring wide = name.wstring();
-      if (wide.size() < pending_name.size()) {
-        std::wmemcpy(pending_name.data(), wide.c_str(), wide.size() + 1);
-        pending_descriptor = descriptor;
-      }
-    } else if (errno != EEXIST) {
-      return failed(std::strerror(errno));
-    }
-  }
+  fs::path name;
+  const int descriptor = create_unique(folder, L"." + target.filename().wstring(), _O_WRONLY, name);
   if (descriptor < 0) {
-    return failed(std::strerror(EEXIST));
+    return failed(std::strerror(errno));
+  }
+  temporary_ = name.string();
+  const std::wstring wide = name.wstring();
+  if (wide.size() < pending_name.size()) {
+    std::wmemcpy(pending_name.data(), wide.c_str(), wide.size() + 1);
+    pending_descriptor = descriptor;
   }
   target_ = target.string();
-  std::signal(SIGINT, remove_pending);
-  std::signal(SIGTERM, remove_pending);
+  for (const int number : removal_signals) {
+    std::signal(number, remove_pending);
+  }
   stream_ = _fdopen(descriptor, "wb");
   if (stream_ == nullptr) {
     const int error_number = errno;

@@ -101,6 +101,36 @@ if [ "$status" -ne 2 ] || ! cmp -s "$work/drawn.json" "$work/readme-example-json
   echo "FAIL: a missing input gave status $status or touched the output file" >&2
 fi
 
+# -o that is the input itself, by its name or another, is refused and the
+# input kept; a run that draws no case keeps the old file; a name of 255
+# characters, the longest, still gets its temporary beside it.
+refused() {  # what expected-status file-that-must-keep-its-bytes kept-copy arguments...
+  local what=$1 expected=$2 file=$3 copy=$4
+  shift 4
+  (cd "$work" && "$wine" "$exe" "$@" 2>/dev/null)
+  local status=$?
+  checks=$((checks + 1))
+  if [ "$status" -ne "$expected" ] || ! cmp -s "$file" "$copy"; then
+    failures=$((failures + 1))
+    echo "FAIL: $what gave status $status or changed the file" >&2
+  fi
+}
+cp "$work/readme-example-json.txt" "$work/self.txt"
+refused "-o naming the input" 2 "$work/self.txt" "$work/readme-example-json.txt" \
+  self.txt -o self.txt
+refused "-o naming the input by a longer path" 2 "$work/self.txt" \
+  "$work/readme-example-json.txt" self.txt -o ./self.txt
+printf 'length = [\n' >"$work/unparsed.toml"
+refused "a beam file that does not parse" 1 "$work/drawn.json" \
+  "$work/readme-example-json.native.out" --format json unparsed.toml -o drawn.json
+long=$(printf 'n%.0s' {1..255})
+(cd "$work" && "$wine" "$exe" --format json readme-example-json.txt -o "$long")
+same "-o with a name of 255 characters" "$work/$long" "$work/readme-example-json.native.out"
+(cd "$work" && "$wine" "$exe" --format html readme-example-json.txt -o drawn.html)
+(cd "$work" && "$native" --format html readme-example-json.txt -o drawn-native.html)
+same "html, whose drawings wait in two temporaries at once" "$work/drawn.html" \
+  "$work/drawn-native.html"
+
 # A name that begins with / is a file, never a Windows-style option.
 (cd "$work" && "$wine" "$exe" --format json "$work/readme-example-json.txt" >"$work/slash.out" \
   2>"$work/slash.err")
