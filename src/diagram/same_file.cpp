@@ -22,17 +22,24 @@ namespace fs = std::filesystem;
 
 bool is_standard_input(const fs::path& output) {
 #ifdef _WIN32
-  // Standard input has no name of its own: the one its handle leads to.
-  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdin)));
-  std::wstring name(32768, L'\0');
-  const DWORD length =
-      GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), 0);
-  if (length == 0 || length >= name.size()) {
+  // Standard input has no name to compare; its handle's volume and file
+  // index are what fs::equivalent compares for two names.
+  const auto input = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdin)));
+  BY_HANDLE_FILE_INFORMATION read{};
+  if (input == INVALID_HANDLE_VALUE || GetFileInformationByHandle(input, &read) == 0) {
     return false;
   }
-  name.resize(length);
-  std::error_code failure;
-  return fs::equivalent(fs::path(name), output, failure);
+  const HANDLE written =
+      CreateFileW(output.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (written == INVALID_HANDLE_VALUE) {
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION file{};
+  const bool found = GetFileInformationByHandle(written, &file) != 0;
+  CloseHandle(written);
+  return found && read.dwVolumeSerialNumber == file.dwVolumeSerialNumber &&
+         read.nFileIndexHigh == file.nFileIndexHigh && read.nFileIndexLow == file.nFileIndexLow;
 #else
   struct stat input {};
   struct stat written {};
