@@ -551,12 +551,11 @@ class builder {
 
   // Σ c·⟨at − a⟩^(n+raise)/(n+raise)! over the loads' terms, every load
   // counted, right of a jump at `at`; raise −1 is the shear.
-  double loads_bracket_sum(double at, int raise) const {
+  double loads_bracket_sum(int raise, double at) const {
     double total = 0;
     for (const sourced_term& t : s_.terms) {
-      const int m = t.term.n + raise;
-      if (t.source == term_source::load && m >= 0 && at >= t.term.a) {
-        total += t.term.c * std::pow(at - t.term.a, m) / factorial(m);
+      if (t.source == term_source::load && t.term.n + raise >= 0 && at >= t.term.a) {
+        total += t.term.c * std::pow(at - t.term.a, t.term.n + raise) / factorial(t.term.n + raise);
       }
     }
     return total;
@@ -570,15 +569,15 @@ class builder {
     const double length = b_.length;
     switch (row.kind) {
       case condition_kind::force_balance:
-        return -loads_bracket_sum(length, -1);
+        return -loads_bracket_sum(-1, length);
       case condition_kind::moment_balance:
-        return -(loads_bracket_sum(length, 0) - (length - row.x) * loads_bracket_sum(length, -1));
+        return -(loads_bracket_sum(0, length) - (length - row.x) * loads_bracket_sum(-1, length));
       case condition_kind::zero_deflection:
-        return -loads_bracket_sum(row.x, 2);
+        return -loads_bracket_sum(2, row.x);
       case condition_kind::zero_slope:
         break;
     }
-    return -loads_bracket_sum(row.x, 1);
+    return -loads_bracket_sum(1, row.x);
   }
 
   // What an unknown of the system comes to: the reaction as reported, a
