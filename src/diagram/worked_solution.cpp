@@ -29,8 +29,9 @@ double factorial(int n) {
 // to the shown last side: within one unit of its last digit (of its largest
 // term when that is 0), and when the reader puts in values found earlier,
 // which keep the digits they were shown with, within that unit and what
-// their rounding carries in.
-void settle_digits(equation& eq, const symbol_values& knowns) {
+// their rounding carries in (unless `carried` is false: values put in as
+// they are).
+void settle_digits(equation& eq, const symbol_values& knowns, bool carried) {
   if (eq.sides.size() < 2 || eq.sides.back().kind != node_kind::number) {
     return;
   }
@@ -48,7 +49,7 @@ void settle_digits(equation& eq, const symbol_values& knowns) {
       }
       const double unit =
           (last != 0 ? last_digit_unit(last) : last_digit_unit(largest_term(side, digits, used))) +
-          known_rounding(side, digits, used);
+          (carried ? known_rounding(side, digits, used) : 0);
       holds = !v || std::fabs(*v - last) <= unit;
     }
     if (holds) {
@@ -80,10 +81,17 @@ class builder {
     extremes();
     results();
     // Once every unknown is known, each equation takes the digits it needs.
+    // A determinate beam's conditions are where C₁ and C₂ come from: their
+    // terms must give the constants, so they hold with the constants in
+    // full, and the rounding of the constants shown after them excuses
+    // none of the terms'.
+    const symbol_values constants{{key_of(symbol("C", "1")), s_.c1},
+                                  {key_of(symbol("C", "2")), s_.c2}};
     for (step& st : out_.steps) {
+      const bool finds_constants = st.kind == step_kind::boundary && determinate();
       for (step_item& item : st.items) {
         if (auto* eq = std::get_if<equation>(&item)) {
-          settle_digits(*eq, out_.knowns);
+          settle_digits(*eq, finds_constants ? constants : out_.knowns, !finds_constants);
         }
       }
     }
@@ -541,6 +549,53 @@ class builder {
     return call("θ", symbol("x", support_letter(c.support)));
   }
 
+  // Σ c·⟨at − a⟩^(n+raise)/(n+raise)! over the loads' terms, every load
+  // counted, right of a jump at `at`; raise −1 is the shear.
+  double loads_bracket_sum(int raise, double at) const {
+    double total = 0;
+    for (const sourced_term& t : s_.terms) {
+      if (t.source == term_source::load && t.term.n + raise >= 0 && at >= t.term.a) {
+        total += t.term.c * std::pow(at - t.term.a, t.term.n + raise) / factorial(t.term.n + raise);
+      }
+    }
+    return total;
+  }
+
+  // A row's right-hand side, the loads' part moved over, from every load: a
+  // load that stands on a support is in it as in ΣF and M(x), so the row
+  // holds with the reactions the results give. ΣF is V = 0 right of the
+  // beam, ΣM about x0 is M − (L − x0)·V = 0 there.
+  double loads_side(const condition& row) const {
+    const double length = b_.length;
+    switch (row.kind) {
+      case condition_kind::force_balance:
+        return -loads_bracket_sum(-1, length);
+      case condition_kind::moment_balance:
+        return -(loads_bracket_sum(0, length) - (length - row.x) * loads_bracket_sum(-1, length));
+      case condition_kind::zero_deflection:
+        return -loads_bracket_sum(2, row.x);
+      case condition_kind::zero_slope:
+        break;
+    }
+    return -loads_bracket_sum(1, row.x);
+  }
+
+  // What an unknown of the system comes to: the reaction as reported, a
+  // load on its support included.
+  double unknown_value(const unknown& u) const {
+    switch (u.kind) {
+      case unknown_kind::force:
+        return s_.reactions[u.support].force;
+      case unknown_kind::moment:
+        return s_.reactions[u.support].moment.value_or(0);
+      case unknown_kind::c1:
+        return s_.c1;
+      case unknown_kind::c2:
+        break;
+    }
+    return s_.c2;
+  }
+
   void boundary() {
     begin(step_kind::boundary);
     add_note(note_kind::conditions, {});
@@ -568,16 +623,16 @@ class builder {
                   ? term(std::move(sym), coef < 0)
                   : term(product({operand(std::fabs(coef)), std::move(sym)}), coef < 0));
         }
-        add_equation({sum(std::move(parts)), operand(row.rhs)}, {}, condition_label(row));
+        add_equation({sum(std::move(parts)), operand(loads_side(row))}, {}, condition_label(row));
       }
-      for (std::size_t k = 0; k < system.unknowns.size(); ++k) {
-        const unknown& u = system.unknowns[k];
+      for (const unknown& u : system.unknowns) {
         const char* unit = u.kind == unknown_kind::force    ? unit_force
                            : u.kind == unknown_kind::moment ? unit_moment
                            : u.kind == unknown_kind::c1     ? unit_stiffness
                                                             : "kN·m³";
-        add_equation({unknown_symbol(u), result(system.solution[k])}, unit);
-        know(unknown_symbol(u), system.solution[k]);
+        const double value = unknown_value(u);
+        add_equation({unknown_symbol(u), result(value)}, unit);
+        know(unknown_symbol(u), value);
       }
       return;
     }

@@ -183,6 +183,66 @@ TEST_F(WorkedDocuments, ZeroBracketsAgreeInNumberWithTheirPoints) {
   }
 }
 
+// Beams small enough to work by hand, each with the lines its hand
+// calculation must show.
+TEST_F(WorkedDocuments, SmallBeamsShowTheirHandCalculation) {
+  const std::string propped_with_a_load_on_its_roller =
+      "title = \"Propped\"\nlength = 4\nE = 200\nI = 8e-5\n"
+      "[[support]]\nx = 0\nkind = \"fixed\"\n[[support]]\nx = 4\nkind = \"roller\"\n"
+      "[[load]]\nkind = \"point\"\nx = 2\nP = 10\n"
+      "[[load]]\nkind = \"point\"\nx = 4\nP = 6\n";
+  const std::string balanced_trapezoid =
+      "title = \"Balanced\"\nlength = 6\nE = 200\nI = 8e-5\n"
+      "[[support]]\nx = 0\nkind = \"pin\"\n[[support]]\nx = 6\nkind = \"roller\"\n"
+      "[[load]]\nkind = \"distributed\"\nfrom = 0\nto = 6\nw = [4, -4]\n";
+  const std::string cantilever =
+      "title = \"Cantilever\"\nlength = 2\nE = 200\nI = 8e-5\n"
+      "[[support]]\nx = 0\nkind = \"fixed\"\n"
+      "[[load]]\nkind = \"point\"\nx = 2\nP = 10\n";
+  struct row {
+    const char* reason;
+    std::string beam;
+    const char* format;
+    std::vector<std::string> lines;
+  };
+  const row rows[] = {
+      // P₁ at midspan gives R_B = 5·10/16 = 3.125, M_A = −3·10·4/16 = −7.5;
+      // P₂ on the roller goes into R_B whole, and the system holds it.
+      {"a point load on a support of an indeterminate beam is one of its loads",
+       propped_with_a_load_on_its_roller,
+       "text",
+       {"ΣF = R_A + R_B − 10 − 6 = 0", "ΣF: R_A + R_B = 16.00", "ΣM(0): M_A − 4.000·R_B = −44.00",
+        "R_A = 6.875 kN", "M_A = −7.500 kNm", "R_B = 9.125 kN", "Support reaction B: 9.125 kN"}},
+      // w = 4 − 4x/3: the rectangle 4·6 down at 3, the triangle 24 up at 4;
+      // R_B·6 = 72 − 96.
+      {"a trapezoid of no area is a rectangle and a triangle of opposite signs",
+       balanced_trapezoid,
+       "text",
+       {"W_1′ = 4·(6 − 0) = 24.00 kN", "W_1″ = (−4 − 4)/2·(6 − 0) = −24.00 kN",
+        "ΣF = R_A + R_B − 24.00 + 24.00 = 0", "R_B = (24.00·3.000 − 24.00·4.000)/6 = −4.000 kN",
+        "R_A = 24.00 − 24.00 + 4.000 = 4.000 kN"}},
+      // The wall holds P = 10 and the couple −P·L = −20.
+      {"a fixed support's moment is in kNm in the html results",
+       cantilever,
+       "html",
+       {"<tr><td>Support reaction A</td><td class=\"number\">0</td><td class=\"number\">10.00</td>"
+        "<td>kN</td></tr>",
+        "<tr><td>Support moment A</td><td class=\"number\">0</td><td class=\"number\">−20.00</td>"
+        "<td>kNm</td></tr>"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.reason);
+    const fs::path file = folder_ / "beam.toml";
+    std::ofstream(file, std::ios::binary) << r.beam;
+    const finished got =
+        run(KIRIS_DIAGRAM_BINARY, {file.string(), "--format", r.format, "--lang", "en"});
+    EXPECT_EQ(got.ending, "exit status 0") << got.err;
+    for (const std::string& line : r.lines) {
+      EXPECT_NE(got.out.find(line), std::string::npos) << line << "\nin\n" << got.out;
+    }
+  }
+}
+
 TEST_F(WorkedDocuments, HtmlIsWellFormedAndStandalone) {
   ASSERT_STRNE(KIRIS_XMLLINT, "") << "xmllint is needed (libxml2-utils)";
   for (const std::string& input : inputs()) {

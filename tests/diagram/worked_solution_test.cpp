@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -107,8 +108,10 @@ double carried_rounding(const math_node& side, int digits,
   return spread;
 }
 
-// A beam of random supports (cantilevers, propped cantilevers, overhangs,
-// fixed ends, several spans) and random loads of every kind.
+// A beam of random supports (cantilevers fixed at either end, propped
+// cantilevers, overhangs, fixed ends, several spans) and random loads of
+// every kind: point loads standing on supports among them, and trapezoids
+// of no area.
 beam random_beam(std::mt19937& random) {
   std::uniform_real_distribution<double> unit(0, 1);
   const auto rounded = [](double v) { return std::round(v * 100) / 100; };
@@ -117,7 +120,7 @@ beam random_beam(std::mt19937& random) {
   b.e = 200;
   b.i = 8e-5;
   b.x_b = rounded(b.length * unit(random));
-  switch (random() % 6) {
+  switch (random() % 7) {
     case 0:
       b.supports = {{0, support_kind::pin}, {b.length, support_kind::roller}};
       break;
@@ -134,6 +137,10 @@ beam random_beam(std::mt19937& random) {
     case 4:
       b.supports = {{0, support_kind::fixed}, {b.length, support_kind::fixed}};
       break;
+    case 5:
+      // Fixed where C₁ is not simply 0: the slope's condition has terms.
+      b.supports = {{b.length, support_kind::fixed}};
+      break;
     default:
       b.supports = {{0, support_kind::pin},
                     {rounded(b.length * (0.3 + 0.4 * unit(random))), support_kind::roller},
@@ -145,9 +152,12 @@ beam random_beam(std::mt19937& random) {
     load l;
     const double from = rounded(b.length * unit(random));
     switch (random() % 4) {
-      case 0:
-        l = {load_kind::point, from, from, rounded(40 * unit(random) - 10), 0};
+      case 0: {
+        // A third of them on a support, where the support takes them whole.
+        const double x = random() % 3 == 0 ? b.supports[random() % b.supports.size()].x : from;
+        l = {load_kind::point, x, x, rounded(40 * unit(random) - 10), 0};
         break;
+      }
       case 1:
         l = {load_kind::moment, from, from, rounded(30 * unit(random) - 15), 0};
         break;
@@ -157,7 +167,8 @@ beam random_beam(std::mt19937& random) {
           continue;
         }
         const double w1 = rounded(20 * unit(random) - 4);
-        const double w2 = random() % 3 == 0 ? w1 : rounded(20 * unit(random) - 4);
+        const auto shape = random() % 4;
+        const double w2 = shape == 0 ? w1 : shape == 1 ? -w1 : rounded(20 * unit(random) - 4);
         l = {load_kind::distributed, from, to, w1, w2};
         break;
       }
@@ -203,6 +214,11 @@ TEST(WorkedSolution, EveryEquationHoldsAtItsShownDigits) {
   for (const worked_case& c : cases()) {
     indeterminate += c.s.indeterminacy > 0 ? 1 : 0;
     for (const step& st : c.w.steps) {
+      // A determinate beam's conditions are where C₁ and C₂ come from: a
+      // reader checks them with the constants as they come out, not with
+      // their rounding shown later to excuse the terms'.
+      const bool finds_constants = st.kind == step_kind::boundary && c.s.indeterminacy == 0;
+      const std::map<std::string, double> constants{{"C_1", c.s.c1}, {"C_2", c.s.c2}};
       for (const step_item& item : st.items) {
         const auto* eq = std::get_if<equation>(&item);
         if (eq == nullptr || eq->sides.back().kind != node_kind::number) {
@@ -219,6 +235,12 @@ TEST(WorkedSolution, EveryEquationHoldsAtItsShownDigits) {
             const double unit =
                 last != 0 ? last_digit_unit(last) : last_digit_unit(term_scale(side, digits, {}));
             EXPECT_LE(std::fabs(*alone - last), unit) << *alone << " against " << last;
+          } else if (finds_constants) {
+            if (const std::optional<double> put_in = reader_value(side, digits, constants)) {
+              const double unit = last != 0 ? last_digit_unit(last)
+                                            : last_digit_unit(term_scale(side, digits, constants));
+              EXPECT_LE(std::fabs(*put_in - last), unit) << *put_in << " against " << last;
+            }
           } else if (const std::optional<double> put_in = reader_value(side, digits, c.w.knowns)) {
             // With values found earlier at their shown digits: within that
             // unit and what their rounding carries in.
@@ -235,6 +257,32 @@ TEST(WorkedSolution, EveryEquationHoldsAtItsShownDigits) {
   // Both kinds of beam were tried, in numbers that matter.
   EXPECT_GT(indeterminate, 100);
   EXPECT_LT(indeterminate, 300);
+}
+
+// A reaction the calculation finds is the one its results give: the
+// symbol has one value from the step that finds it to the table.
+TEST(WorkedSolution, EachReactionHasOneValue) {
+  int on_supports = 0;
+  for (const worked_case& c : cases()) {
+    const bool loaded_support = c.s.indeterminacy > 0 &&
+                                std::any_of(c.b.loads.begin(), c.b.loads.end(), [&](const load& l) {
+                                  return l.kind == load_kind::point &&
+                                         std::any_of(c.b.supports.begin(), c.b.supports.end(),
+                                                     [&](const support& s) { return s.x == l.x; });
+                                });
+    on_supports += loaded_support ? 1 : 0;
+    for (const result_row& row : c.w.results) {
+      if (row.kind != result_kind::reaction_force && row.kind != result_kind::reaction_moment) {
+        continue;
+      }
+      const std::string key = (row.kind == result_kind::reaction_force ? "R_" : "M_") + row.name;
+      SCOPED_TRACE("case " + std::to_string(c.w.number) + ", " + key);
+      ASSERT_EQ(c.w.knowns.count(key), 1U);
+      EXPECT_EQ(c.w.knowns.at(key), value_of(significant(row.value)));
+    }
+  }
+  // Indeterminate beams with a point load on a support were among them.
+  EXPECT_GT(on_supports, 20);
 }
 
 // M(x), EI·θ(x) and EI·v(x) as written, the unknowns put in, against the
