@@ -316,7 +316,8 @@ solve_outcome solve_beam(const beam& b) {
   s.ei = b.e * kilonewtons_per_gigapascal * b.i;
 
   // A point load on a support, or a couple on a fixed one, goes straight
-  // into that support and bends nothing.
+  // into that support and bends nothing: the support meets a downward load
+  // with as large an upward force, a couple with the opposite couple.
   std::vector<double> direct_force(b.supports.size(), 0);
   std::vector<double> direct_moment(b.supports.size(), 0);
   std::vector<bracket_term> bending;  // the other loads' terms
@@ -334,7 +335,7 @@ solve_outcome solve_beam(const beam& b) {
         direct_force[j] += l.value;
         direct = true;
       } else if (l.kind == load_kind::moment && b.supports[j].kind == support_kind::fixed) {
-        direct_moment[j] += l.value;
+        direct_moment[j] -= l.value;
         direct = true;
       }
     }
