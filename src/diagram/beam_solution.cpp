@@ -49,6 +49,12 @@ double bracket(double x, double a, int m, side from) {
   return active ? bracket_powers(x - a)[static_cast<std::size_t>(m)] : 0;
 }
 
+// A term's bracket raised by `shift`, zero where the term has stopped.
+double bracket(double x, const bracket_term& t, int shift, side from) {
+  const bool stopped = from == side::right ? x >= t.until : x > t.until;
+  return stopped ? 0 : bracket(x, t.a, t.n + shift, from);
+}
+
 // The terms a load puts into M(x). A distributed load's intensity, taken on
 // past its end, is taken off again there.
 void add_load_terms(const load& l, std::size_t index, std::vector<sourced_term>& terms) {
@@ -74,14 +80,43 @@ void add_load_terms(const load& l, std::size_t index, std::vector<sourced_term>&
   }
 }
 
-// Terms summed per (a, n) in the order of their first term; sums of zero
-// left out. Terms of distinct brackets keep their order, and so a sum over
-// them its rounding.
+// The terms a load's values are computed from. A linearly varying load's
+// brackets from its start would cancel past its end, by as much as the rate
+// Δw/d is large: they stop there, and past the end the load acts by its
+// moments about the end b, μj = ∫ w(t) (b − t)^j dt, exact for any length d:
+// M gains −μ0·<x − b> − μ1 and each integral the next moment.
+void add_exact_load_terms(const load& l, std::vector<bracket_term>& terms) {
+  if (l.kind != load_kind::distributed || l.value == l.value_to) {
+    std::vector<sourced_term> plain;
+    add_load_terms(l, 0, plain);
+    for (const sourced_term& t : plain) {
+      terms.push_back(t.term);
+    }
+    return;
+  }
+  const double d = l.to - l.x;
+  terms.push_back({-l.value, l.x, 2, l.to});
+  terms.push_back({-(l.value_to - l.value) / d, l.x, 3, l.to});
+  // μj = d^(j+1) (w_b + (j + 1) w_a) / ((j + 1)(j + 2)), divided by j!.
+  double power = d;
+  double factorial = 1;
+  for (int j = 0; j < 4; ++j) {
+    const double moment = power * (l.value_to + (j + 1) * l.value) / ((j + 1) * (j + 2));
+    terms.push_back({-moment / factorial, l.to, 1 - j});
+    power *= d;
+    factorial *= j + 1;
+  }
+}
+
+// Terms summed per (a, n, until) in the order of their first term; sums of
+// zero left out. Terms of distinct brackets keep their order, and so a sum
+// over them its rounding.
 std::vector<bracket_term> combine(const std::vector<bracket_term>& terms) {
   std::vector<bracket_term> combined;
   for (const bracket_term& t : terms) {
-    const auto same = std::find_if(combined.begin(), combined.end(),
-                                   [&](const bracket_term& c) { return c.a == t.a && c.n == t.n; });
+    const auto same = std::find_if(combined.begin(), combined.end(), [&](const bracket_term& c) {
+      return c.a == t.a && c.n == t.n && c.until == t.until;
+    });
     if (same == combined.end()) {
       combined.push_back(t);
     } else {
@@ -96,7 +131,7 @@ std::vector<bracket_term> combine(const std::vector<bracket_term>& terms) {
 double raised_sum(const std::vector<bracket_term>& terms, double x, int shift) {
   double total = 0;
   for (const bracket_term& t : terms) {
-    total += t.c * bracket(x, t.a, t.n + shift, side::right);
+    total += t.c * bracket(x, t, shift, side::right);
   }
   return total;
 }
@@ -215,7 +250,7 @@ sum sum_terms(const beam_solution& s, quantity q, double x, side from) {
   double total = 0;
   double magnitude = 0;
   for (const bracket_term& t : s.combined) {
-    const double part = t.c * bracket(x, t.a, t.n + shift, from);
+    const double part = t.c * bracket(x, t, shift, from);
     total += part;
     magnitude += std::fabs(part);
   }
@@ -267,7 +302,7 @@ segment segment_of(const beam_solution& s, double from, double to) {
     };
     for (const bracket_term& t : s.combined) {
       const int m = t.n + shift;
-      if (m >= 0 && t.a <= from) {
+      if (m >= 0 && t.a <= from && from < t.until) {
         add_power(t.c, from - t.a, m);
       }
     }
@@ -324,7 +359,6 @@ solve_outcome solve_beam(const beam& b) {
   std::vector<const load*> bending_loads;
   for (std::size_t k = 0; k < b.loads.size(); ++k) {
     const load& l = b.loads[k];
-    const std::size_t first = s.terms.size();
     add_load_terms(l, k, s.terms);
     bool direct = false;
     for (std::size_t j = 0; j < b.supports.size() && !direct; ++j) {
@@ -341,9 +375,7 @@ solve_outcome solve_beam(const beam& b) {
     }
     if (!direct) {
       bending_loads.push_back(&l);
-      for (std::size_t t = first; t < s.terms.size(); ++t) {
-        bending.push_back(s.terms[t].term);
-      }
+      add_exact_load_terms(l, bending);
     }
   }
   const std::vector<bracket_term> loads_combined = combine(bending);

@@ -367,6 +367,147 @@ TEST(AnyBeam, ALargeLoadOnASupportLeavesASmallOnesResultsWhole) {
   EXPECT_EQ(large.reactions[1].force, small.reactions[1].force);
 }
 
+// A load on a fixed support goes straight into it: a couple there is met by
+// the wall's moment, equal and opposite, and by no force.
+TEST(AnyBeam, ALoadOnAFixedSupportGoesIntoItWithTheOppositeSign) {
+  struct row {
+    const char* source;
+    beam b;
+    std::vector<expected_reaction> reactions;
+  };
+  const double L = 4;
+  const double M = 10;
+  const double P = 10;
+  const std::vector<row> rows{
+      {"propped cantilever, couple M on the wall: forces 0, wall moment -M",
+       beam_over(L, {{0, support_kind::fixed}, {L, support_kind::roller}}, {couple(0, M)}),
+       {{0, -M}, {0, std::nullopt}}},
+      {"fixed at both ends, central P and M on the right wall: P/2, -PL/8 | P/2, PL/8 - M",
+       beam_over(L, {{0, support_kind::fixed}, {L, support_kind::fixed}},
+                 {couple(L, M), point(L / 2, P)}),
+       {{P / 2, -P * L / 8}, {P / 2, P * L / 8 - M}}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.source);
+    const beam_solution s = solved(r.b);
+    ASSERT_EQ(s.reactions.size(), r.reactions.size());
+    for (std::size_t k = 0; k < r.reactions.size(); ++k) {
+      SCOPED_TRACE("support " + std::to_string(k + 1));
+      EXPECT_NEAR(s.reactions[k].force, r.reactions[k].force, 1e-12 * P);
+      ASSERT_EQ(s.reactions[k].moment.has_value(), r.reactions[k].moment.has_value());
+      if (r.reactions[k].moment) {
+        EXPECT_NEAR(*s.reactions[k].moment, *r.reactions[k].moment, 1e-12 * P * L);
+      }
+    }
+    // The printed terms of M(x), loads and reactions, sum to the diagram.
+    for (double x : {L / 4, 3 * L / 4}) {
+      double m = 0;
+      for (const sourced_term& t : s.terms) {
+        m += t.term.a <= x ? t.term.c * std::pow(x - t.term.a, t.term.n) : 0;
+      }
+      EXPECT_NEAR(m, s.value(quantity::moment, x, side::right), 1e-12 * P * L) << "x = " << x;
+    }
+  }
+}
+
+// 5 kN spread as a triangle, 0 at x = 3 rising to 10/d at 3 + d, on a 10 m
+// simply supported beam, EI = 16000 kN·m². Away from the load it acts as
+// 5 kN at its centroid c = 3 + 2d/3, to (d/L)^2: with b = L - c,
+// θ(L) = Pcb(L + c)/6LEI, y(x > c) = Pc(L - x)(L^2 - c^2 - (L - x)^2)/6LEI,
+// y max = Pc(L^2 - c^2)^1.5/(9 sqrt3 L EI). However short, it keeps them.
+TEST(AnyBeam, AShortLinearlyVaryingLoadKeepsItsDigits) {
+  const double L = 10;
+  const double P = 5;
+  const double stiffness = 16000;
+  struct row {
+    const char* source;
+    double d;
+    std::optional<double> x;  // empty: the largest |y|
+    quantity q;
+  };
+  const std::vector<row> rows{
+      {"d = 1e-6: θ(L) = Pcb(L + c)/6LEI, 1.42188 mrad", 1e-6, L, quantity::slope},
+      {"d = 1e-7: y(7.5) = Pc(L - x)(L^2 - c^2 - (L - x)^2)/6LEI, 3.3105 mm", 1e-7, 7.5,
+       quantity::deflection},
+      {"d = 1e-9: y max = Pc(L^2 - c^2)^1.5/(9 sqrt3 L EI), 5.221 mm", 1e-9, std::nullopt,
+       quantity::deflection},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.source);
+    // d as the beam has it, 3 + d − 3, so that the load is 5 kN to a rounding.
+    const double d = 3 + r.d - 3;
+    beam b = beam_over(L, {{0, support_kind::pin}, {L, support_kind::roller}},
+                       {spread(3, 3 + d, 0, 2 * P / d)});
+    b.e = 200;
+    b.i = stiffness / (b.e * 1e6);
+    const beam_solution s = solved(b);
+    const double c = 3 + 2 * d / 3;
+    double expected = 0;
+    double got = 0;
+    if (r.q == quantity::slope) {
+      expected = P * c * (L - c) * (L + c) / (6 * L * stiffness) * 1000;
+      got = s.value(quantity::slope, *r.x, side::right);
+    } else if (r.x) {
+      const double to_end = L - *r.x;
+      expected = P * c * to_end * (L * L - c * c - to_end * to_end) / (6 * L * stiffness) * mm;
+      got = s.value(quantity::deflection, *r.x, side::right);
+    } else {
+      expected = P * c * std::pow(L * L - c * c, 1.5) / (9 * std::sqrt(3.0) * L * stiffness) * mm;
+      got = summarize(s, std::nullopt).max_deflection.value;
+    }
+    EXPECT_NEAR(got, expected, 1e-12 * std::fabs(expected));
+  }
+}
+
+// Supports a millimetre apart on a 10 m beam under a tip load P hold it, and
+// their reactions, of order PL/d, come out to 1e-8 of the largest. Between
+// them no load stands, so the span carries the overhang's moment -P(L - s)
+// at its right end s alone: fixed-roller (carry-over 1/2), fixed-fixed (the
+// span stays straight and carries nothing), pin-roller-roller with spans e
+// (three moments: M over the middle P(L - 2e)/4).
+TEST(AnyBeam, SolvesSupportsCloseTogetherToTheirClosedForms) {
+  struct row {
+    const char* source;
+    std::vector<support> supports;
+    std::vector<expected_reaction> reactions;
+  };
+  const double L = 10;
+  const double P = 10;
+  const double d = 1e-3;
+  const double e = 1e-4;
+  const std::vector<row> rows{
+      {"fixed 0, roller d: R1 = -1.5P(L - d)/d, M1 = P(L - d)/2, R2 = P - R1",
+       {{0, support_kind::fixed}, {d, support_kind::roller}},
+       {{-1.5 * P * (L - d) / d, P * (L - d) / 2}, {P + 1.5 * P * (L - d) / d, std::nullopt}}},
+      {"fixed 0, fixed d: the wall at d takes all, P and -P(L - d)",
+       {{0, support_kind::fixed}, {d, support_kind::fixed}},
+       {{0, 0}, {P, -P * (L - d)}}},
+      {"pin 0, rollers e, 2e: P(L - 2e)/4e, -1.5P(L - 2e)/e, P + 1.25P(L - 2e)/e",
+       {{0, support_kind::pin}, {e, support_kind::roller}, {2 * e, support_kind::roller}},
+       {{P * (L - 2 * e) / (4 * e), std::nullopt},
+        {-1.5 * P * (L - 2 * e) / e, std::nullopt},
+        {P + 1.25 * P * (L - 2 * e) / e, std::nullopt}}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.source);
+    const beam b = beam_over(L, r.supports, {point(L, P)});
+    const beam_solution s = solved(b);
+    ASSERT_EQ(s.reactions.size(), r.reactions.size());
+    double largest = 0;
+    for (const expected_reaction& x : r.reactions) {
+      largest = std::max(largest, std::fabs(x.force));
+    }
+    for (std::size_t k = 0; k < r.reactions.size(); ++k) {
+      SCOPED_TRACE("support " + std::to_string(k + 1));
+      EXPECT_NEAR(s.reactions[k].force, r.reactions[k].force, 1e-8 * largest);
+      if (r.reactions[k].moment) {
+        ASSERT_TRUE(s.reactions[k].moment);
+        EXPECT_NEAR(*s.reactions[k].moment, *r.reactions[k].moment, 1e-8 * largest * d);
+      }
+    }
+  }
+}
+
 TEST(AnyBeam, SaysInWordsWhatMakesABeamUnsolvable) {
   struct row {
     const char* why;
