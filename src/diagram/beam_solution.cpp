@@ -529,8 +529,10 @@ solve_outcome solve_beam(const beam& b) {
     return {std::nullopt, "the loads are too large to solve in double precision"};
   }
   // The checks have made sure that the supports hold the beam, so the
-  // system is regular however close they stand: no rank is judged here.
+  // system is regular however close they stand: every pivot that is not
+  // zero counts, however small beside the largest.
   Eigen::FullPivLU<Eigen::MatrixXd> lu(a_hi);
+  lu.setThreshold(std::numeric_limits<double>::min());
   Eigen::VectorXd scaled = lu.solve(rhs_hi);
   // Refined against residuals of the entries to twice double precision, the
   // unknowns come out to about their last bit even where supports close

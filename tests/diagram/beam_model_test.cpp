@@ -460,8 +460,8 @@ TEST(AnyBeam, AShortLinearlyVaryingLoadKeepsItsDigits) {
   }
 }
 
-// Supports s = 1 mm apart on a 10 m beam hold it, and their reactions, of
-// order PL/s, come out to 1e-8 of the largest. Between them no point load
+// Supports s = 1 mm (down to 1 µm) apart on a 10 m beam hold it, and their
+// reactions, of order PL/s, come out to 1e-8 of the largest. Between them no point load
 // stands, so each span carries its ends' moments and its own uniform load:
 // fixed-roller by the carry-over 1/2 and -ws^2/8, fixed-fixed by -ws^2/12
 // alone, pin-roller-roller by three moments, M_A s1 + 2 M_B (s1 + s2) +
@@ -532,21 +532,26 @@ std::vector<close_supports> close_supports_rows(double L, double step) {
 
 TEST(AnyBeam, SolvesSupportsCloseTogetherToTheirClosedForms) {
   const double L = 10;
-  const double step = 1e-3;
-  for (const close_supports& r : close_supports_rows(L, step)) {
-    SCOPED_TRACE(r.source);
-    const beam_solution s = solved(beam_over(L, r.supports, r.loads));
-    ASSERT_EQ(s.reactions.size(), r.reactions.size());
-    double largest = 0;
-    for (const expected_reaction& x : r.reactions) {
-      largest = std::max(largest, std::fabs(x.force));
-    }
-    for (std::size_t k = 0; k < r.reactions.size(); ++k) {
-      SCOPED_TRACE("support " + std::to_string(k + 1));
-      EXPECT_NEAR(s.reactions[k].force, r.reactions[k].force, 1e-8 * largest);
-      ASSERT_EQ(s.reactions[k].moment.has_value(), r.reactions[k].moment.has_value());
-      if (r.reactions[k].moment) {
-        EXPECT_NEAR(*s.reactions[k].moment, *r.reactions[k].moment, 1e-8 * largest * step);
+  for (const double step : {1e-3, 1e-4, 1e-6}) {
+    for (const close_supports& r : close_supports_rows(L, step)) {
+      SCOPED_TRACE(std::string{r.source} + ", s = " + std::to_string(step));
+      const beam_solution s = solved(beam_over(L, r.supports, r.loads));
+      ASSERT_EQ(s.reactions.size(), r.reactions.size());
+      double largest = 0;
+      double largest_moment = 0;
+      for (const expected_reaction& x : r.reactions) {
+        largest = std::max(largest, std::fabs(x.force));
+        largest_moment = std::max(largest_moment, std::fabs(x.moment.value_or(0)));
+      }
+      // A moment is measured by the couple of the largest force over s.
+      largest_moment = std::max(largest_moment, largest * step);
+      for (std::size_t k = 0; k < r.reactions.size(); ++k) {
+        SCOPED_TRACE("support " + std::to_string(k + 1));
+        EXPECT_NEAR(s.reactions[k].force, r.reactions[k].force, 1e-8 * largest);
+        ASSERT_EQ(s.reactions[k].moment.has_value(), r.reactions[k].moment.has_value());
+        if (r.reactions[k].moment) {
+          EXPECT_NEAR(*s.reactions[k].moment, *r.reactions[k].moment, 1e-8 * largest_moment);
+        }
       }
     }
   }
