@@ -569,6 +569,10 @@ TEST(AnyBeam, SaysInWordsWhatMakesABeamUnsolvable) {
        {"a single pin at x = 1 cannot hold the beam: it turns about it; add a support or fix "
         "this one"}},
       {"no support at all", beam_over(4, {}, {point(2, 1)}), {"no support holds the beam"}},
+      {"a length whose cube passes the range of a double",
+       beam_over(1e100, {{0, support_kind::fixed}}, {point(1, 1)}),
+       {"the loads and lengths are too large to solve in double precision: the reactions, "
+        "slopes or deflections would pass 1e280"}},
       {"two supports at one place",
        beam_over(4, {{1, support_kind::pin}, {1, support_kind::roller}}, {}),
        {"supports 1 and 2 stand at one x = 1"}},
