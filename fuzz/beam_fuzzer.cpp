@@ -1,8 +1,9 @@
 // Arbitrary bytes as a beam file, read, checked, solved and summarized as
 // the program does. Whatever the bytes, each step either succeeds or says in
-// words why not: a bad file gets at least one message naming the file, a
-// beam that cannot be solved gets its reason; a solved beam's values at its
-// breakpoints are computed without fault.
+// words why not: a bad file gets at least one message naming the file; a
+// beam the checks accept is solved, in equilibrium and held by its supports,
+// and its extremes are found without fault.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,14 +56,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const solve_outcome solved = solve_beam(b);
   if (!solved.solution) {
-    if (solved.problem.empty()) {
-      finding("an unsolved beam without a reason", text);
-    }
-    return 0;
+    finding("a beam the checks accept left unsolved: " + solved.problem, text);
   }
   const beam_solution& s = *solved.solution;
   if (s.reactions.size() != b.supports.size() || s.segments.size() + 1 != s.breakpoints.size()) {
     finding("a solution whose parts do not match the beam", text);
+  }
+  // Nothing is left past the free end, and every support holds: each sum
+  // vanishes to far less than its parts, whatever rounding the solve left.
+  auto holds = [&](quantity q, double x) {
+    const double tolerance = 1e6 * s.rounding_bound(q, x, side::right);
+    return std::fabs(s.raw_value(q, x, side::right)) <= tolerance;
+  };
+  if (!holds(quantity::shear, b.length) || !holds(quantity::moment, b.length)) {
+    finding("a solution out of equilibrium", text);
+  }
+  for (const support& sup : b.supports) {
+    if (!holds(quantity::deflection, sup.x) ||
+        (sup.kind == support_kind::fixed && !holds(quantity::slope, sup.x))) {
+      finding("a support that does not hold", text);
+    }
   }
   const beam_summary summary = summarize(s, b.x_b);
   for (const located_value& v :

@@ -18,6 +18,35 @@ std::string shown(double value) {
   return text;
 }
 
+// Two supports a gap apart or a fixed one hold any beam; what bounds the
+// solve is the size of its numbers. Every moment the loads make is at most
+// m, a reaction at most about m over the smallest gap between supports, and
+// the system's rows and the elastic curve multiply those by up to the cube
+// of the length; a margin covers the factorials and the exact products.
+bool within_double_range(const beam& b) {
+  double moments = 0;
+  for (const load& l : b.loads) {
+    moments += l.kind == load_kind::moment
+                   ? std::fabs(l.value)
+                   : (std::fabs(l.value) + std::fabs(l.value_to)) * b.length *
+                         (l.kind == load_kind::distributed ? b.length : 1);
+  }
+  std::vector<double> xs;
+  for (const support& s : b.supports) {
+    xs.push_back(s.x);
+  }
+  std::sort(xs.begin(), xs.end());
+  double gap = b.length;
+  for (std::size_t k = 1; k < xs.size(); ++k) {
+    gap = std::min(gap, xs[k] - xs[k - 1]);
+  }
+  constexpr double largest = 1e280;
+  const double reach = std::pow(1 + b.length, 3) * 1e3;
+  const double forces = moments / gap + moments;
+  const double ei = b.e * 1e6 * b.i;
+  return forces * reach <= largest && ei > 0 && forces * reach / ei <= largest;
+}
+
 }  // namespace
 
 std::string_view support_kind_name(support_kind kind) {
@@ -161,6 +190,11 @@ std::vector<std::string> check_beam(const beam& b) {
     problems.push_back("a single " + std::string{support_kind_name(b.supports[0].kind)} +
                        " at x = " + shown(b.supports[0].x) +
                        " cannot hold the beam: it turns about it; add a support or fix this one");
+  }
+  if (problems.empty() && !within_double_range(b)) {
+    problems.push_back(
+        "the loads and lengths are too large to solve in double precision: the reactions, "
+        "slopes or deflections would pass 1e280");
   }
   return problems;
 }

@@ -80,8 +80,10 @@ double moment_about(const load& l, double p);
 
 // What makes `b` no beam, in words, or empty: length, E or I not positive
 // and finite, a position outside [0, length], a distributed load that does
-// not run forward, two supports at one x, no support, or supports that let
-// it move as a mechanism.
+// not run forward, two supports at one x, no support, supports that let it
+// move as a mechanism (a lone pin or roller: any two supports at distinct x,
+// or one fixed, hold a straight beam), or numbers too large to solve in
+// double precision.
 std::vector<std::string> check_beam(const beam& b);
 
 }  // namespace kiris::diagram

@@ -1,7 +1,8 @@
 // The bending moment written with singularity brackets, the reactions and
 // the two constants of the elastic curve solved together from equilibrium
-// and the supports' conditions by a pivoting LU decomposition whose rank
-// tells a mechanism; every value is then a short sum of combined terms.
+// and the supports' conditions by a pivoting LU decomposition, refined
+// against the system written to twice double precision; every value is
+// then a short sum of combined terms.
 #include "diagram/beam_solution.h"
 
 #include <Eigen/LU>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#include "diagram/twofold.h"
 
 namespace kiris::diagram {
 
@@ -49,6 +52,12 @@ double bracket(double x, double a, int m, side from) {
   return active ? bracket_powers(x - a)[static_cast<std::size_t>(m)] : 0;
 }
 
+// A term's bracket raised by `shift`, zero where the term has stopped.
+double bracket(double x, const bracket_term& t, int shift, side from) {
+  const bool stopped = from == side::right ? x >= t.until : x > t.until;
+  return stopped ? 0 : bracket(x, t.a, t.n + shift, from);
+}
+
 // The terms a load puts into M(x). A distributed load's intensity, taken on
 // past its end, is taken off again there.
 void add_load_terms(const load& l, std::size_t index, std::vector<sourced_term>& terms) {
@@ -74,14 +83,43 @@ void add_load_terms(const load& l, std::size_t index, std::vector<sourced_term>&
   }
 }
 
-// Terms summed per (a, n) in the order of their first term; sums of zero
-// left out. Terms of distinct brackets keep their order, and so a sum over
-// them its rounding.
+// The terms a load's values are computed from. A linearly varying load's
+// brackets from its start would cancel past its end, by as much as the rate
+// Δw/d is large: they stop there, and past the end the load acts by its
+// moments about the end b, μj = ∫ w(t) (b − t)^j dt, exact for any length d:
+// M gains −μ0·<x − b> − μ1 and each integral the next moment.
+void add_exact_load_terms(const load& l, std::vector<bracket_term>& terms) {
+  if (l.kind != load_kind::distributed || l.value == l.value_to) {
+    std::vector<sourced_term> plain;
+    add_load_terms(l, 0, plain);
+    for (const sourced_term& t : plain) {
+      terms.push_back(t.term);
+    }
+    return;
+  }
+  const double d = l.to - l.x;
+  terms.push_back({-l.value, l.x, 2, l.to});
+  terms.push_back({-(l.value_to - l.value) / d, l.x, 3, l.to});
+  // μj = d^(j+1) (w_b + (j + 1) w_a) / ((j + 1)(j + 2)), divided by j!.
+  double power = d;
+  double factorial = 1;
+  for (int j = 0; j < 4; ++j) {
+    const double moment = power * (l.value_to + (j + 1) * l.value) / ((j + 1) * (j + 2));
+    terms.push_back({-moment / factorial, l.to, 1 - j});
+    power *= d;
+    factorial *= j + 1;
+  }
+}
+
+// Terms summed per (a, n, until) in the order of their first term; sums of
+// zero left out. Terms of distinct brackets keep their order, and so a sum
+// over them its rounding.
 std::vector<bracket_term> combine(const std::vector<bracket_term>& terms) {
   std::vector<bracket_term> combined;
   for (const bracket_term& t : terms) {
-    const auto same = std::find_if(combined.begin(), combined.end(),
-                                   [&](const bracket_term& c) { return c.a == t.a && c.n == t.n; });
+    const auto same = std::find_if(combined.begin(), combined.end(), [&](const bracket_term& c) {
+      return c.a == t.a && c.n == t.n && c.until == t.until;
+    });
     if (same == combined.end()) {
       combined.push_back(t);
     } else {
@@ -96,7 +134,7 @@ std::vector<bracket_term> combine(const std::vector<bracket_term>& terms) {
 double raised_sum(const std::vector<bracket_term>& terms, double x, int shift) {
   double total = 0;
   for (const bracket_term& t : terms) {
-    total += t.c * bracket(x, t.a, t.n + shift, side::right);
+    total += t.c * bracket(x, t, shift, side::right);
   }
   return total;
 }
@@ -155,41 +193,102 @@ std::array<double, 6> powers_of(double x) {
   return powers;
 }
 
-// rhs − a·x, each row summed as an unevaluated pair of doubles: the
-// products split exactly (Dekker) and the sums carried exactly (Knuth), so
+// <x − a>^m / m! on the right side, to twice double precision.
+twofold exact_bracket(double x, double a, int m) {
+  if (m < 0 || x < a) {
+    return {};
+  }
+  const twofold u = two_sum(x, -a);
+  twofold power{1, 0};
+  for (int k = 1; k <= m; ++k) {
+    power = power * u / k;
+  }
+  return power;
+}
+
+// raised_sum to twice double precision.
+twofold exact_raised_sum(const std::vector<bracket_term>& terms, double x, int shift) {
+  twofold total;
+  for (const bracket_term& t : terms) {
+    if (x < t.until) {
+      total = total + twofold{t.c, 0} * exact_bracket(x, t.a, t.n + shift);
+    }
+  }
+  return total;
+}
+
+// The system's coefficients and right-hand sides again, to twice double
+// precision. Supports close together make the system ill-conditioned, and
+// then the roundings of its entries, not only of its residuals, would cost
+// the reactions their digits. The loads' part comes from their terms alone:
+// past the beam's end their shear is −ΣF and their moment about x = length
+// is M there, so that every row sees the loads alike.
+struct exact_rows {
+  std::vector<std::vector<twofold>> coefficients;
+  std::vector<twofold> rhs;
+};
+
+exact_rows exact_system(const beam& b, const linear_system& system,
+                        const std::vector<bracket_term>& loads) {
+  const std::size_t n = system.unknowns.size();
+  exact_rows exact{std::vector<std::vector<twofold>>(n, std::vector<twofold>(n)),
+                   std::vector<twofold>(n)};
+  const twofold force = -exact_raised_sum(loads, b.length, -1);
+  const twofold end_moment = exact_raised_sum(loads, b.length, 0);
+  for (std::size_t r = 0; r < n; ++r) {
+    const condition& row = system.rows[r];
+    std::vector<twofold>& a = exact.coefficients[r];
+    const int shift = row.kind == condition_kind::zero_deflection ? 2 : 1;
+    for (std::size_t c = 0; c < n; ++c) {
+      const unknown& u = system.unknowns[c];
+      const double at = b.supports[u.support].x;
+      const bool is_force = u.kind == unknown_kind::force;
+      switch (row.kind) {
+        case condition_kind::force_balance:
+          a[c] = {is_force ? 1.0 : 0.0, 0};
+          break;
+        case condition_kind::moment_balance:
+          a[c] = is_force ? two_sum(row.x, -at)
+                          : twofold{u.kind == unknown_kind::moment ? 1.0 : 0.0, 0};
+          break;
+        case condition_kind::zero_deflection:
+        case condition_kind::zero_slope:
+          if (u.kind == unknown_kind::c1) {
+            a[c] = {shift == 2 ? row.x : 1, 0};
+          } else if (u.kind == unknown_kind::c2) {
+            a[c] = {shift == 2 ? 1.0 : 0.0, 0};
+          } else {
+            a[c] = exact_bracket(row.x, at, (is_force ? 1 : 0) + shift);
+          }
+          break;
+      }
+    }
+    switch (row.kind) {
+      case condition_kind::force_balance:
+        exact.rhs[r] = force;
+        break;
+      case condition_kind::moment_balance:
+        exact.rhs[r] = -(end_moment + force * two_sum(b.length, -row.x));
+        break;
+      case condition_kind::zero_deflection:
+      case condition_kind::zero_slope:
+        exact.rhs[r] = -exact_raised_sum(loads, row.x, shift);
+        break;
+    }
+  }
+  return exact;
+}
+
+// rhs − (a_hi + a_lo)·x, each row summed to twice double precision, so that
 // only the final rounding is lost.
-Eigen::VectorXd exact_residual(const Eigen::MatrixXd& a, const Eigen::VectorXd& x,
-                               const Eigen::VectorXd& rhs) {
-  struct pair {
-    double hi;
-    double lo;
-  };
-  auto two_sum = [](double p, double q) {
-    const double s = p + q;
-    const double v = s - p;
-    return pair{s, (p - (s - v)) + (q - v)};
-  };
-  auto split = [](double v) {
-    const double c = 134217729.0 * v;  // 2^27 + 1
-    const double hi = c - (c - v);
-    return pair{hi, v - hi};
-  };
-  auto two_product = [&](double p, double q) {
-    const double product = p * q;
-    const pair sp = split(p);
-    const pair sq = split(q);
-    const double error =
-        ((sp.hi * sq.hi - product) + sp.hi * sq.lo + sp.lo * sq.hi) + sp.lo * sq.lo;
-    return pair{product, error};
-  };
-  Eigen::VectorXd residual(rhs.size());
-  for (Eigen::Index r = 0; r < rhs.size(); ++r) {
-    pair sum{rhs(r), 0};
+Eigen::VectorXd exact_residual(const Eigen::MatrixXd& a_hi, const Eigen::MatrixXd& a_lo,
+                               const Eigen::VectorXd& x, const Eigen::VectorXd& rhs_hi,
+                               const Eigen::VectorXd& rhs_lo) {
+  Eigen::VectorXd residual(rhs_hi.size());
+  for (Eigen::Index r = 0; r < rhs_hi.size(); ++r) {
+    twofold sum{rhs_hi(r), rhs_lo(r)};
     for (Eigen::Index c = 0; c < x.size(); ++c) {
-      const pair product = two_product(-a(r, c), x(c));
-      const pair high = two_sum(sum.hi, product.hi);
-      sum = {high.hi, high.lo + sum.lo + product.lo};
-      sum = two_sum(sum.hi, sum.lo);
+      sum = sum - two_product(a_hi(r, c), x(c)) - two_product(a_lo(r, c), x(c));
     }
     residual(r) = sum.hi + sum.lo;
   }
@@ -215,7 +314,7 @@ sum sum_terms(const beam_solution& s, quantity q, double x, side from) {
   double total = 0;
   double magnitude = 0;
   for (const bracket_term& t : s.combined) {
-    const double part = t.c * bracket(x, t.a, t.n + shift, from);
+    const double part = t.c * bracket(x, t, shift, from);
     total += part;
     magnitude += std::fabs(part);
   }
@@ -267,7 +366,7 @@ segment segment_of(const beam_solution& s, double from, double to) {
     };
     for (const bracket_term& t : s.combined) {
       const int m = t.n + shift;
-      if (m >= 0 && t.a <= from) {
+      if (m >= 0 && t.a <= from && from < t.until) {
         add_power(t.c, from - t.a, m);
       }
     }
@@ -316,14 +415,14 @@ solve_outcome solve_beam(const beam& b) {
   s.ei = b.e * kilonewtons_per_gigapascal * b.i;
 
   // A point load on a support, or a couple on a fixed one, goes straight
-  // into that support and bends nothing.
+  // into that support and bends nothing: the support meets a downward load
+  // with as large an upward force, a couple with the opposite couple.
   std::vector<double> direct_force(b.supports.size(), 0);
   std::vector<double> direct_moment(b.supports.size(), 0);
   std::vector<bracket_term> bending;  // the other loads' terms
   std::vector<const load*> bending_loads;
   for (std::size_t k = 0; k < b.loads.size(); ++k) {
     const load& l = b.loads[k];
-    const std::size_t first = s.terms.size();
     add_load_terms(l, k, s.terms);
     bool direct = false;
     for (std::size_t j = 0; j < b.supports.size() && !direct; ++j) {
@@ -334,15 +433,13 @@ solve_outcome solve_beam(const beam& b) {
         direct_force[j] += l.value;
         direct = true;
       } else if (l.kind == load_kind::moment && b.supports[j].kind == support_kind::fixed) {
-        direct_moment[j] += l.value;
+        direct_moment[j] -= l.value;
         direct = true;
       }
     }
     if (!direct) {
       bending_loads.push_back(&l);
-      for (std::size_t t = first; t < s.terms.size(); ++t) {
-        bending.push_back(s.terms[t].term);
-      }
+      add_exact_load_terms(l, bending);
     }
   }
   const std::vector<bracket_term> loads_combined = combine(bending);
@@ -402,47 +499,55 @@ solve_outcome solve_beam(const beam& b) {
   }
 
   // In units of about the length (a power of two, so the scaling is exact)
-  // the coefficients of a well-posed beam are of one order, and the rank
-  // test can be relative.
+  // the coefficients of a well-posed beam are of one order.
   const double unit_length = std::ldexp(1.0, std::ilogb(b.length));
   const auto size = static_cast<Eigen::Index>(n);
-  Eigen::MatrixXd a(size, size);
-  Eigen::VectorXd rhs(size);
+  const exact_rows exact = exact_system(b, system, loads_combined);
+  Eigen::MatrixXd a_hi(size, size);
+  Eigen::MatrixXd a_lo(size, size);
+  Eigen::VectorXd rhs_hi(size);
+  Eigen::VectorXd rhs_lo(size);
   std::vector<double> column_scale(n);
   for (std::size_t c = 0; c < n; ++c) {
     column_scale[c] =
         powers_of(unit_length)[static_cast<std::size_t>(unknown_power(system.unknowns[c].kind))];
   }
   for (std::size_t r = 0; r < n; ++r) {
-    const condition& row = system.rows[r];
     const double row_scale =
-        1 / powers_of(unit_length)[static_cast<std::size_t>(row_power(row.kind))];
+        1 / powers_of(unit_length)[static_cast<std::size_t>(row_power(system.rows[r].kind))];
+    const auto i = static_cast<Eigen::Index>(r);
     for (std::size_t c = 0; c < n; ++c) {
-      a(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c)) =
-          row.coefficients[c] * column_scale[c] * row_scale;
+      const twofold& entry = exact.coefficients[r][c];
+      const double scale = column_scale[c] * row_scale;
+      a_hi(i, static_cast<Eigen::Index>(c)) = entry.hi * scale;
+      a_lo(i, static_cast<Eigen::Index>(c)) = entry.lo * scale;
     }
-    rhs(static_cast<Eigen::Index>(r)) = row.rhs * row_scale;
+    rhs_hi(i) = exact.rhs[r].hi * row_scale;
+    rhs_lo(i) = exact.rhs[r].lo * row_scale;
   }
-  if (!a.allFinite() || !rhs.allFinite()) {
+  if (!a_hi.allFinite() || !a_lo.allFinite() || !rhs_hi.allFinite() || !rhs_lo.allFinite()) {
     return {std::nullopt, "the loads are too large to solve in double precision"};
   }
-  Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
-  lu.setThreshold(1e-10);
-  if (lu.rank() < size) {
-    return {std::nullopt,
-            "the supports cannot hold the beam: it can move without bending; add a support or "
-            "make one fixed"};
-  }
-  Eigen::VectorXd scaled = lu.solve(rhs);
-  // Refined against residuals summed in twice the precision of a double,
-  // the unknowns of the system as written come out to about their last bit,
-  // with the same bits on every platform.
-  for (int step = 0; step < 3; ++step) {
-    const Eigen::VectorXd correction = lu.solve(exact_residual(a, scaled, rhs));
+  // The checks have made sure that the supports hold the beam, so the
+  // system is regular however close they stand: every pivot that is not
+  // zero counts, however small beside the largest.
+  Eigen::FullPivLU<Eigen::MatrixXd> lu(a_hi);
+  lu.setThreshold(std::numeric_limits<double>::min());
+  Eigen::VectorXd scaled = lu.solve(rhs_hi);
+  // Refined against residuals of the entries to twice double precision, the
+  // unknowns come out to about their last bit even where supports close
+  // together make the system ill-conditioned, with the same bits on every
+  // platform.
+  for (int step = 0; step < 8; ++step) {
+    const Eigen::VectorXd correction = lu.solve(exact_residual(a_hi, a_lo, scaled, rhs_hi, rhs_lo));
     if (!correction.allFinite()) {
       break;
     }
+    const Eigen::VectorXd before = scaled;
     scaled += correction;
+    if (scaled == before) {
+      break;
+    }
   }
   system.solution.resize(n);
   for (std::size_t c = 0; c < n; ++c) {

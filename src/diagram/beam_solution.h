@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,11 +28,15 @@ enum class quantity {
 
 // c · <x − a>^n / n! in the bending moment, kNm: n = 0 a couple, 1 a force,
 // 2 the uniform part of a distributed load, 3 its linearly varying part.
-// The bracket is zero left of a (and at a for n = 0 on the left side).
+// The bracket is zero left of a (and at a for n = 0 on the left side). A
+// term that stops is zero again from `until` on (past it on the left side);
+// n below 0 raises into θ and v only, as a load's higher moments about its
+// end do.
 struct bracket_term {
   double c = 0;
   double a = 0;
   int n = 0;
+  double until = std::numeric_limits<double>::infinity();
 };
 
 // What put a term into M(x): a load (its index in beam::loads), or a
@@ -99,9 +104,12 @@ struct beam_solution {
   // Every term of M(x) with its origin, the loads' first, then the
   // reactions' in the order of the supports.
   std::vector<sourced_term> terms;
-  // The same terms summed per (a, n), in the order of their first term, zero
-  // sums left out: what values are computed from. A load that stands on a support goes
-  // straight into it, so the two never cancel in a sum.
+  // What values are computed from: the same M(x) summed per (a, n, until),
+  // in the order of their first term, zero sums left out. A load that stands
+  // on a support goes straight into it, so the two never cancel in a sum. A
+  // linearly varying load is written here as its own brackets up to its end
+  // and, past it, as its resultant and higher moments about that end, so
+  // that its effect keeps its digits however short it is.
   std::vector<bracket_term> combined;
   double c1 = 0;  // kN·m², EI times the slope at x = 0
   double c2 = 0;  // kN·m³, EI times the upward deflection at x = 0

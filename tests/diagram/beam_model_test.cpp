@@ -3,6 +3,7 @@
 // beams, determinate and not; a large load on a support beside a small one.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -367,6 +368,195 @@ TEST(AnyBeam, ALargeLoadOnASupportLeavesASmallOnesResultsWhole) {
   EXPECT_EQ(large.reactions[1].force, small.reactions[1].force);
 }
 
+// A load on a fixed support goes straight into it: a couple there is met by
+// the wall's moment, equal and opposite, and by no force.
+TEST(AnyBeam, ALoadOnAFixedSupportGoesIntoItWithTheOppositeSign) {
+  struct row {
+    const char* source;
+    beam b;
+    std::vector<expected_reaction> reactions;
+  };
+  const double L = 4;
+  const double M = 10;
+  const double P = 10;
+  const std::vector<row> rows{
+      {"propped cantilever, couple M on the wall: forces 0, wall moment -M",
+       beam_over(L, {{0, support_kind::fixed}, {L, support_kind::roller}}, {couple(0, M)}),
+       {{0, -M}, {0, std::nullopt}}},
+      {"fixed at both ends, central P and M on the right wall: P/2, -PL/8 | P/2, PL/8 - M",
+       beam_over(L, {{0, support_kind::fixed}, {L, support_kind::fixed}},
+                 {couple(L, M), point(L / 2, P)}),
+       {{P / 2, -P * L / 8}, {P / 2, P * L / 8 - M}}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.source);
+    const beam_solution s = solved(r.b);
+    ASSERT_EQ(s.reactions.size(), r.reactions.size());
+    for (std::size_t k = 0; k < r.reactions.size(); ++k) {
+      SCOPED_TRACE("support " + std::to_string(k + 1));
+      EXPECT_NEAR(s.reactions[k].force, r.reactions[k].force, 1e-12 * P);
+      ASSERT_EQ(s.reactions[k].moment.has_value(), r.reactions[k].moment.has_value());
+      if (r.reactions[k].moment) {
+        EXPECT_NEAR(*s.reactions[k].moment, *r.reactions[k].moment, 1e-12 * P * L);
+      }
+    }
+    // The printed terms of M(x), loads and reactions, sum to the diagram.
+    for (double x : {L / 4, 3 * L / 4}) {
+      double m = 0;
+      for (const sourced_term& t : s.terms) {
+        m += t.term.a <= x ? t.term.c * std::pow(x - t.term.a, t.term.n) : 0;
+      }
+      EXPECT_NEAR(m, s.value(quantity::moment, x, side::right), 1e-12 * P * L) << "x = " << x;
+    }
+  }
+}
+
+// 5 kN spread as a triangle, 0 at x = 3 rising to 10/d at 3 + d, on a 10 m
+// simply supported beam, EI = 16000 kN·m². Away from the load it acts as
+// 5 kN at its centroid c = 3 + 2d/3, to (d/L)^2: with b = L - c,
+// θ(L) = Pcb(L + c)/6LEI, y(x > c) = Pc(L - x)(L^2 - c^2 - (L - x)^2)/6LEI,
+// y max = Pc(L^2 - c^2)^1.5/(9 sqrt3 L EI). However short, it keeps them.
+TEST(AnyBeam, AShortLinearlyVaryingLoadKeepsItsDigits) {
+  const double L = 10;
+  const double P = 5;
+  const double stiffness = 16000;
+  struct row {
+    const char* source;
+    double d;
+    std::optional<double> x;  // empty: the largest |y|
+    quantity q;
+  };
+  const std::vector<row> rows{
+      {"d = 1e-6: θ(L) = Pcb(L + c)/6LEI, 1.42188 mrad", 1e-6, L, quantity::slope},
+      {"d = 1e-7: y(7.5) = Pc(L - x)(L^2 - c^2 - (L - x)^2)/6LEI, 3.3105 mm", 1e-7, 7.5,
+       quantity::deflection},
+      {"d = 1e-9: y max = Pc(L^2 - c^2)^1.5/(9 sqrt3 L EI), 5.221 mm", 1e-9, std::nullopt,
+       quantity::deflection},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.source);
+    // d as the beam has it, 3 + d − 3, so that the load is 5 kN to a rounding.
+    const double d = 3 + r.d - 3;
+    beam b = beam_over(L, {{0, support_kind::pin}, {L, support_kind::roller}},
+                       {spread(3, 3 + d, 0, 2 * P / d)});
+    b.e = 200;
+    b.i = stiffness / (b.e * 1e6);
+    const beam_solution s = solved(b);
+    const double c = 3 + 2 * d / 3;
+    double expected = 0;
+    double got = 0;
+    if (r.q == quantity::slope) {
+      expected = P * c * (L - c) * (L + c) / (6 * L * stiffness) * 1000;
+      got = s.value(quantity::slope, *r.x, side::right);
+    } else if (r.x) {
+      const double to_end = L - *r.x;
+      expected = P * c * to_end * (L * L - c * c - to_end * to_end) / (6 * L * stiffness) * mm;
+      got = s.value(quantity::deflection, *r.x, side::right);
+    } else {
+      expected = P * c * std::pow(L * L - c * c, 1.5) / (9 * std::sqrt(3.0) * L * stiffness) * mm;
+      got = summarize(s, std::nullopt).max_deflection.value;
+    }
+    EXPECT_NEAR(got, expected, 1e-12 * std::fabs(expected));
+  }
+}
+
+// Supports s = 1 mm (down to 1 µm) apart on a 10 m beam hold it, and their
+// reactions, of order PL/s, come out to 1e-8 of the largest. Between them no point load
+// stands, so each span carries its ends' moments and its own uniform load:
+// fixed-roller by the carry-over 1/2 and -ws^2/8, fixed-fixed by -ws^2/12
+// alone, pin-roller-roller by three moments, M_A s1 + 2 M_B (s1 + s2) +
+// M_C s2 = -w (s1^3 + s2^3)/4. The overhangs give the end moments: -P c or
+// -w c^2/2 over a length c past the span.
+struct close_supports {
+  const char* source;
+  std::vector<support> supports;
+  std::vector<load> loads;
+  std::vector<expected_reaction> reactions;
+};
+
+std::vector<close_supports> close_supports_rows(double L, double step) {
+  const double P = 10;
+  const double w = 10;
+  std::vector<close_supports> rows;
+  {
+    const double s = step;
+    const double c = L - s;
+    rows.push_back({"fixed 0, roller s, tip P: R1 = -1.5Pc/s, M1 = Pc/2, R2 = P - R1",
+                    {{0, support_kind::fixed}, {s, support_kind::roller}},
+                    {point(L, P)},
+                    {{-1.5 * P * c / s, P * c / 2}, {P + 1.5 * P * c / s, std::nullopt}}});
+    rows.push_back({"fixed 0, fixed s, tip P: the wall at s takes all, P and -Pc",
+                    {{0, support_kind::fixed}, {s, support_kind::fixed}},
+                    {point(L, P)},
+                    {{0, 0}, {P, -P * c}}});
+  }
+  // From x = a on, under w over the whole beam: the left overhang a gives
+  // M(a-) = -wa^2/2 and V(a-) = -wa.
+  const double a = 4;
+  {
+    const double s = (a + step) - a;
+    const double c = L - a - s;
+    const double right = -w * c * c / 2;
+    const double m_a = -w * s * s / 8 - right / 2;
+    const double v_a = (right - m_a) / s + w * s / 2;
+    rows.push_back({"fixed a, roller a + s, w: M(a+) = -ws^2/8 - M(a + s)/2",
+                    {{a, support_kind::fixed}, {a + step, support_kind::roller}},
+                    {spread(0, L, w, w)},
+                    {{v_a + w * a, m_a + w * a * a / 2}, {w * L - v_a - w * a, std::nullopt}}});
+    rows.push_back({"fixed a, fixed a + s, w: M(a+) = -ws^2/12, V(a+) = ws/2",
+                    {{a, support_kind::fixed}, {a + step, support_kind::fixed}},
+                    {spread(0, L, w, w)},
+                    {{w * s / 2 + w * a, -w * s * s / 12 + w * a * a / 2},
+                     {w * s / 2 + w * c, -w * c * c / 2 + w * s * s / 12}}});
+  }
+  {
+    const std::array<double, 3> x{a, a + step, a + 2 * step};
+    const double s1 = x[1] - x[0];
+    const double s2 = x[2] - x[1];
+    const double m_a = -w * a * a / 2;
+    const double m_c = -w * (L - x[2]) * (L - x[2]) / 2;
+    const double m_b =
+        (-w * (s1 * s1 * s1 + s2 * s2 * s2) / 4 - m_a * s1 - m_c * s2) / (2 * (s1 + s2));
+    const double v_a = (m_b - m_a) / s1 + w * s1 / 2;
+    const double v_b = (m_c - m_b) / s2 + w * s2 / 2;
+    const double r_a = v_a + w * a;
+    const double r_b = v_b - (v_a - w * s1);
+    rows.push_back(
+        {"pin a, rollers a + s, a + 2s, w: three moments",
+         {{x[0], support_kind::pin}, {x[1], support_kind::roller}, {x[2], support_kind::roller}},
+         {spread(0, L, w, w)},
+         {{r_a, std::nullopt}, {r_b, std::nullopt}, {w * L - r_a - r_b, std::nullopt}}});
+  }
+  return rows;
+}
+
+TEST(AnyBeam, SolvesSupportsCloseTogetherToTheirClosedForms) {
+  const double L = 10;
+  for (const double step : {1e-3, 1e-4, 1e-6}) {
+    for (const close_supports& r : close_supports_rows(L, step)) {
+      SCOPED_TRACE(std::string{r.source} + ", s = " + std::to_string(step));
+      const beam_solution s = solved(beam_over(L, r.supports, r.loads));
+      ASSERT_EQ(s.reactions.size(), r.reactions.size());
+      double largest = 0;
+      double largest_moment = 0;
+      for (const expected_reaction& x : r.reactions) {
+        largest = std::max(largest, std::fabs(x.force));
+        largest_moment = std::max(largest_moment, std::fabs(x.moment.value_or(0)));
+      }
+      // A moment is measured by the couple of the largest force over s.
+      largest_moment = std::max(largest_moment, largest * step);
+      for (std::size_t k = 0; k < r.reactions.size(); ++k) {
+        SCOPED_TRACE("support " + std::to_string(k + 1));
+        EXPECT_NEAR(s.reactions[k].force, r.reactions[k].force, 1e-8 * largest);
+        ASSERT_EQ(s.reactions[k].moment.has_value(), r.reactions[k].moment.has_value());
+        if (r.reactions[k].moment) {
+          EXPECT_NEAR(*s.reactions[k].moment, *r.reactions[k].moment, 1e-8 * largest_moment);
+        }
+      }
+    }
+  }
+}
+
 TEST(AnyBeam, SaysInWordsWhatMakesABeamUnsolvable) {
   struct row {
     const char* why;
@@ -379,6 +569,10 @@ TEST(AnyBeam, SaysInWordsWhatMakesABeamUnsolvable) {
        {"a single pin at x = 1 cannot hold the beam: it turns about it; add a support or fix "
         "this one"}},
       {"no support at all", beam_over(4, {}, {point(2, 1)}), {"no support holds the beam"}},
+      {"a length whose cube passes the range of a double",
+       beam_over(1e100, {{0, support_kind::fixed}}, {point(1, 1)}),
+       {"the loads and lengths are too large to solve in double precision: the reactions, "
+        "slopes or deflections would pass 1e280"}},
       {"two supports at one place",
        beam_over(4, {{1, support_kind::pin}, {1, support_kind::roller}}, {}),
        {"supports 1 and 2 stand at one x = 1"}},

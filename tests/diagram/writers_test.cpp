@@ -370,5 +370,29 @@ TEST(DrawCases, TakesAwLoadThatReachesTheSupportUpToSinglePrecision) {
             "the load ends at 3.399999976158142, past the span [0, 3.3]");
 }
 
+// A span of 4 m has single-precision steps of 2^-21 m: w ending two steps
+// past it reaches the roller, three steps past it overhangs the beam.
+TEST(DrawCases, TakesAwLoadToReachTheSupportWithinTwoSinglePrecisionSteps) {
+  struct row {
+    const char* why;
+    double steps;
+    bool reaches;
+  };
+  const double step = 0x1p-21;
+  for (const row& r : {row{"one step past: 4 + 2^-21", 1, true},
+                       row{"two steps past: 4 + 2^-20, 4 (1 + 2^-22)", 2, true},
+                       row{"three steps past: 4 + 3 2^-21", 3, false}}) {
+    SCOPED_TRACE(r.why);
+    load_case b = example();
+    b.k_b = 4;
+    b.x_p = 1;
+    b.w = 2;
+    b.x_w1 = 1;
+    b.x_wm = 3 + r.steps * step;
+    EXPECT_EQ(w_end(b) == b.k_b, r.reaches);
+    EXPECT_EQ(check_load_case(b).empty(), r.reaches);
+  }
+}
+
 }  // namespace
 }  // namespace kiris::diagram
