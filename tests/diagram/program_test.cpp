@@ -1093,9 +1093,11 @@ TEST_F(DiagramProgram, RefusesABeamFileLongerThanABeamFileNeeds) {
                            ": more than 65536 bytes; a beam file holds at most 65536; case 2 "
                            "skipped\n");
     const auto objects = lines_of(read_file(target));
-    ASSERT_EQ(objects.size(), 4U) << read_file(target);
-    EXPECT_TRUE(objects[1].starts_with("{\"case\": 1, ")) << objects[1];
-    EXPECT_TRUE(objects[2].starts_with("{\"case\": 3, ")) << objects[2];
+    EXPECT_EQ(objects.size(), 4U) << read_file(target);
+    if (objects.size() == 4) {
+      EXPECT_TRUE(objects[1].starts_with("{\"case\": 1, ")) << objects[1];
+      EXPECT_TRUE(objects[2].starts_with("{\"case\": 3, ")) << objects[2];
+    }
     EXPECT_EQ(leftovers(folder(),
                         {"good.toml", "zero.toml", "deep.toml", "out.json", "stdout", "stderr"}),
               std::vector<std::string>{});
