@@ -145,6 +145,12 @@ std::vector<std::string> check_beam(const beam& b) {
   positive_finite("length", b.length);
   positive_finite("E", b.e);
   positive_finite("I", b.i);
+  // The solver divides by E·I in kN·m², E · 10^6 · I: a product that leaves
+  // the range of a double would make every slope and deflection 0.
+  if (problems.empty() && !std::isnormal(b.e * 1e6 * b.i)) {
+    problems.push_back("E·I of E = " + shown(b.e) + " GPa and I = " + shown(b.i) +
+                       " m^4 is beyond the range of a double");
+  }
   const bool length_known = problems.empty() || (std::isfinite(b.length) && b.length > 0);
   auto on_beam = [&](const std::string& what, std::string_view key, double x) {
     if (!std::isfinite(x)) {

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <span>
 
+#include "diagram/beam_file_limits.h"
+#include "diagram/toml_shield.h"
+
 #define TOML_EXCEPTIONS 0
 #include <toml++/toml.h>
 
@@ -70,104 +73,9 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
-// The code point of the UTF-8 sequence at text[at], with its length; none
-// for a byte that starts no valid sequence, which the parser reports.
-struct code_point {
-  char32_t value;
-  std::size_t length;
-};
-std::optional<code_point> decode(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  const unsigned char lead = byte(0);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || at + length > text.size()) {
-    return std::nullopt;
-  }
-  char32_t value = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) {
-      return std::nullopt;
-    }
-    value = (value << 6) | (byte(k) & 0x3F);
-  }
-  return code_point{value, length};
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-  } else {
-    if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    }
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  }
-  out += static_cast<char>(0x80 | (c & 0x3F));
-}
-
-// The toml++ this program is built with asks of a character beyond ASCII
-// whether it is blank space, before it refuses it outside a string or while
-// it scans a bad value to its end, and for most code points from U+00A1 to
-// U+FEFF that question is undefined behaviour. So every code point of the
-// Basic Multilingual Plane past U+00A0 that is no blank space is handed to
-// it moved into the private-use plane 15, one for one, where the question is
-// answered safely, and moved back in whatever is read or said. Lines and
-// columns stay as they were.
-constexpr char32_t shield_offset = 0xF0000;
-
-bool shielded(char32_t c) {
-  const bool blank = c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200B) || c == 0x2028 ||
-                     c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x2060 || c == 0x3000 ||
-                     c == 0xFEFF;
-  return c > 0xA0 && c <= 0xFFFF && !blank;
-}
-
-// The text with those code points moved, or none when it already holds one
-// of plane 15 or 16, which the move could not tell from its own.
-std::optional<std::string> shield(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 2);
-  for (std::size_t at = 0; at < text.size();) {
-    const auto point =
-        static_cast<unsigned char>(text[at]) >= 0x80 ? decode(text, at) : std::nullopt;
-    if (!point) {
-      out += text[at++];
-      continue;
-    }
-    if (point->value >= shield_offset) {
-      return std::nullopt;
-    }
-    if (shielded(point->value)) {
-      append_utf8(out, point->value + shield_offset);
-    } else {
-      out.append(text.substr(at, point->length));
-    }
-    at += point->length;
-  }
-  return out;
-}
-
-std::string unshield(std::string_view text) {
-  std::string out;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto point =
-        static_cast<unsigned char>(text[at]) >= 0x80 ? decode(text, at) : std::nullopt;
-    if (point && point->value >= shield_offset && shielded(point->value - shield_offset)) {
-      append_utf8(out, point->value - shield_offset);
-      at += point->length;
-    } else {
-      out += text[at++];
-    }
-  }
-  return out;
-}
-
 class schema_walk {
  public:
-  explicit schema_walk(const std::string& name) : name_(name) {}
+  schema_walk(const std::string& name, const toml_shield& shield) : name_(name), shield_(shield) {}
 
   std::vector<std::string> errors;
 
@@ -201,21 +109,30 @@ class schema_walk {
   // A quantity: a number in the schema's unit, or a string holding a number
   // and one of the dimension's units.
   std::optional<double> quantity(const toml::node& node, std::string_view key, const dimension& d) {
+    const std::string takes = std::string{key} + " takes a number in " +
+                              std::string{d.schema_unit} + " or a string such as \"12 " +
+                              std::string{d.units.front().name} + "\" with " + unit_list(d);
     if (const auto* number = node.as_floating_point()) {
-      return number->get();
+      const double value = number->get();
+      if (!std::isfinite(value)) {
+        error(node.source(), std::string{key} + " = " +
+                                 (std::isnan(value) ? "nan"
+                                  : value > 0       ? "inf"
+                                                    : "-inf") +
+                                 " is not a finite number; " + takes);
+        return std::nullopt;
+      }
+      return value;
     }
     if (const auto* whole = node.as_integer()) {
       return static_cast<double>(whole->get());
     }
     const auto* text = node.as_string();
-    const std::string takes = std::string{key} + " takes a number in " +
-                              std::string{d.schema_unit} + " or a string such as \"12 " +
-                              std::string{d.units.front().name} + "\" with " + unit_list(d);
     if (text == nullptr) {
       error(node.source(), std::string{key} + " is " + type_name(node) + "; " + takes);
       return std::nullopt;
     }
-    const std::string unit_text = unshield(text->get());
+    const std::string unit_text = shield_.restored(text->get());
     const std::string_view s = unit_text;
     const char* first = s.data();
     const char* last = s.data() + s.size();
@@ -227,8 +144,18 @@ class schema_walk {
     }
     double value = 0;
     const auto [end, problem] = std::from_chars(first, last, value);
+    if (problem == std::errc::result_out_of_range) {
+      error(node.source(), std::string{key} + " = " + quoted(s) + ": " + std::string(first, end) +
+                               " is beyond the range of a double; " + takes);
+      return std::nullopt;
+    }
     if (problem != std::errc{} || end == first) {
       error(node.source(), std::string{key} + " = " + quoted(s) + " holds no number; " + takes);
+      return std::nullopt;
+    }
+    if (!std::isfinite(value)) {
+      error(node.source(),
+            std::string{key} + " = " + quoted(s) + " is not a finite number; " + takes);
       return std::nullopt;
     }
     std::string_view name(end, static_cast<std::size_t>(last - end));
@@ -272,6 +199,12 @@ class schema_walk {
       return found;
     }
     const auto* array = node->as_array();
+    if (array != nullptr && array->empty()) {
+      error(node->source(), std::string{key} +
+                                " = [] holds no table; it takes tables, each headed [[" +
+                                std::string{key} + "]]");
+      return found;
+    }
     if (array == nullptr || !array->is_array_of_tables()) {
       error(node->source(), std::string{key} + " is " + type_name(*node) +
                                 "; it takes tables, each headed [[" + std::string{key} + "]]");
@@ -336,6 +269,7 @@ class schema_walk {
 
  private:
   const std::string& name_;
+  const toml_shield& shield_;
 };
 
 constexpr std::array<std::string_view, 3> support_kinds{"pin", "roller", "fixed"};
@@ -410,28 +344,27 @@ std::optional<load> read_load(schema_walk& walk, const toml::table& table) {
 
 beam_file_result read_beam_file(std::string_view text, const std::string& name) {
   beam_file_result result;
-  const auto shielded_text = shield(text);
-  if (!shielded_text) {
-    result.errors.push_back(name +
-                            ": not TOML: it holds a private-use character of plane 15 or 16");
+  if (auto beyond = beyond_beam_file_limits(text, name)) {
+    result.errors.push_back(std::move(*beyond));
     return result;
   }
-  toml::parse_result parsed = toml::parse(*shielded_text, name);
+  const toml_shield shield(text);
+  toml::parse_result parsed = toml::parse(shield.text(), name);
   if (!parsed) {
     const toml::parse_error& e = parsed.error();
     result.errors.push_back(name + ":" + std::to_string(e.source().begin.line) + ":" +
                             std::to_string(e.source().begin.column) +
-                            ": not TOML: " + unshield(e.description()));
+                            ": not TOML: " + shield.restored(e.description()));
     return result;
   }
   const toml::table& top = parsed.table();
-  schema_walk walk(name);
+  schema_walk walk(name, shield);
   walk.only_known(top, {"title", "length", "E", "I", "x_b", "[[support]]", "[[load]]"}, "the beam");
   beam b;
   const toml::source_region start{};
   if (const toml::node* title = top.get("title")) {
     if (const auto* words = title->as_string()) {
-      b.title = unshield(words->get());
+      b.title = shield.restored(words->get());
     } else {
       walk.error(title->source(),
                  "title is " + schema_walk::type_name(*title) + "; it takes a string");
@@ -460,7 +393,7 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
   }
   if (!walk.errors.empty() || !whole) {
     for (const std::string& error : walk.errors) {
-      result.errors.push_back(unshield(error));
+      result.errors.push_back(shield.restored(error));
     }
     return result;
   }

@@ -1,11 +1,13 @@
-// A beam file is small: it is read whole before it is parsed, and a read
-// that fails leaves no case, so nothing half-read is drawn.
+// A beam file is small: it is read whole before it is parsed, though no
+// further than one byte past the most it may hold, and a read that fails
+// leaves no case, so nothing half-read is drawn.
 #include "diagram/beam_file_source.h"
 
 #include <cerrno>
 #include <cstring>
 
 #include "diagram/beam_file.h"
+#include "diagram/beam_file_limits.h"
 #include "diagram/whole_stream.h"
 
 namespace kiris::diagram {
@@ -16,7 +18,7 @@ next_case beam_file_source::read_case(beam& into) {
   }
   read_ = true;
   std::string text;
-  if (!read_whole(stream_, text)) {
+  if (!read_whole(stream_, text, beam_file_most_bytes + 1)) {
     failed_ = true;
     error_ = errno;
     return {case_outcome::ended, {}, false};

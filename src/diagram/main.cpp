@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,9 +96,23 @@ void hold_closed_standard_streams() {
 }
 #endif
 
-bool is_folder(std::FILE* stream) {
+// Why an input named on the command line cannot be read, found without
+// opening it: a FIFO opened to look would take the one open its writer
+// makes, and the open that reads it would then wait for ever.
+std::optional<std::string> unreadable(const std::string& path) {
   struct stat status {};
-  return fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode);
+  if (stat(path.c_str(), &status) != 0) {
+    return "cannot open " + path + ": " + std::strerror(errno);
+  }
+#ifndef _WIN32
+  if (access(path.c_str(), R_OK) != 0) {
+    return "cannot open " + path + ": " + std::strerror(errno);
+  }
+#endif
+  if (S_ISDIR(status.st_mode)) {
+    return "cannot read " + path + ": " + std::strerror(EISDIR);
+  }
+  return std::nullopt;
 }
 
 bool is_beam_file(const std::string& name, kiris::diagram::input_kind kind) {
@@ -123,21 +138,15 @@ int main(int argc, char** argv) {
     return parsed.exit_status;
   }
   const diagram_options& options = *parsed.options;
-  // Every input must open before anything is read or written; each is
-  // opened again when its turn comes.
+  // Every input must be there to read before anything is read or written;
+  // each is opened when its turn comes.
   const std::vector<std::string> paths =
       options.inputs.empty() ? std::vector<std::string>{"-"} : options.inputs;
   std::vector<input_sequence::opener> inputs;
   for (const std::string& path : paths) {
     if (path != "-") {
-      std::FILE* probe = std::fopen(path.c_str(), "rb");
-      if (probe == nullptr) {
-        return fail("cannot open " + path + ": " + std::strerror(errno), status_usage);
-      }
-      const bool folder = is_folder(probe);
-      std::fclose(probe);
-      if (folder) {
-        return fail("cannot read " + path + ": " + std::strerror(EISDIR), status_usage);
+      if (const auto why = unreadable(path)) {
+        return fail(*why, status_usage);
       }
     }
     const bool beam_file = is_beam_file(path, options.input);

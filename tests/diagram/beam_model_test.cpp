@@ -563,7 +563,19 @@ TEST(AnyBeam, SaysInWordsWhatMakesABeamUnsolvable) {
     beam b;
     std::vector<std::string> problems;
   };
+  const auto stiffness = [](double e, double i) {
+    beam b = beam_over(4, {{0, support_kind::fixed}}, {point(4, 1)});
+    b.e = e;
+    b.i = i;
+    return b;
+  };
   const std::vector<row> rows{
+      {"E·I under the least double, whose slopes would all be 0",
+       stiffness(1e-200, 1e-200),
+       {"E·I of E = 1e-200 GPa and I = 1e-200 m^4 is beyond the range of a double"}},
+      {"E·I past the largest double",
+       stiffness(1e200, 1e200),
+       {"E·I of E = 1e+200 GPa and I = 1e+200 m^4 is beyond the range of a double"}},
       {"a lone pin lets the beam turn",
        beam_over(4, {{1, support_kind::pin}}, {point(2, 1)}),
        {"a single pin at x = 1 cannot hold the beam: it turns about it; add a support or fix "

@@ -1271,5 +1271,93 @@ TEST_F(DiagramProgram, ReadsQuantitiesWithTheirUnits) {
   EXPECT_EQ(units.out, bare.out);
 }
 
+// A beam file is read no further than a beam file can be long: a device
+// that never ends, or a file too long for one, is refused as its case, and
+// the cases around it are written to -o with no temporary left.
+TEST_F(DiagramProgram, RefusesABeamFileLongerThanABeamFileNeeds) {
+  struct row {
+    const char* why;
+    std::vector<std::string> options;
+    std::string input;
+  };
+  write_file(path("good.toml"), good_beam);
+  fs::create_symlink("/dev/zero", path("zero.toml"));
+  std::string deep = "[a";
+  for (int k = 1; k < 240000; ++k) {
+    deep += ".a";
+  }
+  write_file(path("deep.toml"), deep + "]\n");
+  const std::vector<row> rows{
+      {"a device that never ends, named a beam file", {"--input", "beam"}, "/dev/zero"},
+      {"a .toml link to a device that never ends", {}, path("zero.toml").string()},
+      {"a table header nested 240000 deep", {}, path("deep.toml").string()},
+  };
+  const std::string good = path("good.toml").string();
+  const fs::path target = path("out.json");
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    std::vector<std::string> arguments = r.options;
+    arguments.insert(arguments.end(),
+                     {"--format", "json", "-o", target.string(), good, r.input, good});
+    const finished run = diagram(arguments);
+    EXPECT_EQ(run.ending, "exit status 1");
+    EXPECT_EQ(run.err, r.input +
+                           ": more than 65536 bytes; a beam file holds at most 65536; case 2 "
+                           "skipped\n");
+    const auto objects = lines_of(read_file(target));
+    EXPECT_EQ(objects.size(), 4U) << read_file(target);
+    if (objects.size() == 4) {
+      EXPECT_TRUE(objects[1].starts_with("{\"case\": 1, ")) << objects[1];
+      EXPECT_TRUE(objects[2].starts_with("{\"case\": 3, ")) << objects[2];
+    }
+    EXPECT_EQ(leftovers(folder(),
+                        {"good.toml", "zero.toml", "deep.toml", "out.json", "stdout", "stderr"}),
+              std::vector<std::string>{});
+  }
+}
+
+// Opens a FIFO for writing once a reader has opened it, or gives up at the
+// deadline; the write end is left blocking.
+unique_fd open_writer(const fs::path& fifo, test_clock::time_point deadline) {
+  for (;;) {
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+      return unique_fd(fd);
+    }
+    if (errno != ENXIO || test_clock::now() > deadline) {
+      return {};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+// Each FIFO's writer opens it once, as a shell's process substitution does:
+// the program must open each once, when its turn comes, and read it whole.
+TEST_F(DiagramProgram, OpensEachFifoOnceWhenItsTurnComes) {
+  const fs::path beam_fifo = path("beam.toml");
+  const fs::path answers_fifo = path("answers");
+  ASSERT_EQ(::mkfifo(beam_fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(answers_fifo.c_str(), 0600), 0);
+  const auto out = open_file(path("stdout").string(), O_WRONLY | O_CREAT | O_TRUNC);
+  const auto err = open_file(path("stderr").string(), O_WRONLY | O_CREAT | O_TRUNC);
+  child_process child(KIRIS_DIAGRAM_BINARY,
+                      {"--format", "json", beam_fifo.string(), answers_fifo.string()},
+                      {child_process::closed, out.get(), err.get()});
+  const auto deadline = test_clock::now() + std::chrono::seconds(30);
+  for (const auto& [fifo, text] :
+       {std::pair{beam_fifo, good_beam}, std::pair{answers_fifo, example}}) {
+    SCOPED_TRACE(fifo.filename().string());
+    const unique_fd writer = open_writer(fifo, deadline);
+    ASSERT_GE(writer.get(), 0) << "the program never opened it";
+    EXPECT_TRUE(write_all(writer.get(), text));
+  }
+  EXPECT_EQ(child.wait_for_end(deadline), "exit status 0") << read_file(path("stderr"));
+  const auto objects = lines_of(read_file(path("stdout")));
+  ASSERT_EQ(objects.size(), 4U) << read_file(path("stdout"));
+  EXPECT_TRUE(objects[1].starts_with("{\"case\": 1, \"reactions\": ")) << objects[1];
+  EXPECT_TRUE(objects[2].starts_with("{\"case\": 2, \"r1_kN\": 5, ")) << objects[2];
+}
+
 }  // namespace
 }  // namespace kiris::testing
