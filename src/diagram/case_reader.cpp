@@ -26,6 +26,11 @@ class stream_device final : public console::input_device {
  public:
   explicit stream_device(std::FILE* stream) : stream_(stream) {}
   console::transfer read_input(std::span<char> into) override {
+    // The end is kept once seen: a terminal would otherwise be read again
+    // after the end-of-file key, and the user would have to press it again.
+    if (std::feof(stream_) != 0) {
+      return {0, false};
+    }
     const std::size_t got = std::fread(into.data(), 1, into.size(), stream_);
     if (got == 0 && std::ferror(stream_) != 0 && error_ == 0) {
       error_ = errno;

@@ -37,12 +37,36 @@ int fail(const std::string& message, int status) {
   return status;
 }
 
+// A terminal left to read gives no sign that it is waiting: say what to
+// type and how to end, on standard error so that no document holds it.
+void tell_what_the_terminal_is_for(bool beam_file) {
+#ifdef _WIN32
+  const bool terminal = _isatty(_fileno(stdin)) != 0;
+  const char* const end_key = "Ctrl-Z and Enter";
+#else
+  const bool terminal = isatty(STDIN_FILENO) != 0;
+  const char* const end_key = "Ctrl-D";
+#endif
+  if (!terminal) {
+    return;
+  }
+  std::fprintf(stderr, "kiris-diagram: waiting on the terminal for %s; end with %s\n",
+               beam_file ? "a beam file (TOML)"
+                         : "kiris's answers, one a line, eleven and a pause value a case",
+               end_key);
+}
+
 // A named input, or standard input, opened when its turn comes and closed
 // when it is let go.
 class opened_input final : public kiris::diagram::case_source {
  public:
   opened_input(const std::string& path, bool beam_file) : path_(path) {
     using namespace kiris::diagram;
+    if (path == "-") {
+      // Named again after its end, a terminal is read again.
+      std::clearerr(stdin);
+      tell_what_the_terminal_is_for(beam_file);
+    }
     stream_ = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
     const std::string name = path == "-" ? "standard input" : path;
     if (stream_ == nullptr) {

@@ -8,8 +8,10 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace kiris::diagram {
 
@@ -43,16 +45,45 @@ int whole_number(const std::string& text, int least, int most, const std::string
 
 // A name in any mix of cases: SVG is svg.
 template <typename Value>
-Value member(const std::map<std::string, Value>& names, const std::string& text,
-             const std::string& option, const std::string& takes) {
+std::optional<Value> lookup(const std::map<std::string, Value>& names, const std::string& text) {
   std::string lower = text;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   const auto found = names.find(lower);
   if (found == names.end()) {
-    refuse(option, takes, text);
+    return std::nullopt;
   }
   return found->second;
+}
+
+template <typename Value>
+Value member(const std::map<std::string, Value>& names, const std::string& text,
+             const std::string& option, const std::string& takes) {
+  const std::optional<Value> found = lookup(names, text);
+  if (!found) {
+    refuse(option, takes, text);
+  }
+  return *found;
+}
+
+// Without --format the output's name says what it holds: -o cozum.html is
+// html. A name without an extension (or standard output) keeps the default.
+output_format format_of_output(const std::string& output, output_format otherwise) {
+  const std::string extension = std::filesystem::path(output).extension().string();
+  if (output == "-" || extension.empty()) {
+    return otherwise;
+  }
+  const std::optional<output_format> format = lookup<output_format>({{".svg", output_format::svg},
+                                                                     {".csv", output_format::csv},
+                                                                     {".json", output_format::json},
+                                                                     {".html", output_format::html},
+                                                                     {".txt", output_format::text}},
+                                                                    extension);
+  if (!format) {
+    refuse("--output", "a name ending in .svg, .csv, .json, .html or .txt, or --format beside it",
+           output);
+  }
+  return *format;
 }
 
 }  // namespace
@@ -86,7 +117,8 @@ parsed_command_line parse_command_line(int argc, char** argv) {
                  "Write to FILE, whole or not at all, instead of standard output (or -)")
       ->type_name("FILE");
   app.add_option("-f,--format", format_name,
-                 "svg (the default), csv, json, or the worked solution as html or text")
+                 "svg, csv, json, or the worked solution as html or text; by default the "
+                 "extension of -o FILE (.svg, .csv, .json, .html, .txt), else svg")
       ->type_name("FORMAT");
   app.add_option("--lang", language_name,
                  "Language of the drawing and the worked solution: tr (the default) or en")
@@ -125,6 +157,9 @@ parsed_command_line parse_command_line(int argc, char** argv) {
                                             {"html", output_format::html},
                                             {"text", output_format::text}},
                                            format_name, "--format", "svg, csv, json, html or text");
+    if (app.count("--format") == 0) {
+      options.format = format_of_output(output, options.format);
+    }
     options.lang = member<language>({{"tr", language::turkish}, {"en", language::english}},
                                     language_name, "--lang", "tr or en");
     options.style = member<csv_style>({{"plain", csv_style::plain}, {"tr", csv_style::turkish}},

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -430,6 +431,127 @@ TEST_F(DiagramProgram, ReadsOptionNumbersInDecimalAndEveryNameAfterTwoDashesAsAF
     const finished dashed = diagram({"--format", "json", "--", name});
     EXPECT_EQ(dashed.ending, "exit status 0") << dashed.err;
     EXPECT_EQ(dashed.out, plain.out);
+  }
+}
+
+struct output_name_case {
+  std::string why;
+  std::vector<std::string> options;  // beside the input; "OUT" is the test's folder
+  std::string written;               // the output's name in the folder, or "stdout"
+  std::string format;                // the document expected there; empty: refused
+};
+
+// Without --format the name given to -o says the format; --format, when
+// given, holds whatever the name.
+TEST_F(DiagramProgram, TakesTheFormatFromTheOutputsExtension) {
+  const std::string input = answers(example).string();
+  std::map<std::string, std::string> documents;
+  for (const char* format : {"svg", "csv", "json", "html", "text"}) {
+    const finished r = diagram({"--format", format, input});
+    ASSERT_EQ(r.ending, "exit status 0") << r.err;
+    documents[format] = r.out;
+  }
+  fs::create_directory(path("beam.d"));
+  const std::string out = folder().string() + "/";
+  const std::vector<output_name_case> rows{
+      {".svg", {"-o", out + "cozum.svg"}, "cozum.svg", "svg"},
+      {".csv", {"-o", out + "cozum.csv"}, "cozum.csv", "csv"},
+      {".json", {"-o", out + "cozum.json"}, "cozum.json", "json"},
+      {".html", {"-o", out + "cozum.html"}, "cozum.html", "html"},
+      {".txt is the worked solution as text", {"-o", out + "cozum.txt"}, "cozum.txt", "text"},
+      {"an extension in upper case", {"-o", out + "COZUM.HTML"}, "COZUM.HTML", "html"},
+      {"an extension in mixed case", {"--output", out + "cozum.Csv"}, "cozum.Csv", "csv"},
+      {"only the last extension counts", {"-o", out + "cozum.svg.json"}, "cozum.svg.json", "json"},
+      {"no extension keeps the default", {"-o", out + "cozum"}, "cozum", "svg"},
+      {"a dot in a folder's name is no extension",
+       {"-o", out + "beam.d/cozum"},
+       "beam.d/cozum",
+       "svg"},
+      {"a name that starts with a dot has no extension", {"-o", out + ".json"}, ".json", "svg"},
+      {"standard output keeps the default", {"-o", "-"}, "stdout", "svg"},
+      {"--format before -o holds", {"--format", "json", "-o", out + "a.svg"}, "a.svg", "json"},
+      {"--format after -o holds", {"-o", out + "b.html", "-f", "text"}, "b.html", "text"},
+      {"--format holds beside an unknown extension",
+       {"-o", out + "c.pdf", "-f", "csv"},
+       "c.pdf",
+       "csv"},
+      {"--format svg given holds too", {"-o", out + "d.csv", "--format", "svg"}, "d.csv", "svg"},
+      {"an extension that names no format", {"-o", out + "cozum.pdf"}, "cozum.pdf", ""},
+      {"a near miss is no format", {"-o", out + "cozum.htm"}, "cozum.htm", ""},
+      {"a format's name is not its extension", {"-o", out + "cozum.text"}, "cozum.text", ""},
+  };
+  for (const output_name_case& row : rows) {
+    SCOPED_TRACE(row.why);
+    std::vector<std::string> arguments = row.options;
+    arguments.push_back(input);
+    const finished r = diagram(arguments);
+    const fs::path written = path(row.written);
+    if (row.format.empty()) {
+      EXPECT_EQ(r.ending, "exit status 2");
+      EXPECT_EQ(r.err,
+                "kiris-diagram: --output takes a name ending in .svg, .csv, .json, .html or "
+                ".txt, or --format beside it, not \"" +
+                    written.string() + "\"\n");
+      EXPECT_FALSE(fs::exists(written));
+      continue;
+    }
+    EXPECT_EQ(r.ending, "exit status 0") << r.err;
+    EXPECT_EQ(row.written == "stdout" ? r.out : read_file(written), documents[row.format]);
+  }
+  // No -o at all: standard output, in the default format.
+  EXPECT_EQ(diagram({input}).out, documents["svg"]);
+}
+
+struct terminal_case {
+  std::string why;
+  std::vector<std::string> arguments;  // "INPUT": an answers file
+  std::string message;                 // on standard error; empty: none
+  int sessions;                        // the inputs typed, each ended with the key
+  std::size_t cases;                   // drawn in all
+};
+
+// Standard input left to a terminal says what it waits for and how to end;
+// a terminal that is not read says nothing.
+TEST_F(DiagramProgram, SaysWhatATerminalIsReadForAndHowToEndIt) {
+  const std::string answers_message =
+      "kiris-diagram: waiting on the terminal for kiris's answers, one a line, eleven and a pause "
+      "value a case; end with Ctrl-D\n";
+  const std::string input = answers(example).string();
+  const std::vector<terminal_case> rows{
+      {"no file named", {"--format", "json"}, answers_message, 1, 1},
+      {"- named", {"--format", "json", "-"}, answers_message, 1, 1},
+      {"- after a file, said when its turn comes",
+       {"--format", "json", input, "-"},
+       answers_message,
+       1,
+       2},
+      {"a beam file",
+       {"--format", "json", "--input", "beam"},
+       "kiris-diagram: waiting on the terminal for a beam file (TOML); end with Ctrl-D\n",
+       1,
+       1},
+      {"a file named: the terminal is not read", {"--format", "json", input}, "", 1, 1},
+      {"- twice: the terminal is read again after its end",
+       {"--format", "json", "-", "-"},
+       answers_message + answers_message,
+       2,
+       2},
+  };
+  const std::string typed_answers = example + end_of_file_key;
+  const std::string typed_beam =
+      read_file(fs::path(KIRIS_DIAGRAM_EXAMPLES) / "propped.toml") + end_of_file_key;
+  for (const terminal_case& row : rows) {
+    SCOPED_TRACE(row.why);
+    const bool beam = std::ranges::find(row.arguments, "beam") != row.arguments.end();
+    pseudo_terminal terminal = open_pseudo_terminal(terminal_mode::canonical);
+    for (int session = 0; session < row.sessions; ++session) {
+      ASSERT_TRUE(write_all(terminal.master.get(), beam ? typed_beam : typed_answers));
+    }
+    const finished r = run_from(KIRIS_DIAGRAM_BINARY, row.arguments, terminal.slave.get());
+    EXPECT_EQ(r.ending, "exit status 0") << r.err;
+    EXPECT_EQ(r.err, row.message);
+    EXPECT_TRUE(r.out.starts_with("[\n{\"case\": 1,")) << r.out;
+    EXPECT_EQ(count_of(r.out, "{\"case\": "), row.cases) << r.out;
   }
 }
 
