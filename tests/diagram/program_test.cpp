@@ -899,7 +899,7 @@ TEST_F(DiagramProgram, NamesTheFileAndTheReasonWhenTheDocumentCannotBeWritten) {
        "exit status 2",
        is_input(input.string(), input.string())},
       {"-o names the beam file read, with an answers file after it",
-       {"-o", beam, beam},
+       {"--format", "json", "-o", beam, beam},
        "exit status 2",
        is_input(beam, beam)},
       {"-o names a symbolic link to the input",
