@@ -1,5 +1,6 @@
 // kiris-diagram: draws the shear force, bending moment, slope and deflection
-// of every load case in kiris answers files and beam files, as SVG, CSV or JSON.
+// of every load case in kiris answers files and beam files, as svg, csv or
+// json, and writes its worked solution as html or text.
 #include <fcntl.h>
 #include <sys/stat.h>
 

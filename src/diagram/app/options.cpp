@@ -100,7 +100,7 @@ parsed_command_line parse_command_line(int argc, char** argv) {
                  "spreadsheet set to Turkish reads csv")
       ->type_name("STYLE");
   app.add_option("--points", points,
-                 "Rows per case in csv, evenly spaced from support to support (default 101)")
+                 "Rows per case in csv, evenly spaced from end to end of the beam (default 101)")
       ->type_name("N");
   app.add_option("--case", only_case, "Draw case N alone")->type_name("N");
   app.set_version_flag("--version", version_text);

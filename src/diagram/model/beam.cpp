@@ -32,18 +32,6 @@ std::string_view support_kind_name(support_kind kind) {
   return "";
 }
 
-std::string_view load_kind_name(load_kind kind) {
-  switch (kind) {
-    case load_kind::point:
-      return "point";
-    case load_kind::moment:
-      return "moment";
-    case load_kind::distributed:
-      return "distributed";
-  }
-  return "";
-}
-
 beam beam_of(const load_case& answers) {
   beam b;
   b.length = answers.k_b;

@@ -39,8 +39,6 @@ struct load {
 
 // "pin", "roller", "fixed": the words of a beam file and of the json.
 std::string_view support_kind_name(support_kind kind);
-// "point", "moment", "distributed", likewise.
-std::string_view load_kind_name(load_kind kind);
 
 // Where a case came from: kiris's eleven answers, or a beam file.
 enum class beam_origin { answers, beam_file };

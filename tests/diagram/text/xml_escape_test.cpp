@@ -10,7 +10,7 @@ namespace {
 TEST(XmlEscape, WritesEveryCharacterThatMarkupReservesAsAReference) {
   EXPECT_EQ(xml_escaped(R"(a<b & "c" > 'd')"), "a&lt;b &amp; &quot;c&quot; &gt; &#39;d&#39;");
   EXPECT_EQ(xml_escaped("θ ⟨x − 2⟩"), "θ ⟨x − 2⟩");  // UTF-8 passes untouched
-  EXPECT_EQ(xml_escaped("&amp;"), "&amp;amp;");       // a reference is text like any other
+  EXPECT_EQ(xml_escaped("&amp;"), "&amp;amp;");      // a reference is text like any other
 }
 
 }  // namespace

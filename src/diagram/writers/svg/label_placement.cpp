@@ -102,13 +102,6 @@ void label_placer::avoid_polyline(std::span<const point> points) {
   }
 }
 
-void label_placer::avoid_outline(const box& b) {
-  avoid_segment({b.x0, b.y0}, {b.x1, b.y0});
-  avoid_segment({b.x1, b.y0}, {b.x1, b.y1});
-  avoid_segment({b.x1, b.y1}, {b.x0, b.y1});
-  avoid_segment({b.x0, b.y1}, {b.x0, b.y0});
-}
-
 bool label_placer::is_free(const box& b) const {
   if (!area_.holds(b)) {
     return false;

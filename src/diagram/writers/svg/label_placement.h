@@ -37,8 +37,6 @@ class label_placer {
   void avoid(const box& b) { boxes_.push_back(b); }
   void avoid_segment(point from, point to);
   void avoid_polyline(std::span<const point> points);
-  // The four sides of `b`, whose inside stays free for labels.
-  void avoid_outline(const box& b);
 
   // Inside the area, covering nothing avoided or placed.
   bool is_free(const box& b) const;
