@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "diagram/beam_extrema.h"
-#include "diagram/beam_file.h"
-#include "diagram/beam_solution.h"
+#include "analysis/beam_extrema.h"
+#include "analysis/beam_solution.h"
+#include "input/beam_file.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "beam/analysis_cycle.h"
 #include "beam/question_table.h"
-#include "console/process_start.h"
 #include "fuzz_checks.h"
 #include "in_memory_console.h"
+#include "platform/process_start.h"
 #include "typed_input.h"
 #include "value_input_model.h"
 

@@ -4,9 +4,9 @@
 
 #include "beam/analysis_cycle.h"
 #include "console/error_reporter.h"
-#include "console/platform_system.h"
-#include "console/process_start.h"
 #include "console/standard_console.h"
+#include "platform/platform_system.h"
+#include "platform/process_start.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The POSIX platform on real pipes in this process: what a read or a write
 // that a signal interrupts, fails or completes comes back as at the seam.
-#include "console/platform_system.h"
+#include "platform/platform_system.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

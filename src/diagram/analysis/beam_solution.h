@@ -1,0 +1,143 @@
+// A solved beam as plain data: the reactions, the bending moment written in
+// singularity brackets with the origin of every term, the linear system the
+// unknowns came from, the constants of the elastic curve and the polynomial
+// of each segment; values at any x on either side of a jump.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/beam.h"
+
+namespace kiris::diagram {
+
+// Which side of a jump a value is taken on: at a load's own abscissa the
+// load counts on the right side and not on the left.
+enum class side { left, right };
+
+enum class quantity {
+  shear,       // V, kN, dM/dx
+  moment,      // M, kNm, positive in sagging
+  slope,       // θ, mrad, the slope of the deflected shape with upward positive
+  deflection,  // y, mm, positive downward
+};
+
+// c · <x − a>^n / n! in the bending moment, kNm: n = 0 a couple, 1 a force,
+// 2 the uniform part of a distributed load, 3 its linearly varying part.
+// The bracket is zero left of a (and at a for n = 0 on the left side). A
+// term that stops is zero again from `until` on (past it on the left side);
+// n below 0 raises into θ and v only, as a load's higher moments about its
+// end do.
+struct bracket_term {
+  double c = 0;
+  double a = 0;
+  int n = 0;
+  double until = std::numeric_limits<double>::infinity();
+};
+
+// What put a term into M(x): a load (its index in beam::loads), or a
+// support's force or moment reaction (its index in beam::supports).
+enum class term_source { load, support_force, support_moment };
+
+struct sourced_term {
+  bracket_term term;
+  term_source source = term_source::load;
+  std::size_t index = 0;
+};
+
+// A reaction in the order of the supports: the force upward, the moment of a
+// fixed support a couple on the beam with the sign of an applied moment
+// (clockwise positive), so a cantilever fixed at 0 under a downward tip load
+// P at L has moment −P·L.
+struct reaction {
+  double x = 0;
+  support_kind kind = support_kind::pin;
+  double force = 0;              // kN
+  std::optional<double> moment;  // kNm, a fixed support's only
+};
+
+// One unknown of the linear system: a support's force or moment (support is
+// its index), or a constant of integration.
+enum class unknown_kind { force, moment, c1, c2 };
+struct unknown {
+  unknown_kind kind = unknown_kind::force;
+  std::size_t support = 0;
+};
+
+// One row: ΣF = 0 over the whole beam, ΣM = 0 about x (a couple clockwise
+// positive, an upward force right of x counting negative), or at support
+// `support` (at x) v = 0 or θ = 0, with EI·θ = ∫M dx + C1 and
+// EI·v = ∫∫M + C1·x + C2. Σ coefficients[k] · unknown k = rhs, in kN, kNm,
+// kN·m² and kN·m³; the loads' part is on the right-hand side.
+enum class condition_kind { force_balance, moment_balance, zero_deflection, zero_slope };
+struct condition {
+  condition_kind kind = condition_kind::force_balance;
+  double x = 0;
+  std::size_t support = 0;  // for zero_deflection and zero_slope
+  std::vector<double> coefficients;
+  double rhs = 0;
+};
+
+struct linear_system {
+  std::vector<unknown> unknowns;
+  std::vector<condition> rows;   // as many as unknowns
+  std::vector<double> solution;  // the unknowns' values, in their order
+};
+
+// Between two neighbouring breakpoints every quantity is one polynomial in
+// u = x − from: value = Σ c[k] · u^k, in the quantity's own units.
+struct segment {
+  double from = 0;
+  double to = 0;
+  std::array<std::array<double, 6>, 4> poly{};  // indexed by quantity
+};
+
+struct beam_solution {
+  double length = 0;  // m
+  double ei = 0;      // E · 10^6 · I, kN·m²
+  std::vector<reaction> reactions;
+  int indeterminacy = 0;  // the reactions beyond what statics decides
+  // Every term of M(x) with its origin, the loads' first, then the
+  // reactions' in the order of the supports.
+  std::vector<sourced_term> terms;
+  // What values are computed from: the same M(x) summed per (a, n, until),
+  // in the order of their first term, zero sums left out. A load that stands
+  // on a support goes straight into it, so the two never cancel in a sum. A
+  // linearly varying load is written here as its own brackets up to its end
+  // and, past it, as its resultant and higher moments about that end, so
+  // that its effect keeps its digits however short it is.
+  std::vector<bracket_term> combined;
+  double c1 = 0;  // kN·m², EI times the slope at x = 0
+  double c2 = 0;  // kN·m³, EI times the upward deflection at x = 0
+  linear_system system;
+  // 0, the length, the supports, the loads' positions and ends, sorted,
+  // each once.
+  std::vector<double> breakpoints;
+  std::vector<segment> segments;  // one between each two breakpoints
+
+  double span() const { return length; }
+
+  // The value at x (0 <= x <= length). Sums that cancel down to their
+  // rounding error are returned as 0, and so are y at a support and θ at a
+  // fixed one, which their conditions hold at zero.
+  double value(quantity q, double x, side from) const;
+  // The same without that settling, for root searches that need every sign.
+  double raw_value(quantity q, double x, side from) const;
+  // A bound on the rounding error of value(q, x, from), in its units.
+  double rounding_bound(quantity q, double x, side from) const;
+};
+
+// A beam solved, or why it cannot be.
+struct solve_outcome {
+  std::optional<beam_solution> solution;
+  std::string problem;  // in words, when there is no solution
+};
+
+// `b` must have passed check_beam.
+solve_outcome solve_beam(const beam& b);
+
+}  // namespace kiris::diagram

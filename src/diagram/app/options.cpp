@@ -1,0 +1,183 @@
+// The options through CLI11, which gives --help its layout; the values are
+// taken as text and read here, so that a number is always decimal and every
+// bad value gets one short line naming its option and what it takes.
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <optional>
+
+namespace kiris::diagram {
+
+namespace {
+
+constexpr const char* version_text = "kiris-diagram " KIRIS_VERSION;
+
+// A usage error: one line on standard error.
+struct usage_error {
+  std::string message;
+};
+
+[[noreturn]] void refuse(const std::string& option, const std::string& takes,
+                         const std::string& given) {
+  throw usage_error{option + " takes " + takes + ", not \"" + given + "\""};
+}
+
+// Decimal digits alone, as a person writes a count: "010" is ten, and a
+// sign, a base prefix, a point or a blank is refused.
+int whole_number(const std::string& text, int least, int most, const std::string& option,
+                 const std::string& takes) {
+  int value = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, failure] = std::from_chars(text.data(), end, value);
+  if (text.empty() || text.front() == '-' || failure != std::errc{} || stop != end ||
+      value < least || value > most) {
+    refuse(option, takes, text);
+  }
+  return value;
+}
+
+// A name in any mix of cases: SVG is svg.
+template <typename Value>
+std::optional<Value> lookup(const std::map<std::string, Value>& names, const std::string& text) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const auto found = names.find(lower);
+  if (found == names.end()) {
+    return std::nullopt;
+  }
+  return found->second;
+}
+
+template <typename Value>
+Value member(const std::map<std::string, Value>& names, const std::string& text,
+             const std::string& option, const std::string& takes) {
+  const std::optional<Value> found = lookup(names, text);
+  if (!found) {
+    refuse(option, takes, text);
+  }
+  return *found;
+}
+
+// Without --format the output's name says what it holds: -o cozum.html is
+// html. A name without an extension (or standard output) keeps the default.
+output_format format_of_output(const std::string& output, output_format otherwise) {
+  const std::string extension = std::filesystem::path(output).extension().string();
+  if (output == "-" || extension.empty()) {
+    return otherwise;
+  }
+  const std::optional<output_format> format = lookup<output_format>({{".svg", output_format::svg},
+                                                                     {".csv", output_format::csv},
+                                                                     {".json", output_format::json},
+                                                                     {".html", output_format::html},
+                                                                     {".txt", output_format::text}},
+                                                                    extension);
+  if (!format) {
+    refuse("--output", "a name ending in .svg, .csv, .json, .html or .txt, or --format beside it",
+           output);
+  }
+  return *format;
+}
+
+}  // namespace
+
+parsed_command_line parse_command_line(int argc, char** argv) {
+  CLI::App app{
+      "Draws the shear force, bending moment, slope and deflection of every load case of kiris\n"
+      "answers files (eleven answers and a pause value per case) and of beam files (TOML).",
+      "kiris-diagram"};
+  // A file name is never an option, on Windows too: "/tmp/x.txt" is a file.
+  app.allow_windows_style_options(false);
+  // As with most programs, an option given twice takes its last value.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return "kiris-diagram: " + std::string{error.what()} + " (see --help)\n";
+  });
+  diagram_options options;
+  std::string output = "-";
+  std::string format_name = "svg";
+  std::string language_name = "tr";
+  std::string style_name = "plain";
+  std::string points = "101";
+  std::string only_case;
+  std::string input_name = "auto";
+  app.add_option("files", options.inputs,
+                 "Answers files and beam files (.toml), each its cases in order; standard input "
+                 "when left out or -")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->type_name("FILE");
+  app.add_option("-o,--output", output,
+                 "Write to FILE, whole or not at all, instead of standard output (or -)")
+      ->type_name("FILE");
+  app.add_option("-f,--format", format_name,
+                 "svg, csv, json, or the worked solution as html or text; by default the "
+                 "extension of -o FILE (.svg, .csv, .json, .html, .txt), else svg")
+      ->type_name("FORMAT");
+  app.add_option("--lang", language_name,
+                 "Language of the drawing and the worked solution: tr (the default) or en")
+      ->type_name("LANG");
+  app.add_option("--input", input_name,
+                 "auto (the default: a .toml file is a beam, any other input answers), answers "
+                 "or beam")
+      ->type_name("KIND");
+  app.add_option("--csv-style", style_name,
+                 "plain (the default), or tr: ; between fields and a decimal comma, as a "
+                 "spreadsheet set to Turkish reads csv")
+      ->type_name("STYLE");
+  app.add_option("--points", points,
+                 "Rows per case in csv, evenly spaced from end to end of the beam (default 101)")
+      ->type_name("N");
+  app.add_option("--case", only_case, "Draw case N alone")->type_name("N");
+  app.set_version_flag("--version", version_text);
+  try {
+    app.parse(argc, argv);
+    for (const std::string& input : options.inputs) {
+      if (input.empty()) {
+        refuse("FILE", "a file name, or - for standard input", input);
+      }
+    }
+    if (output.empty()) {
+      refuse("--output", "a file name, or - for standard output", output);
+    }
+    options.input = member<input_kind>({{"auto", input_kind::by_name},
+                                        {"answers", input_kind::answers},
+                                        {"beam", input_kind::beam}},
+                                       input_name, "--input", "auto, answers or beam");
+    options.output = output == "-" ? "" : output;
+    options.format = member<output_format>({{"svg", output_format::svg},
+                                            {"csv", output_format::csv},
+                                            {"json", output_format::json},
+                                            {"html", output_format::html},
+                                            {"text", output_format::text}},
+                                           format_name, "--format", "svg, csv, json, html or text");
+    if (app.count("--format") == 0) {
+      options.format = format_of_output(output, options.format);
+    }
+    options.lang = member<language>({{"tr", language::turkish}, {"en", language::english}},
+                                    language_name, "--lang", "tr or en");
+    options.style = member<csv_style>({{"plain", csv_style::plain}, {"tr", csv_style::turkish}},
+                                      style_name, "--csv-style", "plain or tr");
+    options.points =
+        whole_number(points, 2, 1'000'000, "--points", "a whole number from 2 to 1000000");
+    if (app.count("--case") != 0) {
+      options.only_case = whole_number(only_case, 1, std::numeric_limits<int>::max(), "--case",
+                                       "a case number, 1 or more");
+    }
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return {std::nullopt, status == 0 ? 0 : 2};
+  } catch (const usage_error& error) {
+    std::fprintf(stderr, "kiris-diagram: %s\n", error.message.c_str());
+    return {std::nullopt, 2};
+  }
+  return {options, 0};
+}
+
+}  // namespace kiris::diagram

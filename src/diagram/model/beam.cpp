@@ -1,0 +1,196 @@
+// The answers case as a beam, the resultants of loads, and the checks that
+// a beam can be solved: every rule is said in words naming the support or
+// load it concerns.
+#include "model/beam.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "text/number_text.h"
+
+namespace kiris::diagram {
+
+namespace {
+
+std::string shown(double value) {
+  std::string text;
+  append_answer(text, value);
+  return text;
+}
+
+// Two supports a gap apart or a fixed one hold any beam; what bounds the
+// solve is the size of its numbers. Every moment the loads make is at most
+// m, a reaction at most about m over the smallest gap between supports, and
+// the system's rows and the elastic curve multiply those by up to the cube
+// of the length; a margin covers the factorials and the exact products.
+bool within_double_range(const beam& b) {
+  double moments = 0;
+  for (const load& l : b.loads) {
+    moments += l.kind == load_kind::moment
+                   ? std::fabs(l.value)
+                   : (std::fabs(l.value) + std::fabs(l.value_to)) * b.length *
+                         (l.kind == load_kind::distributed ? b.length : 1);
+  }
+  std::vector<double> xs;
+  for (const support& s : b.supports) {
+    xs.push_back(s.x);
+  }
+  std::sort(xs.begin(), xs.end());
+  double gap = b.length;
+  for (std::size_t k = 1; k < xs.size(); ++k) {
+    gap = std::min(gap, xs[k] - xs[k - 1]);
+  }
+  constexpr double largest = 1e280;
+  const double reach = std::pow(1 + b.length, 3) * 1e3;
+  const double forces = moments / gap + moments;
+  const double ei = b.e * 1e6 * b.i;
+  return forces * reach <= largest && ei > 0 && forces * reach / ei <= largest;
+}
+
+}  // namespace
+
+std::string_view support_kind_name(support_kind kind) {
+  switch (kind) {
+    case support_kind::pin:
+      return "pin";
+    case support_kind::roller:
+      return "roller";
+    case support_kind::fixed:
+      return "fixed";
+  }
+  return "";
+}
+
+beam beam_of(const load_case& answers) {
+  beam b;
+  b.length = answers.k_b;
+  b.e = answers.e;
+  b.i = answers.i;
+  b.x_b = answers.x_b;
+  b.supports = {{0, support_kind::pin}, {answers.k_b, support_kind::roller}};
+  if (answers.t_y != 0) {
+    b.loads.push_back({load_kind::point, answers.x_p, answers.x_p, answers.t_y, answers.t_y});
+  }
+  if (answers.mo != 0) {
+    b.loads.push_back({load_kind::moment, answers.x_mo, answers.x_mo, answers.mo, answers.mo});
+  }
+  // A load of no length carries nothing, whatever its intensity.
+  if (answers.w != 0 && answers.x_wm > 0) {
+    b.loads.push_back({load_kind::distributed, answers.x_w1, w_end(answers), answers.w, answers.w});
+  }
+  b.origin = beam_origin::answers;
+  b.answers = answers;
+  return b;
+}
+
+load_resultant resultant_of(const load& l) {
+  switch (l.kind) {
+    case load_kind::point:
+      return {l.value, l.x};
+    case load_kind::moment:
+      return {0, l.x};
+    case load_kind::distributed:
+      break;
+  }
+  const double length = l.to - l.x;
+  const double force = (l.value + l.value_to) / 2 * length;
+  // A trapezoid's centroid from its start; a uniform load's is its middle,
+  // which the general form would give only to rounding.
+  if (l.value == l.value_to) {
+    return {force, l.x + length / 2};
+  }
+  const double sum = l.value + l.value_to;
+  const double centroid =
+      sum == 0 ? l.x + length / 2 : l.x + length * (l.value + 2 * l.value_to) / (3 * sum);
+  return {force, centroid};
+}
+
+double moment_about(const load& l, double p) {
+  switch (l.kind) {
+    case load_kind::point:
+      return l.value * (l.x - p);
+    case load_kind::moment:
+      return l.value;
+    case load_kind::distributed:
+      break;
+  }
+  // A rectangle of the intensity at the start and a triangle of the rest,
+  // each about its own centroid.
+  const double length = l.to - l.x;
+  const double rectangle = l.value * length * (l.x + length / 2 - p);
+  const double triangle = (l.value_to - l.value) * length / 2 * (l.x + length * 2 / 3 - p);
+  return rectangle + triangle;
+}
+
+std::vector<std::string> check_beam(const beam& b) {
+  std::vector<std::string> problems;
+  auto positive_finite = [&](std::string_view name, double value) {
+    if (!(std::isfinite(value) && value > 0)) {
+      problems.push_back(std::string{name} + " = " + shown(value) +
+                         " is not a positive finite number");
+    }
+  };
+  positive_finite("length", b.length);
+  positive_finite("E", b.e);
+  positive_finite("I", b.i);
+  // The solver divides by E·I in kN·m², E · 10^6 · I: a product that leaves
+  // the range of a double would make every slope and deflection 0.
+  if (problems.empty() && !std::isnormal(b.e * 1e6 * b.i)) {
+    problems.push_back("E·I of E = " + shown(b.e) + " GPa and I = " + shown(b.i) +
+                       " m^4 is beyond the range of a double");
+  }
+  const bool length_known = problems.empty() || (std::isfinite(b.length) && b.length > 0);
+  auto on_beam = [&](const std::string& what, std::string_view key, double x) {
+    if (!std::isfinite(x)) {
+      problems.push_back(what + ": " + std::string{key} + " = " + shown(x) +
+                         " is not a finite position");
+    } else if (length_known && !(x >= 0 && x <= b.length)) {
+      problems.push_back(what + ": " + std::string{key} + " = " + shown(x) +
+                         " lies outside the beam [0, " + shown(b.length) + "]");
+    }
+  };
+  for (std::size_t k = 0; k < b.supports.size(); ++k) {
+    on_beam("support " + std::to_string(k + 1), "x", b.supports[k].x);
+  }
+  for (std::size_t k = 0; k < b.loads.size(); ++k) {
+    const load& l = b.loads[k];
+    const std::string what = "load " + std::to_string(k + 1);
+    if (l.kind == load_kind::distributed) {
+      on_beam(what, "from", l.x);
+      on_beam(what, "to", l.to);
+      if (std::isfinite(l.x) && std::isfinite(l.to) && !(l.to > l.x)) {
+        problems.push_back(what + ": to = " + shown(l.to) + " is not past from = " + shown(l.x));
+      }
+    } else {
+      on_beam(what, "x", l.x);
+    }
+    if (!std::isfinite(l.value) || !std::isfinite(l.value_to)) {
+      problems.push_back(what + ": its value is not a finite number");
+    }
+  }
+  if (b.supports.empty()) {
+    problems.push_back("no support holds the beam");
+    return problems;
+  }
+  for (std::size_t k = 0; k < b.supports.size(); ++k) {
+    for (std::size_t j = k + 1; j < b.supports.size(); ++j) {
+      if (b.supports[k].x == b.supports[j].x) {
+        problems.push_back("supports " + std::to_string(k + 1) + " and " + std::to_string(j + 1) +
+                           " stand at one x = " + shown(b.supports[k].x));
+      }
+    }
+  }
+  if (b.supports.size() == 1 && b.supports[0].kind != support_kind::fixed) {
+    problems.push_back("a single " + std::string{support_kind_name(b.supports[0].kind)} +
+                       " at x = " + shown(b.supports[0].x) +
+                       " cannot hold the beam: it turns about it; add a support or fix this one");
+  }
+  if (problems.empty() && !within_double_range(b)) {
+    problems.push_back(
+        "the loads and lengths are too large to solve in double precision: the reactions, "
+        "slopes or deflections would pass 1e280");
+  }
+  return problems;
+}
+
+}  // namespace kiris::diagram

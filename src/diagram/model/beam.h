@@ -1,0 +1,87 @@
+// A straight beam of one E and one I on any supports under any loads: the
+// plain data every reader fills in and the solver, the writers and the tests
+// read, in kiris's units and signs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/load_case.h"
+
+namespace kiris::diagram {
+
+enum class support_kind {
+  pin,     // holds the beam up or down, lets it turn
+  roller,  // the same for a beam that only bends; drawn on wheels
+  fixed,   // holds it and its slope: a force and a moment
+};
+
+struct support {
+  double x = 0;  // m
+  support_kind kind = support_kind::pin;
+};
+
+enum class load_kind {
+  point,        // P = value, kN, downward when positive, at x
+  moment,       // M = value, kNm, clockwise when positive, at x: adds M to M(x) right of x
+  distributed,  // w, kN/m, downward when positive, from x to `to`: value at x, value_to at `to`
+};
+
+struct load {
+  load_kind kind = load_kind::point;
+  double x = 0;         // m
+  double to = 0;        // m, the end of a distributed load; x for the others
+  double value = 0;     // P, M or w at x
+  double value_to = 0;  // w at `to`; value for the others
+};
+
+// "pin", "roller", "fixed": the words of a beam file and of the json.
+std::string_view support_kind_name(support_kind kind);
+
+// Where a case came from: kiris's eleven answers, or a beam file.
+enum class beam_origin { answers, beam_file };
+
+struct beam {
+  std::string title;          // empty: none given
+  double length = 0;          // m: the beam runs from x = 0 to x = length
+  double e = 0;               // GPa
+  double i = 0;               // m^4
+  std::optional<double> x_b;  // m: marked, and y there reported
+  std::vector<support> supports;
+  std::vector<load> loads;
+  beam_origin origin = beam_origin::beam_file;
+  // The answers as read, for an answers case: the writers keep kiris's
+  // R1, R2 and c beside the general results.
+  std::optional<load_case> answers;
+};
+
+// The beam kiris asks about: a pin at 0, a roller at the span, the loads
+// that are not zero (a zero load's position is never looked at), and the
+// answers themselves. It is a beam to solve once check_load_case passes.
+beam beam_of(const load_case& answers);
+
+// The resultant of a load, kN downward, and where it acts: a distributed
+// load's area and centroid, a point load itself, no force for a couple. A
+// distributed load whose ends balance (w from 4 to −4) has no resultant
+// force and is given at its middle: only moment_about tells its couple.
+struct load_resultant {
+  double force = 0;
+  double x = 0;
+};
+load_resultant resultant_of(const load& l);
+
+// The moment of a load about x = p, kNm, clockwise positive: a downward
+// load right of p, or a positive couple, turns the beam clockwise about p.
+double moment_about(const load& l, double p);
+
+// What makes `b` no beam, in words, or empty: length, E or I not positive
+// and finite, a position outside [0, length], a distributed load that does
+// not run forward, two supports at one x, no support, supports that let it
+// move as a mechanism (a lone pin or roller: any two supports at distinct x,
+// or one fixed, hold a straight beam), or numbers too large to solve in
+// double precision.
+std::vector<std::string> check_beam(const beam& b);
+
+}  // namespace kiris::diagram

@@ -1,0 +1,126 @@
+// The hand calculation of a solved beam as data, step by step: what a
+// student writes, each equation with its numbers put in, built from the beam
+// and its solution (never solved again); the html and text writers render it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "analysis/beam_extrema.h"
+#include "analysis/beam_solution.h"
+#include "model/beam.h"
+#include "worked/math_expression.h"
+
+namespace kiris::diagram {
+
+enum class step_kind {
+  convention,      // the signs and units
+  data,            // the beam, its loads and EI
+  free_body,       // the unknown reactions, the distributed loads' resultants
+  equilibrium,     // ΣF = 0, ΣM = 0, the reactions when statics decides them
+  bending_moment,  // M(x) in singularity brackets
+  integration,     // EI·θ(x) and EI·v(x)
+  boundary,        // the conditions at the supports and what they give
+  constants,       // C1, C2, the slopes at the ends
+  deflection,      // y at x_b
+  extremes,        // where V = 0 and θ = 0
+  results,         // the table
+};
+
+// Sentences the writers word in each language; `args` fill them in order.
+enum class note_kind {
+  sign_convention,
+  support,              // args: x; `support` says which kind, `name` its letter
+  point_load,           // args: P, x; name: its symbol's index
+  moment_load,          // args: M, x
+  distributed_load,     // args: w at the start, w at the end, from, to
+  unknowns,             // args: the unknown reactions' symbols
+  resultant,            // the distributed loads stand for their resultants
+  determinate,          // the reactions follow from statics
+  indeterminate,        // args: the degree; the redundants stay unknown
+  bracket_rule,         // ⟨x − a⟩ⁿ is zero left of a
+  integration_rule,     // each bracket integrated on its own
+  conditions,           // v = 0 at each support, θ = 0 at each fixed one
+  system,               // the whole linear system, then its solution
+  kiris_c,              // c of kiris is the value above
+  kiris_y,              // y of kiris is the value above
+  zero_bracket,         // args: the one point right of x_b, whose bracket is 0
+  zero_brackets,        // args: the points right of x_b, whose brackets are 0
+  x_b_outside,          // args: x_b
+  shear_zero,           // args: x, M, segment from, to
+  moment_at_point,      // args: x, M: an extreme at a support, a load or an end
+  slope_zero,           // args: x, y, segment from, to
+  deflection_at_point,  // args: x, y: at an end or a breakpoint
+};
+
+struct note {
+  note_kind kind = note_kind::sign_convention;
+  std::vector<math_node> args;
+  std::string name;
+  support_kind support = support_kind::pin;
+};
+
+// sides[0] = sides[1] = ...; the last side, when a number, is the result in
+// `unit`. Operands show `operand_digits` significant digits, as many as the
+// equation needs to hold when redone from its shown numbers.
+struct equation {
+  std::optional<math_node> label;  // what the equation states: ΣF, v(x_B) = 0
+  std::vector<math_node> sides;
+  std::string unit;
+  int operand_digits = 4;
+};
+
+using step_item = std::variant<note, equation>;
+
+struct step {
+  step_kind kind = step_kind::convention;
+  std::vector<step_item> items;
+};
+
+enum class result_kind {
+  reaction_force,   // name: the support's letter
+  reaction_moment,  // the same
+  slope_left,
+  slope_right,
+  deflection_at_x_b,
+  max_deflection,
+  max_moment,
+  min_moment,
+  max_shear,
+};
+
+struct result_row {
+  result_kind kind = result_kind::reaction_force;
+  std::string name;
+  double x = 0;
+  double value = 0;
+};
+
+struct worked_solution {
+  int number = 0;  // the case's place in the input, from 1
+  std::string title;
+  bool from_answers = false;
+  std::vector<step> steps;
+  std::vector<result_row> results;
+  // Every unknown the calculation names, with its value: what a reader puts
+  // in once the step that finds it is done.
+  symbol_values knowns;
+};
+
+worked_solution work_out(int number, const beam& b, const beam_solution& s,
+                         const beam_summary& summary);
+
+// The symbol of support k's letter: A, B, ..., Z, then S27, S28.
+std::string support_letter(std::size_t k);
+
+// The units of the results, as both languages write them.
+inline constexpr const char* unit_force = "kN";
+inline constexpr const char* unit_moment = "kNm";
+inline constexpr const char* unit_stiffness = "kN·m²";
+inline constexpr const char* unit_length = "m";
+inline constexpr const char* unit_slope = "mrad";
+inline constexpr const char* unit_deflection = "mm";
+
+}  // namespace kiris::diagram

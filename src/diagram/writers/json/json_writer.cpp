@@ -1,0 +1,99 @@
+// One object per line inside the array, its keys always in the same order;
+// numbers in shortest round-trip form, so a reader gets the doubles back.
+#include "writers/json/json_writer.h"
+
+#include <string_view>
+
+#include "text/number_text.h"
+
+namespace kiris::diagram {
+
+namespace {
+
+void append_key(std::string& out, std::string_view key, double value) {
+  out += '"';
+  out += key;
+  out += "\": ";
+  append_shortest(out, value);
+}
+
+// "max_moment": {"x": 2, "kNm": 10}
+struct located_key {
+  std::string_view name;
+  std::string_view unit;
+};
+
+void append_located(std::string& out, located_key key, const located_value& found) {
+  out += '"';
+  out += key.name;
+  out += "\": {";
+  append_key(out, "x", found.x);
+  out += ", ";
+  append_key(out, key.unit, found.value);
+  out += '}';
+}
+
+}  // namespace
+
+void json_writer::begin() {
+  out_.write("[");
+}
+
+void json_writer::write_case(const drawn_case& drawn) {
+  const beam_summary& s = drawn.summary;
+  const auto& reactions = drawn.solution.reactions;
+  text_.assign(first_ ? "\n" : ",\n");
+  first_ = false;
+  text_ += "{\"case\": ";
+  text_ += std::to_string(drawn.number);
+  text_ += ", ";
+  // kiris's two reactions, by the names it gives them.
+  if (drawn.beam.answers) {
+    append_key(text_, "r1_kN", reactions.front().force);
+    text_ += ", ";
+    append_key(text_, "r2_kN", reactions.back().force);
+    text_ += ", ";
+  }
+  text_ += "\"reactions\": [";
+  for (std::size_t k = 0; k < reactions.size(); ++k) {
+    const reaction& r = reactions[k];
+    text_ += k == 0 ? "{" : ", {";
+    append_key(text_, "x", r.x);
+    text_ += ", \"kind\": \"";
+    text_ += support_kind_name(r.kind);
+    text_ += "\", ";
+    append_key(text_, "force_kN", r.force);
+    if (r.moment) {
+      text_ += ", ";
+      append_key(text_, "moment_kNm", *r.moment);
+    }
+    text_ += '}';
+  }
+  text_ += "], ";
+  append_key(text_, "slope_left_mrad", s.slope_left);
+  text_ += ", ";
+  append_key(text_, "slope_right_mrad", s.slope_right);
+  if (s.at_x_b) {
+    text_ += ", ";
+    append_key(text_, "x_b", s.at_x_b->x);
+    text_ += ", ";
+    append_key(text_, "deflection_at_x_b_mm", s.at_x_b->value);
+  }
+  text_ += ", ";
+  append_located(text_, {"max_deflection", "mm"}, s.max_deflection);
+  text_ += ", ";
+  append_located(text_, {"max_moment", "kNm"}, s.max_moment);
+  text_ += ", ";
+  append_located(text_, {"min_moment", "kNm"}, s.min_moment);
+  text_ += ", ";
+  append_located(text_, {"max_shear", "kN"}, s.max_shear);
+  text_ += '}';
+  out_.write(text_);
+}
+
+bool json_writer::finish() {
+  out_.write(first_ ? "]\n" : "\n]\n");
+  return true;
+}
+
+}  // namespace kiris::diagram

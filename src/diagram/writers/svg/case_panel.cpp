@@ -1,0 +1,129 @@
+// One case's panel: the title line, the sketch, the four plots on one x
+// axis and the table, stacked; and the svg element that holds panels.
+#include "writers/svg/case_panel.h"
+
+#include <array>
+#include <optional>
+
+#include "text/number_text.h"
+#include "writers/svg/label_placement.h"
+#include "writers/svg/plot_panel.h"
+#include "writers/svg/svg_layout.h"
+#include "writers/svg/svg_sketch.h"
+#include "writers/svg/svg_table.h"
+
+namespace kiris::diagram {
+
+namespace {
+
+bool on_beam(const beam& b, double x) {
+  return x >= 0 && x <= b.length;
+}
+
+std::string answer_text(double value) {
+  std::string text;
+  append_answer(text, value);
+  std::string shown;
+  append_with_minus_sign(shown, text);
+  return shown;
+}
+
+std::string data_line(const beam& b, const labels& words) {
+  std::string data = "L = " + answer_text(b.length) + " m, E = " + answer_text(b.e) +
+                     " GPa, I = " + answer_text(b.i) + " m⁴";
+  if (b.x_b) {
+    data += ", x_b = " + answer_text(*b.x_b) + " m";
+    if (!on_beam(b, *b.x_b)) {
+      data += " (";
+      data += words.off_beam;
+      data += ')';
+    }
+  }
+  return data;
+}
+
+}  // namespace
+
+void draw_case_panel(std::string& out, const drawn_case& drawn, const labels& words, double top_y) {
+  svg_elements svg(out);
+  svg.begin_group(top_y);
+  const beam& b = drawn.beam;
+  std::string title{words.load_case};
+  title += ' ';
+  title += std::to_string(drawn.number);
+  if (!b.title.empty()) {
+    title += ": ";
+    title += b.title;
+  }
+  svg.text({20, 30}, title, anchor::start, "font-size=\"17\" font-weight=\"bold\"");
+  // The data follow the title on its line, or under it when it is long.
+  const double title_end = 20 + text_width(title, 17, true);
+  const point data_at = title_end + 16 <= 180 ? point{180, 30} : point{20, 48};
+  svg.text(data_at, data_line(b, words), anchor::start, "font-size=\"12\" fill=\"#555\"");
+  const x_scale xs(drawn.solution.span());
+  draw_sketch(svg, drawn, xs, words, data_at.y + 6);
+
+  const axis_ticks x_ticks = choose_x_ticks(xs);
+  const beam_summary& s = drawn.summary;
+  const std::array<plot_style, 4> plots{{
+      {quantity::shear, words.shear, "#b26a00", "fill=\"#e6911e\" fill-opacity=\"0.18\"", true,
+       false},
+      {quantity::moment, words.moment, "#1565c0", "fill=\"#1565c0\" fill-opacity=\"0.15\"", true,
+       false},
+      {quantity::slope, words.slope, "#2e7d32", "fill=\"none\"", false, false},
+      {quantity::deflection, words.deflection, "#c0392b", "fill=\"#c0392b\" fill-opacity=\"0.12\"",
+       true, true},
+  }};
+  const std::string largest{words.largest};
+  for (std::size_t k = 0; k < plots.size(); ++k) {
+    const double top = first_plot_top + plot_pitch * static_cast<double>(k);
+    const plot_panel panel(xs, top, plots[k], sample_curve(drawn.solution, plots[k].q));
+    plot_marks marks;
+    if (b.x_b && on_beam(b, *b.x_b)) {
+      marks.x_b = *b.x_b;
+    }
+    marks.name_x_b = k == 0;
+    if (plots[k].q == quantity::moment) {
+      marks.marked = s.max_abs_moment;
+      marks.marked_text = extreme_text(largest + " |M|", *marks.marked, {"M", "kNm"});
+    } else if (plots[k].q == quantity::deflection) {
+      marks.marked = s.max_deflection;
+      marks.marked_text = extreme_text(largest + " |y|", s.max_deflection, {"y", "mm"});
+    }
+    panel.draw(svg, x_ticks, s.notable[static_cast<std::size_t>(plots[k].q)], marks);
+    if (k + 1 == plots.size()) {
+      draw_x_axis(svg, x_ticks, xs, top + plot_height + 15, words.abscissa);
+    }
+  }
+  draw_table(svg, drawn, words);
+  svg.line({0, panel_height - 1}, {panel_width, panel_height - 1},
+           "stroke=\"#bbb\" stroke-width=\"1\"");
+  svg.end_group();
+}
+
+void open_svg_element(std::string& out, double height) {
+  svg_elements svg(out);
+  std::string view_box{"0 0 "};
+  append_coordinate(view_box, panel_width);
+  view_box += ' ';
+  append_coordinate(view_box, height);
+  svg.open("svg")
+      .attribute("xmlns", "http://www.w3.org/2000/svg")
+      .attribute("version", "1.1")
+      .attribute("width", panel_width)
+      .attribute("height", height)
+      .attribute("viewBox", view_box)
+      .attribute("font-family", "DejaVu Sans, Verdana, sans-serif");
+  out += ">\n";
+  svg.open("rect").attribute("width", "100%").attribute("height", "100%").close("fill=\"white\"");
+}
+
+std::string svg_drawing(const drawn_case& drawn, language lang) {
+  std::string out;
+  open_svg_element(out, panel_height);
+  draw_case_panel(out, drawn, labels_for(lang), 0);
+  out += "</svg>\n";
+  return out;
+}
+
+}  // namespace kiris::diagram

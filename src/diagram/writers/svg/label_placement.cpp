@@ -1,0 +1,171 @@
+// Text widths come from the advances of the face the document asks for
+// (DejaVu Sans): digits and most letters take some 0.64 em, a point or a
+// space half that, and the mathematical signs 0.84 em.
+#include "writers/svg/label_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace kiris::diagram {
+
+namespace {
+
+// Decodes enough UTF-8 to tell the characters apart that the program writes.
+std::vector<std::uint32_t> code_points(std::string_view utf8) {
+  std::vector<std::uint32_t> out;
+  for (std::size_t k = 0; k < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[k]);
+    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    std::uint32_t c = length == 1 ? lead : lead & (0x3FU >> (length - 1));
+    for (int j = 1; j < length && k + static_cast<std::size_t>(j) < utf8.size(); ++j) {
+      c = (c << 6) | (static_cast<unsigned char>(utf8[k + static_cast<std::size_t>(j)]) & 0x3FU);
+    }
+    out.push_back(c);
+    k += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+double advance_em(std::uint32_t c) {
+  switch (c) {
+    case ' ':
+    case '.':
+    case ',':
+    case ':':
+    case 'i':
+    case 'l':
+    case 'j':
+    case 'I':
+    case '|':
+    case '(':
+    case ')':
+    case 'f':
+    case 't':
+    case 'r':
+      return 0.40;
+    case 'm':
+    case 'M':
+    case 'W':
+    case 'w':
+      return 0.98;
+    case '=':
+    case '+':
+    case '-':
+    case 0x2212:  // minus sign
+    case 0x00D7:  // multiplication sign
+    case 0x03B8:  // theta
+      return 0.84;
+    default:
+      break;
+  }
+  // Superscript digits and signs are set small.
+  if (c == 0x00B9 || c == 0x00B2 || c == 0x00B3 || c == 0x207B || (c >= 0x2070 && c <= 0x2079)) {
+    return 0.42;
+  }
+  if (c >= 'A' && c <= 'Z') {
+    return 0.76;
+  }
+  return 0.66;
+}
+
+}  // namespace
+
+double text_width(std::string_view utf8, double font_size, bool bold) {
+  double em = 0;
+  for (std::uint32_t c : code_points(utf8)) {
+    em += advance_em(c);
+  }
+  return std::ceil(em * font_size * (bold ? 1.1 : 1.0));
+}
+
+// The face's ascent is some 0.76 em and its descent 0.24 em.
+box text_box(point baseline_start, double width, double font_size) {
+  return {baseline_start.x, baseline_start.y - 0.8 * font_size, baseline_start.x + width,
+          baseline_start.y + 0.25 * font_size};
+}
+
+point baseline_of(const box& b, double font_size) {
+  return {b.x0, b.y1 - 0.25 * font_size};
+}
+
+void label_placer::avoid_segment(point from, point to) {
+  segments_.push_back({from,
+                       to,
+                       {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                        std::max(from.y, to.y)}});
+}
+
+void label_placer::avoid_polyline(std::span<const point> points) {
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+    avoid_segment(points[k], points[k + 1]);
+  }
+}
+
+bool label_placer::is_free(const box& b) const {
+  if (!area_.holds(b)) {
+    return false;
+  }
+  if (std::any_of(boxes_.begin(), boxes_.end(), [&](const box& t) { return t.overlaps(b); })) {
+    return false;
+  }
+  // A segment's bounds that miss the box let the exact test be skipped; a
+  // vertical or horizontal segment's bounds are flat, so they are widened
+  // by nothing and still compared as closed ranges.
+  return std::none_of(segments_.begin(), segments_.end(), [&](const segment& s) {
+    const bool near =
+        s.bounds.x0 <= b.x1 && b.x0 <= s.bounds.x1 && s.bounds.y0 <= b.y1 && b.y0 <= s.bounds.y1;
+    return near && crosses(b, s.from, s.to);
+  });
+}
+
+std::optional<box> label_placer::place(std::span<const box> candidates) {
+  for (const box& b : candidates) {
+    if (is_free(b)) {
+      boxes_.push_back(b);
+      return b;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<box> label_placer::place_near(point at, double width, double font_size,
+                                            placement_order order, bool must_show) {
+  const double gap = 6;
+  const double up = at.y - gap;                      // baseline above the point
+  const double down = at.y + gap + 0.8 * font_size;  // baseline below it
+  const double first_y = order.above_first ? up : down;
+  const double second_y = order.above_first ? down : up;
+  const double right = at.x + gap;
+  const double left = at.x - gap - width;
+  const double first_x = order.left_first ? left : right;
+  const double second_x = order.left_first ? right : left;
+  const std::vector<box> near{text_box({first_x, first_y}, width, font_size),
+                              text_box({first_x, second_y}, width, font_size),
+                              text_box({second_x, first_y}, width, font_size),
+                              text_box({second_x, second_y}, width, font_size)};
+  if (auto placed = place(near)) {
+    return placed;
+  }
+  if (!must_show) {
+    return std::nullopt;
+  }
+  // Every place on a grid over the area, nearest the point first.
+  std::vector<box> far;
+  const double height = 1.05 * font_size;
+  for (double y0 = area_.y0; y0 + height <= area_.y1; y0 += 4) {
+    for (double x0 = area_.x0; x0 + width <= area_.x1; x0 += 6) {
+      far.push_back({x0, y0, x0 + width, y0 + height});
+    }
+  }
+  auto distance = [&](const box& b) {
+    const double dx = std::max({b.x0 - at.x, at.x - b.x1, 0.0});
+    const double dy = std::max({b.y0 - at.y, at.y - b.y1, 0.0});
+    return dx * dx + dy * dy;
+  };
+  std::stable_sort(far.begin(), far.end(),
+                   [&](const box& a, const box& b) { return distance(a) < distance(b); });
+  return place(far);
+}
+
+}  // namespace kiris::diagram

@@ -1,0 +1,63 @@
+// Where a drawing's labels go, as pure geometry: a label is a box, and it is
+// put only where it covers no other label, no curve, no arrow and no frame.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "writers/svg/drawing_geometry.h"
+
+namespace kiris::diagram {
+
+// The width in pixels of `utf8` set in the drawing's sans-serif face at
+// `font_size`, from the advance of each kind of character, rounded up so a
+// box never falls short of the text a renderer draws.
+double text_width(std::string_view utf8, double font_size, bool bold = false);
+
+// The box of a label whose text starts at `baseline_start`: the face's
+// ascent above the baseline, its descent below.
+box text_box(point baseline_start, double width, double font_size);
+// Where the text of a label in `b` starts on its baseline.
+point baseline_of(const box& b, double font_size);
+
+// Where a label next to a point is tried first: above or below it, right or
+// left of it.
+struct placement_order {
+  bool above_first = true;
+  bool left_first = false;
+};
+
+class label_placer {
+ public:
+  // Every label lies inside `area` whole.
+  explicit label_placer(box area) : area_(area) {}
+
+  void avoid(const box& b) { boxes_.push_back(b); }
+  void avoid_segment(point from, point to);
+  void avoid_polyline(std::span<const point> points);
+
+  // Inside the area, covering nothing avoided or placed.
+  bool is_free(const box& b) const;
+
+  // The first free candidate, which is then avoided by every later label.
+  std::optional<box> place(std::span<const box> candidates);
+  // A label of `width` and `font_size` beside `at`, in the four places the
+  // order gives; a label that must be shown also tries further out, over
+  // the whole area, nearest first.
+  std::optional<box> place_near(point at, double width, double font_size, placement_order order,
+                                bool must_show = false);
+
+ private:
+  struct segment {
+    point from;
+    point to;
+    box bounds;
+  };
+  box area_;
+  std::vector<box> boxes_;
+  std::vector<segment> segments_;
+};
+
+}  // namespace kiris::diagram

@@ -1,0 +1,345 @@
+// The loads are drawn first, so the beam is drawn over their arrow tips;
+// every label is placed after all the arrows are known, so none sits on a
+// load's arrows, a support or another label.
+#include "writers/svg/svg_sketch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "text/number_text.h"
+#include "writers/svg/label_placement.h"
+#include "writers/svg/svg_table.h"
+
+namespace kiris::diagram {
+
+namespace {
+
+constexpr double sketch_font = 11;
+constexpr double beam_middle = (beam_top + beam_bottom) / 2;
+constexpr double point_load_tail = beam_top - 55;
+constexpr double block_height = 48;  // the arrows of the largest w
+constexpr double support_foot = beam_bottom + 26;
+constexpr double reaction_tail = support_foot + 34;
+constexpr double dimension_y = reaction_tail + 14;
+
+constexpr std::string_view point_colour = "#c0392b";
+constexpr std::string_view moment_colour = "#1565c0";
+constexpr std::string_view spread_colour = "#2e7d32";
+constexpr std::string_view reaction_colour = "#5d4037";
+constexpr std::string_view support_style = "fill=\"white\" stroke=\"#222\" stroke-width=\"1.5\"";
+constexpr std::string_view ground_style = "stroke=\"#222\" stroke-width=\"2\"";
+
+std::string shown_answer(double value) {
+  std::string plain;
+  append_answer(plain, value);
+  std::string text;
+  append_with_minus_sign(text, plain);
+  return text;
+}
+
+std::string with_unit(std::string_view name, const std::string& value, std::string_view unit) {
+  std::string text{name};
+  text += " = ";
+  text += value;
+  text += ' ';
+  text += unit;
+  return text;
+}
+
+std::string fill_of(std::string_view colour) {
+  std::string text{"fill=\""};
+  text += colour;
+  text += '"';
+  return text;
+}
+
+std::string stroke_of(std::string_view colour) {
+  std::string text{"stroke=\""};
+  text += colour;
+  text += '"';
+  return text;
+}
+
+// What the sketch has drawn that its labels must keep clear of, and the
+// labels waiting for a place, each with the point it belongs to.
+class sketch_labels {
+ public:
+  explicit sketch_labels(box area) : placer_(area) {}
+  label_placer& placer() { return placer_; }
+
+  void want(point at, std::string text, std::string_view colour, placement_order order) {
+    wanted_.push_back({at, std::move(text), std::string{colour}, order});
+  }
+
+  void write(svg_elements& svg) {
+    for (const auto& w : wanted_) {
+      const double width = text_width(w.text, sketch_font);
+      if (const auto b = placer_.place_near(w.at, width, sketch_font, w.order, true)) {
+        std::string presentation = "font-size=\"11\" ";
+        presentation += fill_of(w.colour);
+        svg.text(baseline_of(*b, sketch_font), w.text, anchor::start, presentation);
+        // A label that found room only away from what it names is tied to
+        // it by a thin leader, which the later labels keep clear of.
+        const point near{std::clamp(w.at.x, b->x0, b->x1), std::clamp(w.at.y, b->y0, b->y1)};
+        if (std::hypot(near.x - w.at.x, near.y - w.at.y) > 14) {
+          std::string stroke = stroke_of(w.colour);
+          stroke += " stroke-width=\"0.6\"";
+          svg.line(w.at, near, stroke);
+          placer_.avoid_segment(w.at, near);
+        }
+      }
+    }
+  }
+
+ private:
+  struct wanted_label {
+    point at;
+    std::string text;
+    std::string colour;
+    placement_order order;
+  };
+  label_placer placer_;
+  std::vector<wanted_label> wanted_;
+};
+
+// An arrow from `tail` to `tip`, either way up; the labels keep off it.
+void draw_arrow(svg_elements& svg, sketch_labels& labels, double x, double tail, double tip,
+                std::string_view colour, double width = 2) {
+  const double length = std::fabs(tip - tail);
+  std::string stroke = stroke_of(colour);
+  stroke += " stroke-width=\"";
+  append_label_number(stroke, width, 3);
+  stroke += '"';
+  labels.placer().avoid_segment({x, tail}, {x, tip});
+  if (length < 9) {
+    // Too short for a head: the line alone shows where the load is small.
+    if (length > 0) {
+      svg.line({x, tail}, {x, tip}, stroke);
+    }
+    return;
+  }
+  const double head = tip > tail ? tip - 8 : tip + 8;
+  svg.line({x, tail}, {x, head}, stroke);
+  const std::array<point, 3> triangle{{{x, tip}, {x - 5, head}, {x + 5, head}}};
+  svg.polygon(triangle, fill_of(colour));
+  labels.placer().avoid({x - 5, std::min(tip, head), x + 5, std::max(tip, head)});
+}
+
+// A curved arrow around (x, beam_middle), clockwise on the page when
+// `clockwise`, as a positive couple turns.
+void draw_couple(svg_elements& svg, sketch_labels& labels, double x, double r, bool clockwise,
+                 std::string_view colour) {
+  std::string stroke = "fill=\"none\" ";
+  stroke += stroke_of(colour);
+  stroke += " stroke-width=\"2\"";
+  svg.path(path_data{}.move_to({x - r, beam_middle}).arc_to({x + r, beam_middle}, r, true), stroke);
+  const double tip_x = clockwise ? x + r : x - r;
+  const std::array<point, 3> head{
+      {{tip_x, beam_middle + 6}, {tip_x - 5, beam_middle - 4}, {tip_x + 5, beam_middle - 4}}};
+  svg.polygon(head, fill_of(colour));
+  labels.placer().avoid({x - r - 5, beam_middle - r, x + r + 5, beam_middle + 6});
+}
+
+double largest_intensity(const beam& b) {
+  double largest = 0;
+  for (const load& l : b.loads) {
+    if (l.kind == load_kind::distributed) {
+      largest = std::max({largest, std::fabs(l.value), std::fabs(l.value_to)});
+    }
+  }
+  return largest;
+}
+
+// A block of arrows whose length follows |w|, pointing down where w is
+// downward; its outline joins the arrows' far ends.
+void draw_spread(svg_elements& svg, sketch_labels& labels, const x_scale& xs, const load& l,
+                 double largest) {
+  const double x0 = xs.px(l.x);
+  const double x1 = xs.px(l.to);
+  auto intensity = [&](double t) { return l.value + (l.value_to - l.value) * t; };
+  auto reach = [&](double w) { return beam_top - block_height * std::fabs(w) / largest; };
+  const int arrows = std::max(2, static_cast<int>((x1 - x0) / 22) + 1);
+  std::vector<point> outline;
+  for (int k = 0; k < arrows; ++k) {
+    const double t = static_cast<double>(k) / (arrows - 1);
+    const double x = x0 + (x1 - x0) * t;
+    const double w = intensity(t);
+    const double far = reach(w);
+    if (w > 0) {
+      draw_arrow(svg, labels, x, far, beam_top, spread_colour, 1.5);
+    } else {
+      draw_arrow(svg, labels, x, beam_top, far, spread_colour, 1.5);
+    }
+    // Where w changes sign, the outline comes down to the beam.
+    if (k > 0) {
+      const double before = intensity(static_cast<double>(k - 1) / (arrows - 1));
+      if ((before < 0 && w > 0) || (before > 0 && w < 0)) {
+        const double t0 = l.value / (l.value - l.value_to);
+        outline.push_back({x0 + (x1 - x0) * t0, beam_top});
+      }
+    }
+    outline.push_back({x, far});
+  }
+  path_data d;
+  d.move_to(outline.front());
+  for (std::size_t k = 1; k < outline.size(); ++k) {
+    d.line_to(outline[k]);
+  }
+  svg.path(d, "fill=\"none\" stroke=\"#2e7d32\" stroke-width=\"1.5\"");
+  labels.placer().avoid_polyline(outline);
+  const std::string_view name = "w";
+  if (l.value == l.value_to) {
+    labels.want({(x0 + x1) / 2, std::min(outline.front().y, beam_top) - 2},
+                with_unit(name, shown_answer(l.value), "kN/m"), spread_colour,
+                {.above_first = true, .left_first = true});
+    return;
+  }
+  labels.want({x0, std::min(outline.front().y, beam_top) - 2},
+              with_unit(name, shown_answer(l.value), "kN/m"), spread_colour,
+              {.above_first = true, .left_first = true});
+  labels.want({x1, std::min(outline.back().y, beam_top) - 2},
+              with_unit(name, shown_answer(l.value_to), "kN/m"), spread_colour,
+              {.above_first = true, .left_first = false});
+}
+
+void draw_load(svg_elements& svg, sketch_labels& labels, const x_scale& xs, const load& l,
+               double largest, bool answers) {
+  const double x = xs.px(l.x);
+  switch (l.kind) {
+    case load_kind::point:
+      if (l.value > 0) {
+        draw_arrow(svg, labels, x, point_load_tail, beam_top, point_colour);
+      } else {
+        draw_arrow(svg, labels, x, beam_top, point_load_tail, point_colour);
+      }
+      labels.want({x, point_load_tail}, with_unit("P", shown_answer(l.value), "kN"), point_colour,
+                  {.above_first = true});
+      return;
+    case load_kind::moment:
+      draw_couple(svg, labels, x, 17, l.value > 0, moment_colour);
+      labels.want({x + 17, beam_middle - 17},
+                  with_unit(answers ? "Mo" : "M", shown_answer(l.value), "kNm"), moment_colour,
+                  {.above_first = true});
+      return;
+    case load_kind::distributed:
+      draw_spread(svg, labels, xs, l, largest);
+      return;
+  }
+}
+
+// A pin's triangle on its ground line, a roller's on two wheels, a fixed
+// end's wall hatched on the side away from the beam.
+void draw_support(svg_elements& svg, sketch_labels& labels, double x, support_kind kind,
+                  bool wall_on_left) {
+  if (kind == support_kind::fixed) {
+    const double top = beam_top - 16;
+    const double bottom = beam_bottom + 16;
+    const double out = wall_on_left ? -1 : 1;
+    svg.line({x, top}, {x, bottom}, ground_style);
+    for (double y = top; y < bottom; y += 6) {
+      svg.line({x, y + 6}, {x + out * 7, y}, "stroke=\"#222\" stroke-width=\"1\"");
+    }
+    labels.placer().avoid({std::min(x, x + out * 8), top, std::max(x, x + out * 8), bottom});
+    return;
+  }
+  const std::array<point, 3> triangle{
+      {{x, beam_bottom}, {x - 10, beam_bottom + 17}, {x + 10, beam_bottom + 17}}};
+  svg.polygon(triangle, support_style);
+  double ground = beam_bottom + 19;
+  if (kind == support_kind::roller) {
+    svg.circle({x - 5, beam_bottom + 21}, 3, "fill=\"white\" stroke=\"#222\"");
+    svg.circle({x + 5, beam_bottom + 21}, 3, "fill=\"white\" stroke=\"#222\"");
+    ground = beam_bottom + 25;
+  }
+  svg.line({x - 14, ground}, {x + 14, ground}, ground_style);
+  labels.placer().avoid({x - 14, beam_bottom, x + 14, ground + 1});
+}
+
+std::string reaction_name(std::string_view letter, std::size_t k) {
+  std::string name{letter};
+  name += std::to_string(k + 1);
+  return name;
+}
+
+}  // namespace
+
+void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs, const labels& words,
+                 double free_from) {
+  const beam& b = drawn.beam;
+  const bool answers = b.origin == beam_origin::answers;
+  sketch_labels labels({panel_margin, free_from, panel_width - panel_margin, dimension_y - 3});
+  const double largest = largest_intensity(b);
+  for (const load& l : b.loads) {
+    if (l.kind == load_kind::distributed) {
+      draw_load(svg, labels, xs, l, largest, answers);
+    }
+  }
+  for (const load& l : b.loads) {
+    if (l.kind == load_kind::point) {
+      draw_load(svg, labels, xs, l, largest, answers);
+    }
+  }
+  const box beam_box{plot_left, beam_top, plot_right, beam_bottom};
+  svg.rect(beam_box, "fill=\"#b0bec5\" stroke=\"#222\" stroke-width=\"1\"");
+  labels.placer().avoid(beam_box);
+  for (const load& l : b.loads) {
+    if (l.kind == load_kind::moment) {
+      draw_load(svg, labels, xs, l, largest, answers);
+    }
+  }
+  for (std::size_t k = 0; k < b.supports.size(); ++k) {
+    const support& s = b.supports[k];
+    draw_support(svg, labels, xs.px(s.x), s.kind, s.x < b.length / 2);
+  }
+  // The reactions as they act on the beam, in the order of the supports.
+  const auto& reactions = drawn.solution.reactions;
+  for (std::size_t k = 0; k < reactions.size(); ++k) {
+    const reaction& r = reactions[k];
+    const double x = xs.px(r.x);
+    const double top = r.kind == support_kind::fixed ? beam_bottom + 18 : support_foot + 2;
+    if (r.force > 0) {
+      draw_arrow(svg, labels, x, reaction_tail, top, reaction_colour);
+    } else if (r.force < 0) {
+      draw_arrow(svg, labels, x, top, reaction_tail, reaction_colour);
+    }
+    std::string value;
+    append_label_number(value, r.force, table_digits);
+    labels.want({x, reaction_tail - 6}, with_unit(reaction_name("R", k), value, "kN"),
+                reaction_colour, {.above_first = false, .left_first = r.x > b.length / 2});
+    if (r.moment) {
+      const double radius = 26;
+      const double centre = r.x < b.length / 2 ? x + 4 : x - 4;
+      if (*r.moment != 0) {
+        draw_couple(svg, labels, centre, radius, *r.moment > 0, reaction_colour);
+      }
+      std::string moment;
+      append_label_number(moment, *r.moment, table_digits);
+      labels.want({centre, beam_middle - radius}, with_unit(reaction_name("M", k), moment, "kNm"),
+                  reaction_colour, {.above_first = true, .left_first = r.x > b.length / 2});
+    }
+  }
+  if (b.x_b && *b.x_b >= 0 && *b.x_b <= b.length) {
+    const double x = xs.px(*b.x_b);
+    const std::array<point, 3> mark{
+        {{x, beam_bottom + 2}, {x - 4, beam_bottom + 9}, {x + 4, beam_bottom + 9}}};
+    svg.polygon(mark, "fill=\"#7a4fb0\"");
+    labels.placer().avoid({x - 4, beam_bottom + 2, x + 4, beam_bottom + 9});
+    labels.want({x, beam_bottom + 9}, "x_b", "#7a4fb0", {.above_first = false});
+  }
+  svg.line({plot_left, dimension_y}, {plot_right, dimension_y},
+           "stroke=\"#666\" stroke-width=\"1\"");
+  svg.line({plot_left, dimension_y - 4}, {plot_left, dimension_y + 4},
+           "stroke=\"#666\" stroke-width=\"1\"");
+  svg.line({plot_right, dimension_y - 4}, {plot_right, dimension_y + 4},
+           "stroke=\"#666\" stroke-width=\"1\"");
+  std::string span_text{words.span};
+  span_text += " L = " + shown_answer(b.length) + " m";
+  svg.text({(plot_left + plot_right) / 2, dimension_y + 14}, span_text, anchor::middle,
+           "font-size=\"11\" fill=\"#444\"");
+  labels.write(svg);
+}
+
+}  // namespace kiris::diagram

@@ -1,0 +1,42 @@
+// Plain-text mathematics for a terminal: superscript digits, the bracket
+// ⟨x − a⟩ⁿ, rounded numbers, and lines wrapped to a width in columns.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/significant_digits.h"
+
+namespace kiris::diagram {
+
+inline constexpr std::size_t text_width = 80;
+
+// "³", "¹²", "⁻²".
+std::string superscript_digits(int power);
+
+// "18.88", "−0.2500", "1.250·10⁻⁵".
+std::string plain_number(const significant_number& value);
+
+// The terminal columns `text` takes: one per code point, none for a
+// combining mark, which holds for every character these documents use.
+std::size_t columns(std::string_view text);
+
+// What each line starts with: the first line, and every line after it.
+struct indents {
+  std::string_view first;
+  std::string_view rest;
+};
+
+// The pieces joined by single spaces into lines of at most `width` columns,
+// each line starting with its indent; a piece is never split unless it is
+// wider than a line on its own. Every line ends in '\n'.
+std::string wrap_pieces(const std::vector<std::string>& pieces, indents lines,
+                        std::size_t width = text_width);
+
+// Prose wrapped at its blanks; a no-break space (U+00A0) holds a formula
+// such as ⟨x − a⟩ⁿ together.
+std::string wrap_words(std::string_view text, indents lines, std::size_t width = text_width);
+
+}  // namespace kiris::diagram

@@ -1,0 +1,109 @@
+// Each case as numbered steps; equations wrap between their terms, the
+// continuation lines indented under the first, so no line passes 80 columns.
+#include "writers/worked/text_writer.h"
+
+#include <variant>
+
+#include "text/significant_digits.h"
+#include "worked/worked_solution.h"
+#include "writers/worked/text_layout.h"
+#include "writers/worked/worked_render.h"
+#include "writers/worked/worked_words.h"
+
+namespace kiris::diagram {
+
+namespace {
+
+constexpr std::string_view item_indent = "   ";
+constexpr std::string_view continued_indent = "       ";
+
+std::string plain_result(double value) {
+  return plain_number(significant(value));
+}
+
+void append_results(std::string& out, language lang, const worked_solution& w) {
+  for (const result_row& row : w.results) {
+    std::string line(result_name(lang, row.kind));
+    if (!row.name.empty()) {
+      line += " " + row.name;
+    }
+    line += ": " + plain_result(row.value);
+    switch (row.kind) {
+      case result_kind::reaction_force:
+      case result_kind::max_shear:
+        line += " kN";
+        break;
+      case result_kind::reaction_moment:
+      case result_kind::max_moment:
+      case result_kind::min_moment:
+        line += " kNm";
+        break;
+      case result_kind::slope_left:
+      case result_kind::slope_right:
+        line += " mrad";
+        break;
+      case result_kind::deflection_at_x_b:
+      case result_kind::max_deflection:
+        line += " mm";
+        break;
+    }
+    line += ", x = " + plain_result(row.x) + " m";
+    out += wrap_words(line, {item_indent, continued_indent});
+  }
+}
+
+}  // namespace
+
+void text_writer::write_case(const drawn_case& drawn) {
+  const worked_solution w = work_out(drawn.number, drawn.beam, drawn.solution, drawn.summary);
+  const worked_words& words = worked_words_for(lang_);
+  text_.clear();
+  if (cases_++ > 0) {
+    text_ += '\n';
+  }
+  std::string heading(words.document);
+  heading += " — ";
+  heading += words.load_case;
+  heading += ' ';
+  heading += std::to_string(drawn.number);
+  if (!w.title.empty()) {
+    heading += ": " + w.title;
+  }
+  text_ += wrap_words(heading, {"", "  "});
+  text_ += std::string(std::min<std::size_t>(columns(heading), text_width), '=') + "\n";
+  int number = 0;
+  for (const step& st : w.steps) {
+    if (st.items.empty() && st.kind != step_kind::results) {
+      continue;
+    }
+    text_ += '\n';
+    text_ += wrap_words(std::to_string(++number) + ". " + std::string(step_title(lang_, st.kind)),
+                        {"", item_indent});
+    for (const step_item& item : st.items) {
+      if (const auto* n = std::get_if<note>(&item)) {
+        text_ += wrap_words(plain_note(lang_, *n), {item_indent, item_indent});
+        continue;
+      }
+      std::vector<std::string> pieces;
+      for (equation_piece& piece : equation_pieces(std::get<equation>(item), false)) {
+        pieces.push_back(std::move(piece.text));
+      }
+      text_ += wrap_pieces(pieces, {item_indent, continued_indent});
+    }
+    if (st.kind == step_kind::results) {
+      append_results(text_, lang_, w);
+    }
+  }
+  out_.write(text_);
+}
+
+bool text_writer::finish() {
+  if (cases_ == 0) {
+    text_.assign(labels_for(lang_).no_case);
+    text_ += '\n';
+    out_.write(text_);
+  }
+  return true;
+}
+
+}  // namespace kiris::diagram

@@ -1,0 +1,143 @@
+// Both languages' texts of the worked solution, UTF-8, in the words of the
+// textbooks each language's students learn from.
+#include "writers/worked/worked_words.h"
+
+#include <array>
+#include <cstddef>
+
+namespace kiris::diagram {
+
+namespace {
+
+constexpr worked_words turkish{
+    .document = "Elle çözüm",
+    .load_case = "Yük durumu",
+    .quantity = "Büyüklük",
+    .position = "x (m)",
+    .value = "Değer",
+    .unit = "Birim",
+    .language_tag = "tr",
+};
+
+constexpr worked_words english{
+    .document = "Worked solution",
+    .load_case = "Load case",
+    .quantity = "Quantity",
+    .position = "x (m)",
+    .value = "Value",
+    .unit = "Unit",
+    .language_tag = "en",
+};
+
+using pair = std::array<std::string_view, 2>;
+
+constexpr std::array<pair, 11> titles{{
+    {"İşaret kuralı", "Sign convention"},
+    {"Veriler ve eğilme rijitliği EI", "Data and the flexural rigidity EI"},
+    {"Serbest cisim diyagramı", "Free body"},
+    {"Denge denklemleri ve mesnet tepkileri", "Equilibrium and support reactions"},
+    {"Eğilme momenti", "Bending moment"},
+    {"Elastik eğri", "Elastic curve"},
+    {"Sınır koşulları", "Boundary conditions"},
+    {"İntegrasyon sabitleri ve uçlardaki dönme", "Constants of integration and end slopes"},
+    {"x_b noktasındaki sehim", "Deflection at x_b"},
+    {"En büyük ve en küçük değerler", "Extremes"},
+    {"Sonuçlar", "Results"},
+}};
+
+constexpr std::array<pair, 22> notes{{
+    {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
+     "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
+     "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
+     "Loads (P, w) are positive downward, couples positive clockwise; the bending moment M is "
+     "positive when sagging. The elastic curve is EI·v″ = M with v upward; the deflection "
+     "y = −v is given downward in mm, the slope θ = v′ in mrad."},
+    {"{s} mesnedi ({kind}): x = {0} m", "Support {s} ({kind}) at x = {0} m"},
+    {"Tekil yük {s} = {0} kN, x = {1} m", "Point load {s} = {0} kN at x = {1} m"},
+    {"Tekil moment {s} = {0} kNm, x = {1} m", "Couple {s} = {0} kNm at x = {1} m"},
+    {"Yayılı yük {s}: x = {2} m'de {0} kN/m, x = {3} m'de {1} kN/m, arada doğrusal",
+     "Distributed load {s}: {0} kN/m at x = {2} m to {1} kN/m at x = {3} m, linear between"},
+    {"Bilinmeyen mesnet tepkileri (kuvvetler yukarı, momentler saat yönünde pozitif): {list}",
+     "Unknown support reactions (forces upward, moments clockwise positive): {list}"},
+    {"Her yayılı yük, alanı kadar bir bileşke kuvvetle ağırlık merkezinde gösterilir:",
+     "Each distributed load is replaced by its resultant, its area, acting at its centroid:"},
+    {"Kiriş izostatiktir: mesnet tepkileri denge denklemlerinden bulunur.",
+     "The beam is statically determinate: the support reactions follow from equilibrium."},
+    {"Kiriş {0}. dereceden hiperstatiktir: fazla tepkiler bilinmeyen olarak kalır ve elastik "
+     "eğrinin sınır koşullarıyla birlikte bulunur.",
+     "The beam is statically indeterminate to degree {0}: the redundant reactions stay unknown "
+     "and are found together with the boundary conditions of the elastic curve."},
+    {"Parantez ⟨x − a⟩ⁿ, x < a iken sıfır, x ≥ a iken (x − a)ⁿ değerini alır; ⟨x − a⟩⁰ = 1 "
+     "(x ≥ a). Her terim, yükün ya da tepkinin solundaki kesitte sıfırdır.",
+     "The bracket ⟨x − a⟩ⁿ is zero while x < a and (x − a)ⁿ for x ≥ a; ⟨x − a⟩⁰ = 1 (x ≥ a). "
+     "Each term is zero left of its load or reaction."},
+    {"EI·v″ = M(x) terim terim integre edilir, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:",
+     "EI·v″ = M(x) is integrated term by term, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:"},
+    {"Her mesnette v = 0, ankastre mesnette ayrıca θ = 0:",
+     "v = 0 at every support, and θ = 0 at a fixed support:"},
+    {"Denge denklemleri ve sınır koşulları birlikte doğrusal denklem sistemini verir; çözümü:",
+     "Equilibrium and the boundary conditions together give the linear system, and its "
+     "solution:"},
+    {"kiris'in c değeri budur: sol mesnetteki dönme, mrad.",
+     "This is kiris's c: the slope at the left support, in mrad."},
+    {"kiris'in y değeri budur.", "This is kiris's y."},
+    {"x_b, {list} noktasının solundadır: bu noktanın parantezi sıfırdır.",
+     "x_b lies left of {list}: the bracket of that point is zero."},
+    {"x_b, {list} noktalarının solundadır: bu noktaların parantezleri sıfırdır.",
+     "x_b lies left of {list}: the brackets of those points are zero."},
+    {"x_b = {0} m kirişin dışındadır; orada sehim verilmez.",
+     "x_b = {0} m lies outside the beam; no deflection is given there."},
+    {"V = 0, x = {0} m'de ({2} m ≤ x ≤ {3} m aralığında): {kind} M = {1} kNm",
+     "V = 0 at x = {0} m (in the segment {2} m ≤ x ≤ {3} m): {kind} M = {1} kNm"},
+    {"{kind} M = {1} kNm, x = {0} m'de (bir mesnet, yük noktası ya da uç)",
+     "{kind} M = {1} kNm at x = {0} m (a support, a load point or an end)"},
+    {"θ = 0, x = {0} m'de ({2} m ≤ x ≤ {3} m aralığında): en büyük sehim y = {1} mm",
+     "θ = 0 at x = {0} m (in the segment {2} m ≤ x ≤ {3} m): largest deflection y = {1} mm"},
+    {"En büyük sehim y = {1} mm, x = {0} m'de", "Largest deflection y = {1} mm at x = {0} m"},
+}};
+
+constexpr std::array<pair, 3> supports{{
+    {"sabit mafsal", "pin"},
+    {"kayıcı mesnet", "roller"},
+    {"ankastre", "fixed"},
+}};
+
+constexpr std::array<pair, 9> results{{
+    {"Mesnet tepkisi", "Support reaction"},
+    {"Mesnet momenti", "Support moment"},
+    {"Soldaki dönme θ(0)", "Slope at the left θ(0)"},
+    {"Sağdaki dönme θ(L)", "Slope at the right θ(L)"},
+    {"x_b noktasındaki sehim y", "Deflection at x_b, y"},
+    {"En büyük sehim |y|", "Largest deflection |y|"},
+    {"En büyük eğilme momenti M", "Largest bending moment M"},
+    {"En küçük eğilme momenti M", "Smallest bending moment M"},
+    {"En büyük kesme kuvveti |V|", "Largest shear force |V|"},
+}};
+
+std::size_t column(language lang) {
+  return lang == language::english ? 1 : 0;
+}
+
+}  // namespace
+
+const worked_words& worked_words_for(language lang) {
+  return lang == language::english ? english : turkish;
+}
+
+std::string_view step_title(language lang, step_kind kind) {
+  return titles[static_cast<std::size_t>(kind)][column(lang)];
+}
+
+std::string_view note_text(language lang, const note& n) {
+  return notes[static_cast<std::size_t>(n.kind)][column(lang)];
+}
+
+std::string_view support_words(language lang, support_kind kind) {
+  return supports[static_cast<std::size_t>(kind)][column(lang)];
+}
+
+std::string_view result_name(language lang, result_kind kind) {
+  return results[static_cast<std::size_t>(kind)][column(lang)];
+}
+
+}  // namespace kiris::diagram

@@ -1,0 +1,191 @@
+// The beam-file reader on what the program tests cannot see from outside:
+// the words of a title and of a unit kept as written, letters beyond ASCII
+// wherever the parser meets them, every quantity in its schema unit, and
+// what no beam file needs refused before the parser meets it.
+#include "input/beam_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kiris::diagram {
+namespace {
+
+const std::string head = "length = 6\nE = 200\nI = 8e-5\n[[support]]\nx = 0\nkind = \"fixed\"\n";
+
+TEST(BeamFile, KeepsTheWordsOfATitleAndReadsUnitsBeyondAscii) {
+  const beam_file_result r = read_beam_file(
+      "title = \"Örnek kiriş — ½ ☃\"\n" + head +
+          "[[load]]\nkind = \"moment\"\nx = \"250 cm\"\nM = \"4 kN·m\"\n[[load]]\nkind = "
+          "\"moment\"\nx = 1\nM = \"-500 N·m\"\n",
+      "beam.toml");
+  ASSERT_TRUE(r.parsed) << (r.errors.empty() ? "" : r.errors[0]);
+  EXPECT_EQ(r.parsed->title, "Örnek kiriş — ½ ☃");
+  ASSERT_EQ(r.parsed->loads.size(), 2U);
+  EXPECT_EQ(r.parsed->loads[0].x, 2.5);
+  EXPECT_EQ(r.parsed->loads[0].value, 4);
+  EXPECT_EQ(r.parsed->loads[1].value, -0.5);
+}
+
+// Each row is a file the parser refuses while it looks at a letter beyond
+// ASCII outside a string, or scans a bad value into one; under the
+// sanitizers a slip of the reader there fails the test.
+TEST(BeamFile, RefusesLettersBeyondAsciiOutsideStringsInWords) {
+  struct row {
+    const char* why;
+    std::string text;
+    std::string message;
+  };
+  const std::vector<row> rows{
+      {"a unit outside quotes", head + "x_b = 4 kN·m\n",
+       "beam.toml:7:9: not TOML: Error while parsing key-value pair: expected a comment or "
+       "whitespace, saw 'k'"},
+      {"a letter as a key", "ş = 1\n",
+       "beam.toml:1:1: not TOML: Error while parsing root table: expected keys, tables, "
+       "whitespace or comments, saw 'ş'"},
+      {"a bad value running into a string", "from =0e30:\"ǖ\"\n", ""},
+      {"a letter escaped in a multi-line string", "title = \"\"\"a\\ş\"\"\"\n", ""},
+      {"a character of plane 15 as a key, beside the letter it could stand in for",
+       "\U000F015F = 1\ntitle = \"ş\"\n",
+       "beam.toml:1:1: not TOML: Error while parsing root table: expected keys, tables, "
+       "whitespace or comments, saw '\U000F015F'"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_file_result result = read_beam_file(r.text, "beam.toml");
+    EXPECT_FALSE(result.parsed);
+    ASSERT_EQ(result.errors.size(), 1U);
+    EXPECT_TRUE(result.errors[0].starts_with("beam.toml:1:") ||
+                result.errors[0].starts_with("beam.toml:7:"))
+        << result.errors[0];
+    if (!r.message.empty()) {
+      EXPECT_EQ(result.errors[0], r.message);
+    }
+  }
+}
+
+// A stand-in for a letter is a code point the file does not hold, even
+// when the file holds each one that would be tried first.
+TEST(BeamFile, KeepsCharactersOfEveryPlaneAsWritten) {
+  std::string beyond;
+  for (char32_t plane = 1; plane <= 16; ++plane) {
+    const char32_t c = plane * 0x10000 + 0xE9;  // é moved into each plane
+    beyond += static_cast<char>(0xF0 | (c >> 18));
+    beyond += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    beyond += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    beyond += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  const std::string title = "é \U000F0000 \U0010FFFD " + beyond + " \U000F00EA ê";
+  const beam_file_result r = read_beam_file("title = \"" + title + "\"\n" + head, "beam.toml");
+  ASSERT_TRUE(r.parsed) << (r.errors.empty() ? "" : r.errors[0]);
+  EXPECT_EQ(r.parsed->title, title);
+}
+
+// Each quantity in a unit of its own against its value in the schema's
+// unit, worked by hand: a factor one power of ten off fails its row.
+TEST(BeamFile, ConvertsEveryUnitByItsFactor) {
+  struct row {
+    std::string key_value;
+    double expected;
+  };
+  const std::vector<row> rows{
+      {"length = \"600 cm\"", 6},     {"length = \"6000 mm\"", 6},
+      {"E = \"200000 MPa\"", 200},    {"E = \"200000 N/mm2\"", 200},
+      {"E = \"200000 N/mm^2\"", 200}, {"I = \"8e-5 m4\"", 8e-5},
+      {"I = \"8e-5 m^4\"", 8e-5},     {"I = \"8000 cm4\"", 8e-5},  // 1 cm^4 = 10^-8 m^4
+      {"I = \"8000 cm^4\"", 8e-5},    {"I = \"8e7 mm4\"", 8e-5},   // 1 mm^4 = 10^-12 m^4
+      {"I = \"8e7 mm^4\"", 8e-5},     {"P = \"2500 N\"", 2.5},
+      {"M = \"2500 N·m\"", 2.5},      {"M = \"2500 Nm\"", 2.5},
+      {"M = \"2.5 kN·m\"", 2.5},      {"w = \"3 N/mm\"", 3},  // 1 N/mm = 1000 N/m = 1 kN/m
+      {"w = \"3000 N/m\"", 3},        {"w = \"3 kN/m\"", 3},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.key_value);
+    const std::string key = r.key_value.substr(0, r.key_value.find(' '));
+    const auto given = [&](const std::string& name, const std::string& otherwise) {
+      return (key == name ? r.key_value : otherwise) + "\n";
+    };
+    const std::string text =
+        given("length", "length = 6") + given("E", "E = 200") + given("I", "I = 8e-5") +
+        "[[support]]\nx = 0\nkind = \"fixed\"\n[[load]]\nkind = \"point\"\nx = 1\n" +
+        given("P", "P = 1") + "[[load]]\nkind = \"moment\"\nx = 1\n" + given("M", "M = 1") +
+        "[[load]]\nkind = \"distributed\"\nfrom = 0\nto = 1\n" + given("w", "w = 1");
+    const beam_file_result result = read_beam_file(text, "beam.toml");
+    ASSERT_TRUE(result.parsed) << (result.errors.empty() ? "" : result.errors[0]);
+    const beam& b = *result.parsed;
+    ASSERT_EQ(b.loads.size(), 3U);
+    const double read = key == "length" ? b.length
+                        : key == "E"    ? b.e
+                        : key == "I"    ? b.i
+                        : key == "P"    ? b.loads[0].value
+                        : key == "M"    ? b.loads[1].value
+                                        : b.loads[2].value;
+    EXPECT_EQ(read, r.expected);
+  }
+}
+
+// What no beam file needs and what it cannot mean, each said with the
+// file, the line and the key where the reader can name them.
+TEST(BeamFile, RefusesWhatNoBeamFileNeedsSayingWhereAndWhy) {
+  struct row {
+    const char* why;
+    std::string text;
+    std::string message;
+  };
+  const auto nested = [](const std::string& open, int depth, const std::string& close) {
+    std::string key = "a";
+    for (int k = 1; k < depth; ++k) {
+      key += ".a";
+    }
+    return open + key + close + "\n";
+  };
+  const std::string too_deep =
+      "beam.toml:7: more than 64 dots outside strings and comments, a key nested deeper than a "
+      "beam file needs; a line holds at most 64";
+  const std::string takes_m = " takes a number in m or a string such as \"12 m\" with m, cm or mm";
+  const std::vector<row> rows{
+      {"a table header 30000 deep, within the size", head + nested("[", 30000, "]"), too_deep},
+      {"a dotted key of 65 dots, one too many", head + nested("", 66, " = 1"), too_deep},
+      {"one byte more than 64 KiB, in a comment",
+       head + "#" + std::string(65536 - head.size(), 'x') + "\n",
+       "beam.toml: more than 65536 bytes; a beam file holds at most 65536"},
+      {"x_b not a number", "x_b = nan\n" + head,
+       "beam.toml:1: x_b = nan is not a finite number; x_b" + takes_m},
+      {"x_b infinite", "x_b = inf\n" + head,
+       "beam.toml:1: x_b = inf is not a finite number; x_b" + takes_m},
+      {"x_b infinite with its unit", "x_b = \"-inf m\"\n" + head,
+       "beam.toml:1: x_b = \"-inf m\" is not a finite number; x_b" + takes_m},
+      {"a length past the largest double",
+       "length = \"1e400 m\"\nE = 200\nI = 8e-5\n" + head.substr(head.find('[')),
+       "beam.toml:1: length = \"1e400 m\": 1e400 is beyond the range of a double; length" +
+           takes_m},
+      {"no table in the supports' array", "length = 6\nE = 200\nI = 8e-5\nsupport = []\n",
+       "beam.toml:4: support = [] holds no table; it takes tables, each headed [[support]]"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_file_result result = read_beam_file(r.text, "beam.toml");
+    EXPECT_FALSE(result.parsed);
+    EXPECT_EQ(result.errors, std::vector<std::string>{r.message});
+  }
+}
+
+// Dots are counted outside strings and comments only, where a key can be:
+// a comment or a string of any kind full of them is no deeper, however its
+// quotes and escapes fall.
+TEST(BeamFile, TakesDotsInStringsAndCommentsAsNoDepth) {
+  const std::string dots(200, '.');
+  const beam_file_result basic =
+      read_beam_file("# " + dots + "\ntitle = \"\"\"" + dots + "\n\"\"" + dots + "\\\"\"\"\"\" # " +
+                         dots + "\n" + "x_b = \"" + dots + "\\\"\"\n" + head,
+                     "beam.toml");
+  ASSERT_EQ(basic.errors.size(), 1U);
+  EXPECT_TRUE(basic.errors[0].starts_with("beam.toml:4: x_b = \"" + dots)) << basic.errors[0];
+  const beam_file_result literal = read_beam_file(
+      "title = '''" + dots + "\n" + dots + "'''' # " + dots + "\n" + head, "beam.toml");
+  ASSERT_TRUE(literal.parsed) << (literal.errors.empty() ? "" : literal.errors[0]);
+  EXPECT_EQ(literal.parsed->title, dots + "\n" + dots + "'");
+}
+
+}  // namespace
+}  // namespace kiris::diagram

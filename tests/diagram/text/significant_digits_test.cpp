@@ -1,0 +1,71 @@
+// Rounding to significant digits: where the notation changes, a rounding that
+// carries into a new digit, trailing zeros kept, and the unit of the last digit.
+#include "text/significant_digits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace kiris::diagram {
+namespace {
+
+struct rounding_row {
+  double value;
+  int digits;
+  bool negative;
+  const char* mantissa;
+  int exponent;
+  const char* why;
+};
+
+TEST(SignificantDigits, RoundsAndChoosesTheNotation) {
+  const rounding_row rows[] = {
+      {18.8765, 4, false, "18.88", 0, "a student checks against 18.88"},
+      {9.9996, 4, false, "10.00", 0, "the carry adds a digit before the point"},
+      {0.0125, 4, false, "0.01250", 0, "trailing zeros say how far it holds"},
+      {16000, 4, false, "16000", 0, "an integer wider than the digits"},
+      {123456, 4, false, "123500", 0, "rounded to tens of thousands' hundreds"},
+      {999999.7, 4, false, "1.000", 6, "the carry reaches 10^6: scientific"},
+      {0.00099996, 4, false, "0.001000", 0, "the carry lifts it back into fixed"},
+      {0.000999, 4, false, "9.990", -4, "below 10^-3: scientific"},
+      {-2.5, 4, true, "2.500", 0, "the sign apart from the digits"},
+      {1e30, 4, false, "1.000", 30, "a huge load"},
+      {-3.14159265, 6, true, "3.14159", 0, "other digit counts"},
+      {0, 4, false, "0", 0, "zero has no digits to show"},
+      {-0.0, 4, false, "0", 0, "a negative zero shows no sign"},
+  };
+  for (const rounding_row& row : rows) {
+    SCOPED_TRACE(row.why);
+    const significant_number n = significant(row.value, row.digits);
+    EXPECT_EQ(n.negative, row.negative);
+    EXPECT_EQ(n.mantissa, row.mantissa);
+    EXPECT_EQ(n.exponent, row.exponent);
+  }
+}
+
+TEST(SignificantDigits, NonFiniteValuesAreNamed) {
+  EXPECT_EQ(significant(std::numeric_limits<double>::infinity()).mantissa, "inf");
+  EXPECT_TRUE(significant(-std::numeric_limits<double>::infinity()).negative);
+  EXPECT_EQ(significant(std::nan("")).mantissa, "nan");
+}
+
+TEST(SignificantDigits, TheTextReadsBackWithinHalfAUnit) {
+  const double values[] = {18.8765, -9.9996, 0.0125, 123456, 999999.7, 7.3e-9, -4.4e21, 1.0};
+  for (double v : values) {
+    SCOPED_TRACE(v);
+    const double back = value_of(significant(v));
+    EXPECT_LE(std::fabs(back - v), 0.5 * last_digit_unit(v) * (1 + 1e-12));
+  }
+}
+
+TEST(SignificantDigits, LastDigitUnitFollowsTheRoundedNumber) {
+  EXPECT_DOUBLE_EQ(last_digit_unit(18.8765), 0.01);
+  EXPECT_DOUBLE_EQ(last_digit_unit(9.9996), 0.01);  // 10.00, not 9.999
+  EXPECT_DOUBLE_EQ(last_digit_unit(-0.0125), 1e-5);
+  EXPECT_DOUBLE_EQ(last_digit_unit(16000), 10);
+  EXPECT_EQ(last_digit_unit(0), 0);
+}
+
+}  // namespace
+}  // namespace kiris::diagram

@@ -1,0 +1,360 @@
+// The worked solution's equations hold as a reader sees them: on random
+// beams, determinate and not, every equation redone from its shown digits
+// gives its shown result, and M(x), EI·θ(x) and EI·v(x) as written agree
+// with the solved beam at any x once the unknowns found are put in.
+#include "worked/worked_solution.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "analysis/beam_extrema.h"
+#include "text/significant_digits.h"
+
+namespace kiris::diagram {
+namespace {
+
+// The number a reader takes from the text: data as given, the others as
+// rounded. Kept apart from the model's own evaluation on purpose.
+double as_read(const math_node& n, int operand_digits) {
+  if (n.as == shown_as::data) {
+    return n.value;
+  }
+  const int digits = n.as == shown_as::operand ? operand_digits : shown_digits;
+  return value_of(significant(n.value, digits));
+}
+
+std::string name_of(const math_node& n) {
+  return n.index.empty() ? n.name : n.name + "_" + n.index;
+}
+
+std::optional<double> reader_value(const math_node& n, int digits,
+                                   const std::map<std::string, double>& values) {
+  std::vector<double> v;
+  for (const math_node& part : n.parts) {
+    const std::optional<double> p = reader_value(part, digits, values);
+    if (!p) {
+      return std::nullopt;
+    }
+    v.push_back(*p);
+  }
+  switch (n.kind) {
+    case node_kind::number:
+      return as_read(n, digits);
+    case node_kind::symbol: {
+      const auto it = values.find(name_of(n));
+      return it == values.end() ? std::nullopt : std::optional<double>(it->second);
+    }
+    case node_kind::sum: {
+      double total = 0;
+      for (std::size_t k = 0; k < v.size(); ++k) {
+        total += n.parts[k].minus ? -v[k] : v[k];
+      }
+      return total;
+    }
+    case node_kind::product: {
+      double total = 1;
+      for (double p : v) {
+        total *= p;
+      }
+      return total;
+    }
+    case node_kind::fraction:
+      return v[0] / v[1];
+    case node_kind::bracket:
+      // Zero left of its point; at its point only the power 0 counts.
+      if (v[0] < 0) {
+        return 0.0;
+      }
+      return n.power == 0 ? 1.0 : std::pow(v[0], n.power);
+    case node_kind::group:
+      return v[0];
+    case node_kind::power:
+      return std::pow(v[0], n.power);
+    case node_kind::call:
+      break;
+  }
+  return std::nullopt;
+}
+
+double term_scale(const math_node& side, int digits, const std::map<std::string, double>& values) {
+  double largest = 0;
+  const bool sum = side.kind == node_kind::sum;
+  for (std::size_t k = 0; k < (sum ? side.parts.size() : 1); ++k) {
+    largest = std::fmax(
+        largest, std::fabs(reader_value(sum ? side.parts[k] : side, digits, values).value_or(0)));
+  }
+  return largest;
+}
+
+// What the values put in carry: each moved by half a unit of its last shown
+// digit, one at a time, and the moves of the side added up.
+double carried_rounding(const math_node& side, int digits,
+                        const std::map<std::string, double>& values) {
+  const double base = *reader_value(side, digits, values);
+  double spread = 0;
+  for (const auto& [name, value] : values) {
+    std::map<std::string, double> moved = values;
+    moved[name] = value + last_digit_unit(value) / 2;
+    spread += std::fabs(reader_value(side, digits, moved).value_or(base) - base);
+  }
+  return spread;
+}
+
+// A beam of random supports (cantilevers fixed at either end, propped
+// cantilevers, overhangs, fixed ends, several spans) and random loads of
+// every kind: point loads standing on supports among them, and trapezoids
+// of no area.
+beam random_beam(std::mt19937& random) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  const auto rounded = [](double v) { return std::round(v * 100) / 100; };
+  beam b;
+  b.length = rounded(1 + 9 * unit(random));
+  b.e = 200;
+  b.i = 8e-5;
+  b.x_b = rounded(b.length * unit(random));
+  switch (random() % 7) {
+    case 0:
+      b.supports = {{0, support_kind::pin}, {b.length, support_kind::roller}};
+      break;
+    case 1:
+      b.supports = {{rounded(b.length * 0.3 * unit(random)), support_kind::pin},
+                    {rounded(b.length * (0.6 + 0.4 * unit(random))), support_kind::roller}};
+      break;
+    case 2:
+      b.supports = {{0, support_kind::fixed}};
+      break;
+    case 3:
+      b.supports = {{0, support_kind::fixed}, {b.length, support_kind::roller}};
+      break;
+    case 4:
+      b.supports = {{0, support_kind::fixed}, {b.length, support_kind::fixed}};
+      break;
+    case 5:
+      // Fixed where C₁ is not simply 0: the slope's condition has terms.
+      b.supports = {{b.length, support_kind::fixed}};
+      break;
+    default:
+      b.supports = {{0, support_kind::pin},
+                    {rounded(b.length * (0.3 + 0.4 * unit(random))), support_kind::roller},
+                    {b.length, support_kind::roller}};
+      break;
+  }
+  const int count = 1 + static_cast<int>(random() % 5);
+  for (int k = 0; k < count; ++k) {
+    load l;
+    const double from = rounded(b.length * unit(random));
+    switch (random() % 4) {
+      case 0: {
+        // A third of them on a support, where the support takes them whole.
+        const double x = random() % 3 == 0 ? b.supports[random() % b.supports.size()].x : from;
+        l = {load_kind::point, x, x, rounded(40 * unit(random) - 10), 0};
+        break;
+      }
+      case 1:
+        l = {load_kind::moment, from, from, rounded(30 * unit(random) - 15), 0};
+        break;
+      default: {
+        const double to = rounded(from + (b.length - from) * unit(random));
+        if (to <= from) {
+          continue;
+        }
+        const double w1 = rounded(20 * unit(random) - 4);
+        const auto shape = random() % 4;
+        const double w2 = shape == 0 ? w1 : shape == 1 ? -w1 : rounded(20 * unit(random) - 4);
+        l = {load_kind::distributed, from, to, w1, w2};
+        break;
+      }
+    }
+    l.value_to = l.kind == load_kind::distributed ? l.value_to : l.value;
+    b.loads.push_back(l);
+  }
+  return b;
+}
+
+struct worked_case {
+  beam b;
+  beam_solution s;
+  worked_solution w;
+};
+
+std::vector<worked_case> random_cases(int count) {
+  std::mt19937 random(1616);
+  std::vector<worked_case> cases;
+  while (static_cast<int>(cases.size()) < count) {
+    beam b = random_beam(random);
+    if (!check_beam(b).empty()) {
+      continue;
+    }
+    solve_outcome solved = solve_beam(b);
+    if (!solved.solution) {
+      continue;
+    }
+    const beam_summary summary = summarize(*solved.solution, b.x_b);
+    worked_solution w = work_out(static_cast<int>(cases.size()) + 1, b, *solved.solution, summary);
+    cases.push_back({std::move(b), std::move(*solved.solution), std::move(w)});
+  }
+  return cases;
+}
+
+const std::vector<worked_case>& cases() {
+  static const std::vector<worked_case> all = random_cases(400);
+  return all;
+}
+
+TEST(WorkedSolution, EveryEquationHoldsAtItsShownDigits) {
+  int indeterminate = 0;
+  for (const worked_case& c : cases()) {
+    indeterminate += c.s.indeterminacy > 0 ? 1 : 0;
+    for (const step& st : c.w.steps) {
+      // A determinate beam's conditions are where C₁ and C₂ come from: a
+      // reader checks them with the constants as they come out, not with
+      // their rounding shown later to excuse the terms'.
+      const bool finds_constants = st.kind == step_kind::boundary && c.s.indeterminacy == 0;
+      const std::map<std::string, double> constants{{"C_1", c.s.c1}, {"C_2", c.s.c2}};
+      for (const step_item& item : st.items) {
+        const auto* eq = std::get_if<equation>(&item);
+        if (eq == nullptr || eq->sides.back().kind != node_kind::number) {
+          continue;
+        }
+        const int digits = eq->operand_digits;
+        const double last = as_read(eq->sides.back(), digits);
+        for (std::size_t k = 0; k + 1 < eq->sides.size(); ++k) {
+          const math_node& side = eq->sides[k];
+          SCOPED_TRACE("case " + std::to_string(c.w.number) + ", step " +
+                       std::to_string(static_cast<int>(st.kind)) + ", side " + std::to_string(k));
+          if (const std::optional<double> alone = reader_value(side, digits, {})) {
+            // Only numbers: to one unit of the result's last digit.
+            const double unit =
+                last != 0 ? last_digit_unit(last) : last_digit_unit(term_scale(side, digits, {}));
+            EXPECT_LE(std::fabs(*alone - last), unit) << *alone << " against " << last;
+          } else if (finds_constants) {
+            if (const std::optional<double> put_in = reader_value(side, digits, constants)) {
+              const double unit = last != 0 ? last_digit_unit(last)
+                                            : last_digit_unit(term_scale(side, digits, constants));
+              EXPECT_LE(std::fabs(*put_in - last), unit) << *put_in << " against " << last;
+            }
+          } else if (const std::optional<double> put_in = reader_value(side, digits, c.w.knowns)) {
+            // With values found earlier at their shown digits: within that
+            // unit and what their rounding carries in.
+            const double unit =
+                (last != 0 ? last_digit_unit(last)
+                           : last_digit_unit(term_scale(side, digits, c.w.knowns))) +
+                carried_rounding(side, digits, c.w.knowns);
+            EXPECT_LE(std::fabs(*put_in - last), unit) << *put_in << " against " << last;
+          }
+        }
+      }
+    }
+  }
+  // Both kinds of beam were tried, in numbers that matter.
+  EXPECT_GT(indeterminate, 100);
+  EXPECT_LT(indeterminate, 300);
+}
+
+// A reaction the calculation finds is the one its results give: the
+// symbol has one value from the step that finds it to the table.
+TEST(WorkedSolution, EachReactionHasOneValue) {
+  int on_supports = 0;
+  for (const worked_case& c : cases()) {
+    const bool loaded_support = c.s.indeterminacy > 0 &&
+                                std::any_of(c.b.loads.begin(), c.b.loads.end(), [&](const load& l) {
+                                  return l.kind == load_kind::point &&
+                                         std::any_of(c.b.supports.begin(), c.b.supports.end(),
+                                                     [&](const support& s) { return s.x == l.x; });
+                                });
+    on_supports += loaded_support ? 1 : 0;
+    for (const result_row& row : c.w.results) {
+      if (row.kind != result_kind::reaction_force && row.kind != result_kind::reaction_moment) {
+        continue;
+      }
+      const std::string key = (row.kind == result_kind::reaction_force ? "R_" : "M_") + row.name;
+      SCOPED_TRACE("case " + std::to_string(c.w.number) + ", " + key);
+      ASSERT_EQ(c.w.knowns.count(key), 1U);
+      EXPECT_EQ(c.w.knowns.at(key), value_of(significant(row.value)));
+    }
+  }
+  // Indeterminate beams with a point load on a support were among them.
+  EXPECT_GT(on_supports, 20);
+}
+
+// M(x), EI·θ(x) and EI·v(x) as written, the unknowns put in, against the
+// solution itself on both sides of every breakpoint and between them.
+TEST(WorkedSolution, TheCurvesAsWrittenAreTheSolvedBeams) {
+  for (const worked_case& c : cases()) {
+    const std::vector<const equation*> curves = [&] {
+      std::vector<const equation*> found;
+      for (const step& st : c.w.steps) {
+        if (st.kind != step_kind::bending_moment && st.kind != step_kind::integration) {
+          continue;
+        }
+        for (const step_item& item : st.items) {
+          if (const auto* eq = std::get_if<equation>(&item)) {
+            found.push_back(eq);
+          }
+        }
+      }
+      return found;
+    }();
+    ASSERT_EQ(curves.size(), 3U);
+    std::vector<double> xs;
+    for (std::size_t k = 0; k + 1 < c.s.breakpoints.size(); ++k) {
+      const double from = c.s.breakpoints[k];
+      const double to = c.s.breakpoints[k + 1];
+      xs.insert(xs.end(), {from + (to - from) * 1e-9, (from + to) / 2, to - (to - from) * 1e-9});
+    }
+    for (double x : xs) {
+      std::map<std::string, double> values = c.w.knowns;
+      values["x"] = x;
+      const double expected[] = {c.s.value(quantity::moment, x, side::right),
+                                 c.s.value(quantity::slope, x, side::right) * c.s.ei / 1000,
+                                 -c.s.value(quantity::deflection, x, side::right) * c.s.ei / 1000};
+      for (std::size_t q = 0; q < 3; ++q) {
+        SCOPED_TRACE("case " + std::to_string(c.w.number) + ", curve " + std::to_string(q) +
+                     ", x = " + std::to_string(x));
+        const math_node& side = curves[q]->sides[1];
+        const std::optional<double> got = reader_value(side, 4, values);
+        ASSERT_TRUE(got.has_value());
+        // Each term was written to four digits, the unknowns put in to four.
+        EXPECT_NEAR(*got, expected[q], 2e-3 * term_scale(side, 4, values) + 1e-9);
+      }
+    }
+  }
+}
+
+// A cantilever under a tip load, worked by hand: R = P, M = −P·L, and the
+// deflection at the tip P·L³/3EI.
+TEST(WorkedSolution, ACantileverIsWorkedAsInTheTextbook) {
+  beam b;
+  b.length = 2;
+  b.e = 200;
+  b.i = 8e-5;
+  b.x_b = 2;
+  b.supports = {{0, support_kind::fixed}};
+  b.loads = {{load_kind::point, 2, 2, 10, 10}};
+  const solve_outcome solved = solve_beam(b);
+  ASSERT_TRUE(solved.solution);
+  const worked_solution w = work_out(1, b, *solved.solution, summarize(*solved.solution, b.x_b));
+  EXPECT_DOUBLE_EQ(w.knowns.at("R_A"), 10);
+  EXPECT_DOUBLE_EQ(w.knowns.at("M_A"), -20);
+  EXPECT_DOUBLE_EQ(w.knowns.at("C_1"), 0);
+  EXPECT_DOUBLE_EQ(w.knowns.at("C_2"), 0);
+  bool tip = false;
+  for (const result_row& row : w.results) {
+    if (row.kind == result_kind::deflection_at_x_b) {
+      tip = true;
+      EXPECT_NEAR(row.value, 10.0 * 8 / (3 * 16000) * 1000, 1e-9);
+    }
+  }
+  EXPECT_TRUE(tip);
+}
+
+}  // namespace
+}  // namespace kiris::diagram

@@ -1,0 +1,591 @@
+// The drawing's rules: round ticks in any magnitude, x labels that stand
+// apart, the digits of a value, labels that cover nothing, and the
+// deflection drawn downward, as the beam bends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/number_text.h"
+#include "writers/svg/axis_ticks.h"
+#include "writers/svg/label_placement.h"
+#include "writers/svg/plot_panel.h"
+#include "writers/svg/svg_elements.h"
+#include "writers/svg/svg_table.h"
+#include "writers/svg/svg_writer.h"
+
+namespace kiris::diagram {
+namespace {
+
+// The labels of the ticks, one space between them.
+std::string labels_of(const axis_ticks& ticks) {
+  std::string labels;
+  for (int k = 0; k < ticks.count; ++k) {
+    if (k > 0) {
+      labels += ' ';
+    }
+    labels += ticks.label(k);
+  }
+  return labels;
+}
+
+TEST(AxisTicks, AreRoundStepsOfOneTwoOrFiveWrittenExactlyInAnyMagnitude) {
+  struct row {
+    const char* why;
+    double lo, hi;
+    int wanted;
+    bool with_zero;
+    const char* labels;
+  };
+  // clang-format off
+  const std::vector<row> rows{
+      {"a span of 4 m in eight: half metres, one decimal on each", 0, 4, 8, false,
+       "0.0 0.5 1.0 1.5 2.0 2.5 3.0 3.5 4.0"},
+      {"shear of both signs: steps of ten cover it, zero among them", -15.4, 19.6, 4, true,
+       "−20 −10 0 10 20"},
+      {"a data end on a tick stays there: 10 with steps of 2 is not pushed to 12", 0, 10, 5, false,
+       "0 2 4 6 8 10"},
+      {"all zero: the ticks of [-1, 1]", 0, 0, 4, true, "−1.0 −0.5 0.0 0.5 1.0"},
+      {"loads of 10^30: scientific, and exactly round", 0, 2e30, 4, true,
+       "0 5×10²⁹ 1×10³⁰ 1.5×10³⁰ 2×10³⁰"},
+      {"a sag of 2·10^-30 below zero: scientific, the minus sign kept", -2e-30, 0, 4, true,
+       "−2×10⁻³⁰ −1.5×10⁻³⁰ −1×10⁻³⁰ −5×10⁻³¹ 0"},
+      {"a span of 10^-30 in eight", 0, 1e-30, 8, false,
+       "0 2×10⁻³¹ 4×10⁻³¹ 6×10⁻³¹ 8×10⁻³¹ 1×10⁻³⁰"},
+      {"ticks reaching 10^7 go scientific", 0, 1e7, 4, false, "0 5×10⁶ 1×10⁷"},
+      {"ticks below 10^7 stay fixed", 0, 4e6, 4, false, "0 1000000 2000000 3000000 4000000"},
+      {"steps of 10^-6 stay fixed", 0, 4e-6, 4, false,
+       "0.000000 0.000001 0.000002 0.000003 0.000004"},
+      {"steps below 10^-6 go scientific", 0, 4e-7, 4, false, "0 1×10⁻⁷ 2×10⁻⁷ 3×10⁻⁷ 4×10⁻⁷"},
+  };
+  // clang-format on
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_EQ(labels_of(choose_ticks(r.lo, r.hi, r.wanted, r.with_zero)), r.labels);
+  }
+}
+
+TEST(XAxis, LabelsStandApartInsideTheirWidthForSpansOfAnyMagnitude) {
+  struct row {
+    double span;
+    double width;  // of the axis on the page
+  };
+  std::vector<row> rows;
+  for (double span : {4.0, 6.0, 3.3, 7.25, 0.0035, 7e-6, 123456.7, 9999999.0, 1e30, 1.999e30,
+                      1.4e-30, 7.25e-30, 3e300}) {
+    rows.push_back({span, plot_right - plot_left});
+    // On a narrow axis eight labels of 10^30 would run into one another.
+    rows.push_back({span, 180});
+  }
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.span) + " over " + std::to_string(r.width) + " px");
+    const x_scale xs(r.span, {plot_left, plot_left + r.width});
+    const axis_ticks ticks = choose_x_ticks(xs);
+    const auto boxes = x_tick_label_boxes(ticks, xs, 800);
+    ASSERT_GE(boxes.size(), 2U);
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+      const std::string label = ticks.label(static_cast<int>(k));
+      EXPECT_GE(boxes[k].x0, panel_margin) << label;
+      EXPECT_LE(boxes[k].x1, xs.right() + 40) << label;
+      if (k + 1 < boxes.size()) {
+        EXPECT_FALSE(boxes[k].overlaps(boxes[k + 1]))
+            << label << " and " << ticks.label(static_cast<int>(k + 1));
+      }
+      // A tick past the end by a millionth of a step stands on it.
+      EXPECT_LE(ticks.at(static_cast<int>(k)), r.span + ticks.step * 1e-6);
+    }
+  }
+}
+
+TEST(LabelNumber, CarriesTheAskedSignificantDigitsAndTheMinusSign) {
+  struct row {
+    double value;
+    int digits;
+    const char* text;
+  };
+  const std::vector<row> rows{
+      {18.875, 4, "18.88"},
+      {18.875, 3, "18.9"},
+      {36.666666, 4, "36.67"},
+      {-3.33333, 4, "−3.333"},
+      {2.5, 4, "2.5"},
+      {0, 4, "0"},
+      {1234.56, 4, "1235"},
+      {0.00123456, 4, "0.001235"},
+      {9.99996, 4, "10"},
+      {1e30, 4, "1×10³⁰"},
+      {-1.23456e-30, 4, "−1.235×10⁻³⁰"},
+      {12345678, 4, "1.235×10⁷"},
+      {-0.0, 4, "0"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.value);
+    std::string text;
+    append_label_number(text, r.value, r.digits);
+    EXPECT_EQ(text, r.text);
+  }
+}
+
+TEST(Crosses, TellsASegmentThroughABoxFromOneBesideOrAlongIt) {
+  const box b{10, 10, 20, 20};
+  struct row {
+    const char* why;
+    point from, to;
+    bool crosses;
+  };
+  const std::vector<row> rows{
+      {"through the middle", {0, 15}, {30, 15}, true},
+      {"a diagonal across a corner", {8, 13}, {13, 8}, true},
+      {"a diagonal touching a corner only", {8, 12}, {12, 8}, false},
+      {"wholly inside", {12, 12}, {14, 14}, true},
+      {"ending before it", {0, 15}, {9, 15}, false},
+      {"along its edge", {10, 0}, {10, 30}, false},
+      {"past a corner", {0, 9}, {9, 0}, false},
+      {"vertical through it", {15, 0}, {15, 30}, true},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_EQ(crosses(b, r.from, r.to), r.crosses);
+  }
+}
+
+TEST(LabelPlacer, PutsNoLabelOnAnotherOnALineOrOutsideItsArea) {
+  const box area{0, 0, 200, 100};
+  label_placer placer(area);
+  // A curve through the point's first place: the label goes below it.
+  placer.avoid_segment({50, 40}, {120, 40});
+  const auto first = placer.place_near({50, 50}, 40, 11, {.above_first = true});
+  ASSERT_TRUE(first);
+  EXPECT_GT(first->y0, 50);
+  std::vector<box> placed{*first};
+  // The other three places, then none: a label that need not show is left out.
+  for (int k = 0; k < 3; ++k) {
+    const auto next = placer.place_near({50, 50}, 40, 11, {.above_first = true});
+    if (next) {
+      placed.push_back(*next);
+    }
+  }
+  EXPECT_FALSE(placer.place_near({50, 50}, 40, 11, {.above_first = true}));
+  // One that must show goes further out.
+  const auto forced = placer.place_near({50, 50}, 40, 11, {.above_first = true}, true);
+  ASSERT_TRUE(forced);
+  placed.push_back(*forced);
+  for (std::size_t a = 0; a < placed.size(); ++a) {
+    EXPECT_TRUE(area.holds(placed[a]));
+    EXPECT_FALSE(crosses(placed[a], {50, 40}, {120, 40}));
+    for (std::size_t b = a + 1; b < placed.size(); ++b) {
+      EXPECT_FALSE(placed[a].overlaps(placed[b])) << a << " and " << b;
+    }
+  }
+}
+
+// A drawing of whole cases, read back as its texts and curves.
+struct drawn_text {
+  double x, y, size;
+  std::string anchor, content;
+  bool bold;
+  box bounds() const {
+    const double width = text_width(content, size, bold);
+    const double start = anchor == "middle" ? x - width / 2 : anchor == "end" ? x - width : x;
+    return text_box({start, y}, width, size);
+  }
+};
+
+std::string drawing_of(const beam& b) {
+  std::FILE* document = std::tmpfile();
+  std::FILE* spool = std::tmpfile();
+  {
+    text_output out(document);
+    svg_writer writer(out, spool, language::turkish);
+    const solve_outcome solved = solve_beam(b);
+    EXPECT_TRUE(solved.solution) << solved.problem;
+    if (solved.solution) {
+      const beam_summary summary = summarize(*solved.solution, b.x_b);
+      writer.write_case({1, b, *solved.solution, summary});
+    }
+    EXPECT_TRUE(writer.finish());
+  }
+  std::rewind(document);
+  std::string text;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, document)) > 0;) {
+    text.append(buffer, got);
+  }
+  std::fclose(document);
+  std::fclose(spool);
+  return text;
+}
+
+double number_in(const std::string& text) {
+  double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return v;
+}
+
+// The value of attribute `name` in an element's opening tag, or "".
+std::string attribute_of(const std::string& tag, const std::string& name) {
+  const std::size_t at = tag.find(' ' + name + "=\"");
+  if (at == std::string::npos) {
+    return "";
+  }
+  const std::size_t from = at + name.size() + 3;
+  return tag.substr(from, tag.find('"', from) - from);
+}
+
+std::vector<drawn_text> texts_of(const std::string& svg) {
+  std::vector<drawn_text> texts;
+  for (std::size_t at = svg.find("<text "); at != std::string::npos;
+       at = svg.find("<text ", at + 1)) {
+    const std::size_t tag_end = svg.find('>', at);
+    const std::string tag = svg.substr(at, tag_end - at);
+    const std::size_t content_end = svg.find("</text>", tag_end);
+    const std::string anchor = attribute_of(tag, "text-anchor");
+    texts.push_back({number_in(attribute_of(tag, "x")), number_in(attribute_of(tag, "y")),
+                     number_in(attribute_of(tag, "font-size")), anchor.empty() ? "start" : anchor,
+                     svg.substr(tag_end + 1, content_end - tag_end - 1),
+                     attribute_of(tag, "font-weight") == "bold"});
+  }
+  return texts;
+}
+
+// The points of the curve drawn in `stroke`, on the page.
+std::vector<point> curve_of(const std::string& svg, std::string_view stroke) {
+  std::string d;
+  for (std::size_t at = svg.find("<path "); at != std::string::npos;
+       at = svg.find("<path ", at + 1)) {
+    const std::string tag = svg.substr(at, svg.find('>', at) - at);
+    if (attribute_of(tag, "stroke") == stroke && attribute_of(tag, "stroke-width") == "2") {
+      d = attribute_of(tag, "d");
+      break;
+    }
+  }
+  EXPECT_FALSE(d.empty()) << stroke;
+  std::vector<point> points;
+  std::istringstream commands(d);
+  for (std::string command; commands >> command;) {
+    const std::size_t comma = command.find(',');
+    if ((command[0] == 'M' || command[0] == 'L') && comma != std::string::npos) {
+      points.push_back(
+          {number_in(command.substr(1, comma - 1)), number_in(command.substr(comma + 1))});
+    }
+  }
+  // A filled area closes along the zero line, which is no part of the curve.
+  if (d.ends_with('Z') && points.size() > 2) {
+    points.resize(points.size() - 2);
+  }
+  return points;
+}
+
+// The answers in kiris's order, as the rows spell them.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
+beam beam_with(double span, double p, double x_p, double mo, double x_mo, double w, double x_w1,
+               double x_wm, double x_b) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
+  load_case b;
+  b.k_b = span;
+  b.t_y = p;
+  b.x_p = x_p;
+  b.mo = mo;
+  b.x_mo = x_mo;
+  b.w = w;
+  b.x_w1 = x_w1;
+  b.x_wm = x_wm;
+  b.e = 20;
+  b.i = 0.001;
+  b.x_b = x_b;
+  return beam_of(b);
+}
+
+struct drawing_row {
+  const char* why;
+  beam drawn;
+};
+
+// A beam as a beam file gives it.
+beam beam_file(double length, std::vector<support> supports, std::vector<load> loads,
+               std::optional<double> x_b = std::nullopt) {
+  beam b;
+  b.title = "Deneme";
+  b.length = length;
+  b.e = 200;
+  b.i = 8e-5;
+  b.x_b = x_b;
+  b.supports = std::move(supports);
+  b.loads = std::move(loads);
+  return b;
+}
+
+constexpr support_kind pin = support_kind::pin;
+constexpr support_kind roller = support_kind::roller;
+constexpr support_kind fixed = support_kind::fixed;
+
+load point_load(double x, double p) {
+  return {load_kind::point, x, x, p, p};
+}
+load couple(double x, double m) {
+  return {load_kind::moment, x, x, m, m};
+}
+load spread(double from, double to, double w_from, double w_to) {
+  return {load_kind::distributed, from, to, w_from, w_to};
+}
+
+std::vector<drawing_row> drawings() {
+  return {
+      {"a central point load", beam_with(4, 10, 2, 0, 0, 0, 0, 0, 2)},
+      {"all three loads", beam_with(6, 20, 2, 15, 4, 5, 1, 3, 4.5)},
+      {"loads of 10^30", beam_with(6, 1e30, 2, -3e30, 4, 2e30, 1, 3, 6)},
+      {"loads of 10^-30 on a span of 10^-30", beam_with(1e-30, 1e-30, 3e-31, 0, 0, 0, 0, 0, 0)},
+      {"a span of 10^30", beam_with(1e30, -5, 2e29, 1, 9e29, 0, 0, 0, 1e30)},
+      {"a moment alone at the right support, x_b there", beam_with(5, 0, 0, -12, 5, 0, 0, 0, 5)},
+      {"large reactions", beam_with(2, -123456.75, 0.1, 98765.4, 1.9, -4321.5, 0, 2, 0)},
+      {"an overhang with a tip load and a triangular load",
+       beam_file(7, {{0, pin}, {5, roller}}, {point_load(7, 8), couple(2.5, 4), spread(0, 5, 6, 0)},
+                 7)},
+      {"fixed at both ends, a load in the middle and a uniform load",
+       beam_file(4.8, {{0, fixed}, {4.8, fixed}}, {point_load(2.4, 25), spread(0, 4.8, 18, 18)},
+                 2.4)},
+      {"a cantilever fixed at its right end, pulled up at the tip",
+       beam_file(3, {{3, fixed}}, {point_load(0, -5), spread(0, 3, 2, 4)})},
+      {"three supports, crowded point loads and a load that changes sign",
+       beam_file(8, {{0, pin}, {4, roller}, {8, roller}},
+                 {point_load(1, 10), point_load(1.2, 12), point_load(1.4, -7), point_load(1.6, 3),
+                  spread(2, 7, 4, -4), couple(6, -9)},
+                 1.2)},
+      {"overhangs at both ends",
+       beam_file(10, {{2, pin}, {8, roller}},
+                 {point_load(0, 6), point_load(10, 6), spread(2, 8, 3, 3)}, 5)},
+  };
+}
+
+TEST(SvgDrawing, NoTextCoversAnotherOrCrossesTheCurvesOrLeavesThePanel) {
+  const std::vector<std::string> strokes{"#b26a00", "#1565c0", "#2e7d32", "#c0392b"};
+  for (const drawing_row& r : drawings()) {
+    SCOPED_TRACE(r.why);
+    const std::string svg = drawing_of(r.drawn);
+    const auto texts = texts_of(svg);
+    ASSERT_GT(texts.size(), 30U);
+    std::vector<std::vector<point>> curves;
+    curves.reserve(strokes.size());
+    for (const auto& stroke : strokes) {
+      curves.push_back(curve_of(svg, stroke));
+    }
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+      const box ba = texts[a].bounds();
+      EXPECT_GE(ba.x0, 0) << texts[a].content;
+      EXPECT_LE(ba.x1, panel_width) << texts[a].content;
+      for (std::size_t b = a + 1; b < texts.size(); ++b) {
+        EXPECT_FALSE(ba.overlaps(texts[b].bounds()))
+            << texts[a].content << " and " << texts[b].content;
+      }
+      for (const auto& curve : curves) {
+        for (std::size_t k = 0; k + 1 < curve.size(); ++k) {
+          ASSERT_FALSE(crosses(ba, curve[k], curve[k + 1])) << texts[a].content;
+        }
+      }
+    }
+  }
+}
+
+TEST(SvgDrawing, DrawsTheDeflectionDownwardAndTheOtherQuantitiesUpward) {
+  // P = 10 kN in the middle of 4 m: from x = 0 to x = 1, y grows from 0,
+  // M grows from 0 and θ rises from its most negative value.
+  const std::string svg = drawing_of(beam_with(4, 10, 2, 0, 0, 0, 0, 0, 2));
+  struct row {
+    const char* quantity;
+    std::string stroke;
+    bool lower_at_one_metre;  // on the page than at x = 0
+  };
+  const std::vector<row> rows{
+      {"deflection, growing, drawn downward", "#c0392b", true},
+      {"moment, growing, drawn upward", "#1565c0", false},
+      {"slope, rising, drawn upward", "#2e7d32", false},
+  };
+  const x_scale xs(4);
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.quantity);
+    const auto curve = curve_of(svg, r.stroke);
+    ASSERT_GT(curve.size(), 8U);
+    ASSERT_EQ(curve.front().x, xs.px(0));
+    const auto at_one =
+        std::find_if(curve.begin(), curve.end(), [&](const point& p) { return p.x >= xs.px(1); });
+    ASSERT_NE(at_one, curve.end());
+    EXPECT_GT(std::fabs(at_one->y - curve.front().y), 10);
+    EXPECT_EQ(at_one->y > curve.front().y, r.lower_at_one_metre);
+  }
+}
+
+bool holds(const std::string& svg, const std::string& part) {
+  return svg.find(part) != std::string::npos;
+}
+
+std::string coordinate(double v) {
+  std::string text;
+  append_coordinate(text, v);
+  return text;
+}
+
+// The triangle of an arrow whose tip is at (x, y), pointing down or up.
+std::string arrow_head(double x, double tip, bool down) {
+  const double head = down ? tip - 8 : tip + 8;
+  return "<polygon points=\"" + coordinate(x) + "," + coordinate(tip) + " " + coordinate(x - 5) +
+         "," + coordinate(head) + " " + coordinate(x + 5) + "," + coordinate(head) + "\"";
+}
+
+TEST(SvgSketch, DrawsEverySupportWhereItStandsAndEveryReactionTheWayItActs) {
+  // An overhang of 2 m on the left, a fixed end on the right, a load pulling
+  // up at that end: whatever their values, the reactions are drawn the way
+  // they act, and both ways occur.
+  const beam b = beam_file(10, {{2, pin}, {8, roller}, {10, fixed}},
+                           {point_load(0, 6), spread(2, 8, 3, 3), point_load(10, -4)}, 5);
+  const std::string svg = drawing_of(b);
+  const x_scale xs(10);
+  const double pin_x = xs.px(2);
+  const double roller_x = xs.px(8);
+  const double fixed_x = xs.px(10);
+  struct row {
+    const char* why;
+    std::string part;
+  };
+  const std::vector<row> rows{
+      {"the pin's triangle under the beam at 2 m", "<polygon points=\"" + coordinate(pin_x) +
+                                                       ",129 " + coordinate(pin_x - 10) + ",146 " +
+                                                       coordinate(pin_x + 10) + ",146\""},
+      {"the roller's wheels at 8 m", "<circle cx=\"" + coordinate(roller_x - 5) + "\" cy=\"150\""},
+      {"the fixed end's wall at 10 m", "<line x1=\"" + coordinate(fixed_x) + "\" y1=\"105\" x2=\"" +
+                                           coordinate(fixed_x) + "\" y2=\"145\""},
+      {"its hatching, away from the beam", "<line x1=\"" + coordinate(fixed_x) +
+                                               "\" y1=\"111\" x2=\"" + coordinate(fixed_x + 7) +
+                                               "\" y2=\"105\""},
+      {"P at the left tip, pointing down onto the beam", arrow_head(xs.px(0), 121, true)},
+      {"P at the right tip, pointing up from the beam", arrow_head(xs.px(10), 66, false)},
+      {"the loads' values", ">P = 6 kN<"},
+      {"the upward load's value", ">P = −4 kN<"},
+      {"the uniform load's one value", ">w = 3 kN/m<"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_TRUE(holds(svg, r.part)) << r.part;
+  }
+  const beam_solution solution = *solve_beam(b).solution;
+  for (std::size_t k = 0; k < solution.reactions.size(); ++k) {
+    const reaction& r = solution.reactions[k];
+    SCOPED_TRACE("reaction " + std::to_string(k + 1));
+    ASSERT_NE(r.force, 0);
+    const double x = xs.px(r.x);
+    // An upward force pushes on the beam from below: the arrow's tip under
+    // the support; a downward one points away from it.
+    const double top = r.kind == support_kind::fixed ? 147 : 157;
+    EXPECT_TRUE(holds(svg, r.force > 0 ? arrow_head(x, top, false) : arrow_head(x, 189, true)));
+    std::string value;
+    append_label_number(value, r.force, 4);
+    EXPECT_TRUE(holds(svg, ">R" + std::to_string(k + 1) + " = " + value + " kN<")) << value;
+  }
+  const auto up = std::count_if(solution.reactions.begin(), solution.reactions.end(),
+                                [](const reaction& r) { return r.force > 0; });
+  EXPECT_TRUE(up > 0 && up < 3) << "both directions drawn";
+  ASSERT_TRUE(solution.reactions[2].moment);
+  EXPECT_TRUE(holds(svg, ">M3 = "));
+}
+
+TEST(SvgSketch, DrawsAVaryingLoadAsArrowsAsLongAsItsIntensityWithBothEndValues) {
+  struct row {
+    const char* why;
+    double w_from, w_to;
+    std::string outline;  // from its first arrow to its last, on the page
+    std::vector<std::string> values;
+  };
+  // The longest arrow, of the largest |w| on the beam, is 48 px above the
+  // beam's top at 121.
+  const std::vector<row> rows{
+      {"rising from 2 to 8", 2, 8, "d=\"M110,109 ", {">w = 2 kN/m<", ">w = 8 kN/m<"}},
+      {"falling from 6 to 0", 6, 0, "d=\"M110,73 ", {">w = 6 kN/m<", ">w = 0 kN/m<"}},
+      {"from 4 down to −4, upward at its end",
+       4,
+       -4,
+       "d=\"M110,73 ",
+       {">w = 4 kN/m<", ">w = −4 kN/m<"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const std::string svg =
+        drawing_of(beam_file(4, {{0, pin}, {4, roller}}, {spread(0, 4, r.w_from, r.w_to)}));
+    const std::size_t outline = svg.find(r.outline);
+    ASSERT_NE(outline, std::string::npos) << r.outline;
+    const std::string path = svg.substr(outline, svg.find('"', outline + 3) - outline);
+    const std::string last_y = path.substr(path.rfind(',') + 1);
+    EXPECT_EQ(number_in(last_y),
+              121 - 48 * std::fabs(r.w_to) / std::max(std::fabs(r.w_from), std::fabs(r.w_to)))
+        << path;
+    for (const auto& value : r.values) {
+      EXPECT_TRUE(holds(svg, value)) << value;
+    }
+  }
+}
+
+TEST(SvgDrawing, SaysAnXbOutsideTheBeamInTheTitleLineAndMarksItNowhere) {
+  const std::string svg = drawing_of(beam_with(4, 10, 2, 0, 0, 0, 0, 0, 9));
+  EXPECT_TRUE(holds(svg, "x_b = 9 m (kirişin dışında, işaretlenmedi)</text>"));
+  EXPECT_FALSE(holds(svg, "stroke-dasharray"));
+  EXPECT_FALSE(holds(svg, ">x_b<"));
+  const std::string inside = drawing_of(beam_with(4, 10, 2, 0, 0, 0, 0, 0, 3));
+  EXPECT_FALSE(holds(inside, "kirişin dışında"));
+  EXPECT_TRUE(holds(inside, "stroke-dasharray"));
+  EXPECT_TRUE(holds(inside, ">x_b<"));
+}
+
+TEST(SvgTable, WritesValuesInFourDigitsAndANegativeExtremeAsTheValueItIs) {
+  // P = 10 kN at a = 2 m of L = 3 m (b = 1 m), EI = 20000 kNm²: R1 = Pb/L,
+  // R2 = Pa/L; θ(0) = −Pb(L²−b²)/6LEI, θ(L) = Pa(L²−a²)/6LEI; left of the
+  // load y = Pbx(L²−b²−x²)/6LEI, largest at x = √((L²−b²)/3) with
+  // Pb(L²−b²)^1.5/(9√3·L·EI); the largest |V| is −6.667 right of the load.
+  const beam b = beam_with(3, 10, 2, 0, 0, 0, 0, 0, 1);
+  const beam_solution solution = *solve_beam(b).solution;
+  const beam_summary summary = summarize(solution, b.x_b);
+  std::vector<std::string> rows;
+  for (const table_line& line :
+       table_lines({1, b, solution, summary}, labels_for(language::turkish))) {
+    rows.push_back(line.text);
+  }
+  const std::vector<std::string> expected{
+      "Mesnet tepkileri",
+      "R1 = 3.333 kN, x = 0 m",
+      "R2 = 6.667 kN, x = 3 m",
+      "Dönme θ (mrad)",
+      "θ(0) = −0.2222 mrad",
+      "θ(L) = 0.2778 mrad",
+      "Sehim y (mm)",
+      "y(x_b = 1 m) = 0.1944 mm",
+      "en büyük |y|: y = 0.2419 mm, x = 1.633 m",
+      "Eğilme momenti M (kNm)",
+      "en büyük M: M = 6.667 kNm, x = 2 m",
+      "en küçük M: M = 0 kNm, x = 0 m",
+      "Kesme kuvveti V (kN)",
+      "en büyük |V|: V = −6.667 kN, x = 2 m",
+  };
+  EXPECT_EQ(rows, expected);
+}
+
+TEST(SvgTable, ListsEveryReactionWithItsXAndTheFixedSupportsMoment) {
+  // Propped cantilever, fixed at 0 and on a roller at L = 4 m under
+  // w = 8 kN/m: R2 = 3wL/8 = 12, R1 = 5wL/8 = 20 and the fixed end's couple
+  // −wL²/8 = −16, anticlockwise on the beam.
+  const beam b = beam_file(4, {{0, fixed}, {4, roller}}, {spread(0, 4, 8, 8)});
+  const beam_solution solution = *solve_beam(b).solution;
+  const beam_summary summary = summarize(solution, b.x_b);
+  const auto lines = table_lines({1, b, solution, summary}, labels_for(language::english));
+  ASSERT_GE(lines.size(), 4U);
+  EXPECT_EQ(lines[0].text, "Support reactions");
+  EXPECT_EQ(lines[1].text, "R1 = 20 kN, x = 0 m");
+  EXPECT_EQ(lines[2].text, "M1 = −16 kNm, x = 0 m");
+  EXPECT_EQ(lines[3].text, "R2 = 12 kN, x = 4 m");
+}
+
+}  // namespace
+}  // namespace kiris::diagram
