@@ -12,6 +12,8 @@
 #define TOML_EXCEPTIONS 0
 #include <toml++/toml.h>
 
+#include "diagram/utf8_text.h"
+
 namespace kiris::diagram {
 
 namespace {
@@ -70,29 +72,6 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
-// The code point of the UTF-8 sequence at text[at], with its length; none
-// for a byte that starts no valid sequence, which the parser reports.
-struct code_point {
-  char32_t value;
-  std::size_t length;
-};
-std::optional<code_point> decode(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  const unsigned char lead = byte(0);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || at + length > text.size()) {
-    return std::nullopt;
-  }
-  char32_t value = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) {
-      return std::nullopt;
-    }
-    value = (value << 6) | (byte(k) & 0x3F);
-  }
-  return code_point{value, length};
-}
-
 void append_utf8(std::string& out, char32_t c) {
   if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
@@ -132,7 +111,7 @@ std::optional<std::string> shield(std::string_view text) {
   out.reserve(text.size() + text.size() / 2);
   for (std::size_t at = 0; at < text.size();) {
     const auto point =
-        static_cast<unsigned char>(text[at]) >= 0x80 ? decode(text, at) : std::nullopt;
+        static_cast<unsigned char>(text[at]) >= 0x80 ? utf8::decode(text, at) : std::nullopt;
     if (!point) {
       out += text[at++];
       continue;
@@ -154,7 +133,7 @@ std::string unshield(std::string_view text) {
   std::string out;
   for (std::size_t at = 0; at < text.size();) {
     const auto point =
-        static_cast<unsigned char>(text[at]) >= 0x80 ? decode(text, at) : std::nullopt;
+        static_cast<unsigned char>(text[at]) >= 0x80 ? utf8::decode(text, at) : std::nullopt;
     if (point && point->value >= shield_offset && shielded(point->value - shield_offset)) {
       append_utf8(out, point->value - shield_offset);
       at += point->length;

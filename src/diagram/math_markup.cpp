@@ -2,6 +2,8 @@
 // browser, a PDF's text and a word processor all read the same characters.
 #include "diagram/math_markup.h"
 
+#include "diagram/utf8_text.h"
+
 namespace kiris::diagram::mathml {
 
 namespace {
@@ -30,7 +32,7 @@ std::string pair(std::string_view name, std::string_view first, std::string_view
 std::string escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  for (char c : utf8::displayable(text)) {
     switch (c) {
       case '&':
         out += "&amp;";

@@ -10,7 +10,8 @@
 
 namespace kiris::diagram::mathml {
 
-// Text with &, <, >, " and ' written as references.
+// Text with &, <, >, " and ' written as references, and U+FFFD for what is
+// no UTF-8 or no character XML takes as text: every document's one escape.
 std::string escaped(std::string_view text);
 
 std::string identifier(std::string_view name);  // <mi>: x, EI, θ

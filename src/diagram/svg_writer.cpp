@@ -13,6 +13,7 @@
 #include "diagram/svg_layout.h"
 #include "diagram/svg_sketch.h"
 #include "diagram/svg_table.h"
+#include "diagram/utf8_text.h"
 
 namespace kiris::diagram {
 
@@ -56,7 +57,7 @@ void svg_writer::write_case(const drawn_case& drawn) {
   title += std::to_string(drawn.number);
   if (!b.title.empty()) {
     title += ": ";
-    title += b.title;
+    title += utf8::displayable(b.title);  // measured as it will be shown
   }
   svg.text({20, 30}, title, anchor::start, "font-size=\"17\" font-weight=\"bold\"");
   // The data follow the title on its line, or under it when it is long.

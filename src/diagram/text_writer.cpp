@@ -6,6 +6,7 @@
 
 #include "diagram/significant_digits.h"
 #include "diagram/text_layout.h"
+#include "diagram/utf8_text.h"
 #include "diagram/worked_render.h"
 #include "diagram/worked_solution.h"
 #include "diagram/worked_words.h"
@@ -67,7 +68,8 @@ void text_writer::write_case(const drawn_case& drawn) {
   heading += ' ';
   heading += std::to_string(drawn.number);
   if (!w.title.empty()) {
-    heading += ": " + w.title;
+    // A title is the beam file's: a control character in it would drive the terminal.
+    heading += ": " + utf8::displayable(w.title);
   }
   text_ += wrap_words(heading, {"", "  "});
   text_ += std::string(std::min<std::size_t>(columns(heading), text_width), '=') + "\n";
