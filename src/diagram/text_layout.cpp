@@ -12,11 +12,22 @@ namespace kiris::diagram {
 
 namespace {
 
-// The characters a number is written with: a line never breaks between two
-// of them, so no reader takes 54.38 on two lines for two numbers.
-bool in_number(char32_t c) {
-  return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == U'·' || c == U'−' || c == U'⁻' ||
-         c == U'¹' || c == U'²' || c == U'³' || (c >= U'⁰' && c <= U'⁹');
+bool superscript(char32_t c) {
+  return c == U'¹' || c == U'²' || c == U'³' || c == U'⁻' || (c >= U'⁰' && c <= U'⁹');
+}
+
+// Whether the character at text[at] is part of a number: a digit, its point
+// or sign, a superscript, or the dot of a power of ten (·10⁵), which unlike
+// a product's dot a line must not break beside.
+bool in_number(std::string_view text, std::size_t at, char32_t c) {
+  if (c == U'·') {
+    constexpr std::size_t dot = std::string_view("·").size();
+    const std::string_view after = text.substr(at + dot);
+    const auto next =
+        after.size() > 2 && after.starts_with("10") ? utf8::decode(after, 2) : std::nullopt;
+    return next && superscript(next->value);
+  }
+  return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == U'−' || superscript(c);
 }
 
 // The bytes of `text` that go on a line with `room` columns left: as many
@@ -29,7 +40,7 @@ std::size_t bytes_on_line(std::string_view text, std::size_t room) {
   for (std::size_t at = 0; at <= fits && at < text.size();) {
     const auto point = utf8::decode(text, at);
     const std::size_t length = point ? point->length : 1;
-    const bool number = point && in_number(point->value);
+    const bool number = point && in_number(text, at, point->value);
     const bool mark = utf8::columns(text.substr(at, length)) == 0;
     if (at > 0 && !mark && !(after_number && number)) {
       cut = at;
@@ -88,8 +99,27 @@ std::string wrap_pieces(const std::vector<std::string>& pieces, indents lines, s
   std::vector<std::string_view> parts;
   for (const std::string& piece : pieces) {
     if (columns(piece) > room) {
-      const std::vector<std::string_view> words = words_of(piece);
-      parts.insert(parts.end(), words.begin(), words.end());
+      // A sign stays with the term after it, as a continued line begins,
+      // when the two fit on a line.
+      const std::string_view whole = piece;
+      const auto start = [&](std::string_view word) {
+        return static_cast<std::size_t>(word.data() - whole.data());
+      };
+      const std::vector<std::string_view> words = words_of(whole);
+      for (std::size_t k = 0; k < words.size(); ++k) {
+        const bool sign = words[k] == "−" || words[k] == "+" || words[k] == "=";
+        const std::string_view with_next =
+            k + 1 < words.size()
+                ? whole.substr(start(words[k]),
+                               start(words[k + 1]) + words[k + 1].size() - start(words[k]))
+                : words[k];
+        if (sign && k + 1 < words.size() && columns(with_next) <= room) {
+          parts.push_back(with_next);
+          ++k;
+        } else {
+          parts.push_back(words[k]);
+        }
+      }
     } else {
       parts.emplace_back(piece);
     }

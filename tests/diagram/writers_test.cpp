@@ -1,6 +1,7 @@
-// The csv and json documents and the driver over cases given in memory: the
-// shape of each format, which side of a jump a row holds, the keys of an
-// object, and which cases are drawn, skipped or reported.
+// The csv, json and text documents and the driver over cases given in
+// memory: the shape of each format, which side of a jump a row holds, the
+// keys of an object, the lines of the text, and which cases are drawn,
+// skipped or reported.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +9,21 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "diagram/beam_extrema.h"
+#include "diagram/beam_solution.h"
 #include "diagram/csv_writer.h"
 #include "diagram/draw_cases.h"
 #include "diagram/json_writer.h"
+#include "diagram/text_layout.h"
+#include "diagram/text_writer.h"
+#include "random_beams.h"
 #include "text_lines.h"
 
 namespace kiris::diagram {
@@ -368,6 +376,77 @@ TEST(DrawCases, TakesAwLoadThatReachesTheSupportUpToSinglePrecision) {
   ASSERT_EQ(check_load_case(b).size(), 1U);
   EXPECT_EQ(check_load_case(b)[0].message,
             "the load ends at 3.399999976158142, past the span [0, 3.3]");
+}
+
+}  // namespace
+}  // namespace kiris::diagram
+
+namespace kiris::diagram {
+namespace {
+
+// What a reader takes for a number going on: a digit, its point, the
+// power of ten's dot and superscripts.
+bool number_character_at(std::string_view text, std::size_t at) {
+  for (std::string_view c : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "·",
+                             "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹", "⁻"}) {
+    if (at + c.size() <= text.size() && text.substr(at, c.size()) == c) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ends_in_number(std::string_view line) {
+  std::size_t last = line.size();
+  while (last > 0 && (static_cast<unsigned char>(line[--last]) & 0xC0) == 0x80) {
+  }
+  return !line.empty() && number_character_at(line, last);
+}
+
+// The text format of many random beams, with titles of wide characters, as
+// a terminal shows it: no line passes 80 columns, and none ends inside a
+// number that the next goes on with.
+TEST(TextDocument, KeepsEveryNumberOnOneLineWithinEightyColumnsOnRandomBeams) {
+  const std::vector<std::string_view> title_parts{"梁", "の計算",  "😀", "보",     "ＡＢ",
+                                                  "é",  "e\u0301", " ", "kiriş ", "x"};
+  for (const language lang : {language::english, language::turkish}) {
+    captured document;
+    text_output out(document.get());
+    text_writer writer(out, lang);
+    std::mt19937 random(1616);
+    for (int drawn = 0; drawn < 200;) {
+      beam b = random_beam(random);
+      for (std::size_t k = random() % 30; k > 0; --k) {
+        b.title += title_parts[random() % title_parts.size()];
+      }
+      if (!check_beam(b).empty()) {
+        continue;
+      }
+      const solve_outcome solved = solve_beam(b);
+      if (!solved.solution) {
+        continue;
+      }
+      const beam_summary summary = summarize(*solved.solution, b.x_b);
+      writer.write_case({++drawn, b, *solved.solution, summary});
+    }
+    ASSERT_TRUE(writer.finish());
+    const std::vector<std::string> lines = lines_of(document.text());
+    std::vector<std::string> cut;
+    std::vector<std::string> wide;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (columns(lines[k]) > text_width) {
+        wide.push_back(lines[k]);
+      }
+      if (k + 1 < lines.size() && ends_in_number(lines[k])) {
+        const std::size_t start = lines[k + 1].find_first_not_of(' ');
+        if (start != std::string::npos && number_character_at(lines[k + 1], start)) {
+          cut.push_back(lines[k] + " / " + lines[k + 1]);
+        }
+      }
+    }
+    EXPECT_EQ(cut.size(), 0U) << (cut.empty() ? "" : cut.front());
+    EXPECT_EQ(wide.size(), 0U) << (wide.empty() ? "" : wide.front());
+  }
 }
 
 }  // namespace
