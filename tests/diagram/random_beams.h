@@ -10,10 +10,11 @@
 namespace kiris::diagram {
 
 // A beam of random supports (cantilevers, propped cantilevers, overhangs,
-// fixed ends, several spans) and random loads of every kind.
-inline beam random_beam(std::mt19937& random) {
+// fixed ends, several spans) and random loads of every kind, its numbers in
+// hundredths, or unrounded, with all the digits a double has, when asked.
+inline beam random_beam(std::mt19937& random, bool unrounded = false) {
   std::uniform_real_distribution<double> unit(0, 1);
-  const auto rounded = [](double v) { return std::round(v * 100) / 100; };
+  const auto rounded = [unrounded](double v) { return unrounded ? v : std::round(v * 100) / 100; };
   beam b;
   b.length = rounded(1 + 9 * unit(random));
   b.e = 200;

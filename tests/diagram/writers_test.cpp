@@ -396,6 +396,27 @@ bool number_character_at(std::string_view text, std::size_t at) {
   return false;
 }
 
+// The columns a terminal gives a line of these documents, counted apart
+// from the program's own count, by each character's first byte: what
+// starts U+3000 to U+DFFF (CJK, kana, Hangul), U+FF00 to U+FF7F (full-width
+// letters) or a plane past the first (emoji) takes two, a combining mark
+// (U+0300 to U+036F) none. The program's own signs lie outside all three.
+std::size_t terminal_columns(std::string_view line) {
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(line[k]);
+    if ((byte & 0xC0) == 0x80) {
+      continue;
+    }
+    const std::string_view rest = line.substr(k);
+    const bool wide = (byte >= 0xE3 && byte <= 0xED) || byte == 0xF0 ||
+                      rest.starts_with("\xEF\xBC") || rest.starts_with("\xEF\xBD");
+    const bool combining = byte == 0xCC || (byte == 0xCD && rest < "\xCD\xB0");
+    count += combining ? 0 : wide ? 2 : 1;
+  }
+  return count;
+}
+
 bool ends_in_number(std::string_view line) {
   std::size_t last = line.size();
   while (last > 0 && (static_cast<unsigned char>(line[--last]) & 0xC0) == 0x80) {
@@ -415,7 +436,7 @@ TEST(TextDocument, KeepsEveryNumberOnOneLineWithinEightyColumnsOnRandomBeams) {
     text_writer writer(out, lang);
     std::mt19937 random(1616);
     for (int drawn = 0; drawn < 200;) {
-      beam b = random_beam(random);
+      beam b = random_beam(random, true);
       for (std::size_t k = random() % 30; k > 0; --k) {
         b.title += title_parts[random() % title_parts.size()];
       }
@@ -434,7 +455,7 @@ TEST(TextDocument, KeepsEveryNumberOnOneLineWithinEightyColumnsOnRandomBeams) {
     std::vector<std::string> cut;
     std::vector<std::string> wide;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      if (columns(lines[k]) > text_width) {
+      if (terminal_columns(lines[k]) > 80) {
         wide.push_back(lines[k]);
       }
       if (k + 1 < lines.size() && ends_in_number(lines[k])) {
