@@ -19,10 +19,14 @@ bool superscript(char32_t c) {
 // Whether the character at text[at] is part of a number: a digit, its point
 // or sign, a superscript, or the dot of a power of ten (·10⁵), which unlike
 // a product's dot a line must not break beside.
-bool in_number(std::string_view text, std::size_t at, char32_t c) {
+bool in_number(std::string_view text, std::size_t at) {
+  const auto point = utf8::decode(text, at);
+  if (!point) {
+    return false;
+  }
+  const char32_t c = point->value;
   if (c == U'·') {
-    constexpr std::size_t dot = std::string_view("·").size();
-    const std::string_view after = text.substr(at + dot);
+    const std::string_view after = text.substr(at + point->length);
     const auto next =
         after.size() > 2 && after.starts_with("10") ? utf8::decode(after, 2) : std::nullopt;
     return next && superscript(next->value);
@@ -40,7 +44,7 @@ std::size_t bytes_on_line(std::string_view text, std::size_t room) {
   for (std::size_t at = 0; at <= fits && at < text.size();) {
     const auto point = utf8::decode(text, at);
     const std::size_t length = point ? point->length : 1;
-    const bool number = point && in_number(text, at, point->value);
+    const bool number = in_number(text, at);
     const bool mark = utf8::columns(text.substr(at, length)) == 0;
     if (at > 0 && !mark && !(after_number && number)) {
       cut = at;
