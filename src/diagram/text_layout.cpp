@@ -52,6 +52,11 @@ std::size_t bytes_on_line(std::string_view text, std::size_t room) {
     after_number = number;
     at += length;
   }
+  if (fits == 0 && !text.empty()) {
+    // A wide character with one column left still goes on, so the line ends.
+    const auto point = utf8::decode(text, 0);
+    return point ? point->length : 1;
+  }
   return cut == 0 || fits == text.size() ? fits : cut;
 }
 
@@ -68,6 +73,39 @@ std::vector<std::string_view> words_of(std::string_view text) {
     start = stop + 1;
   }
   return words;
+}
+
+// The pieces as lines take them: one wider than `room` in its words, so it
+// breaks between the terms of a sum inside it, a sign kept with the term
+// after it, as a continued line begins, where the two fit.
+std::vector<std::string_view> breakable_parts(const std::vector<std::string>& pieces,
+                                              std::size_t room) {
+  std::vector<std::string_view> parts;
+  for (const std::string_view piece : pieces) {
+    if (utf8::columns(piece) <= room) {
+      parts.push_back(piece);
+      continue;
+    }
+    const auto start = [&](std::string_view word) {
+      return static_cast<std::size_t>(word.data() - piece.data());
+    };
+    const std::vector<std::string_view> words = words_of(piece);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      const bool sign = words[k] == "−" || words[k] == "+" || words[k] == "=";
+      const std::string_view with_next =
+          k + 1 < words.size()
+              ? piece.substr(start(words[k]),
+                             start(words[k + 1]) + words[k + 1].size() - start(words[k]))
+              : words[k];
+      if (sign && k + 1 < words.size() && utf8::columns(with_next) <= room) {
+        parts.push_back(with_next);
+        ++k;
+      } else {
+        parts.push_back(words[k]);
+      }
+    }
+  }
+  return parts;
 }
 
 }  // namespace
@@ -97,37 +135,8 @@ std::size_t columns(std::string_view text) {
 }
 
 std::string wrap_pieces(const std::vector<std::string>& pieces, indents lines, std::size_t width) {
-  // A piece wider than a whole line breaks at its own blanks first, between
-  // the terms of a sum inside it.
-  const std::size_t room = width - std::min(width, columns(lines.rest));
-  std::vector<std::string_view> parts;
-  for (const std::string& piece : pieces) {
-    if (columns(piece) > room) {
-      // A sign stays with the term after it, as a continued line begins,
-      // when the two fit on a line.
-      const std::string_view whole = piece;
-      const auto start = [&](std::string_view word) {
-        return static_cast<std::size_t>(word.data() - whole.data());
-      };
-      const std::vector<std::string_view> words = words_of(whole);
-      for (std::size_t k = 0; k < words.size(); ++k) {
-        const bool sign = words[k] == "−" || words[k] == "+" || words[k] == "=";
-        const std::string_view with_next =
-            k + 1 < words.size()
-                ? whole.substr(start(words[k]),
-                               start(words[k + 1]) + words[k + 1].size() - start(words[k]))
-                : words[k];
-        if (sign && k + 1 < words.size() && columns(with_next) <= room) {
-          parts.push_back(with_next);
-          ++k;
-        } else {
-          parts.push_back(words[k]);
-        }
-      }
-    } else {
-      parts.emplace_back(piece);
-    }
-  }
+  const std::vector<std::string_view> parts =
+      breakable_parts(pieces, width - std::min(width, columns(lines.rest)));
   std::string out(lines.first);
   std::size_t used = columns(lines.first);
   bool line_empty = true;
@@ -147,10 +156,14 @@ std::string wrap_pieces(const std::vector<std::string>& pieces, indents lines, s
       ++used;
     }
     while (used + size > width && used < width) {
-      const std::size_t fits = bytes_on_line(rest, width - used);
-      out += rest.substr(0, fits);
-      rest.remove_prefix(fits);
+      const std::string_view taken = rest.substr(0, bytes_on_line(rest, width - used));
+      out += taken;
+      rest.remove_prefix(taken.size());
       size = columns(rest);
+      if (rest.empty()) {
+        used += columns(taken);
+        break;
+      }
       new_line();
     }
     out += rest;

@@ -99,6 +99,7 @@ TEST(TextLayout, BreaksAWidePieceBetweenItsTermsAndNeverInsideANumber) {
        16,
        "1.250·10⁻⁵·\n  2.500·10⁻⁵·\n  3.750·10⁻⁵\n"},
       {"a title of wide characters", {"梁の計算梁の計算梁"}, 9, "梁の計算\n  梁の計\n  算梁\n"},
+      {"a wide character where one column is left goes on whole", {"梁梁"}, 3, "梁\n  梁\n"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.reason);
