@@ -78,6 +78,10 @@ constexpr std::string_view convention_sketch =
     R"(</svg></figure>)"
     "\n";
 
+std::string escaped_text(std::string_view text) {
+  return mathml::escaped(text);
+}
+
 // The case as the svg format draws it, its sketch, four diagrams and table,
 // taken from that writer whole and set into the page without its XML
 // declaration.
@@ -161,19 +165,18 @@ std::string result_unit(result_kind kind) {
 
 void append_results(std::string& out, language lang, const worked_solution& w) {
   const worked_words& words = worked_words_for(lang);
-  out += "<table class=\"results\"><thead><tr><th>" + mathml::escaped(words.quantity) +
-         "</th><th>" + mathml::escaped(words.position) + "</th><th>" +
-         mathml::escaped(words.value) + "</th><th>" + mathml::escaped(words.unit) +
-         "</th></tr></thead>\n<tbody>\n";
+  out += "<table class=\"results\"><thead><tr><th>" + escaped_text(words.quantity) + "</th><th>" +
+         escaped_text(words.position) + "</th><th>" + escaped_text(words.value) + "</th><th>" +
+         escaped_text(words.unit) + "</th></tr></thead>\n<tbody>\n";
   for (const result_row& row : w.results) {
     std::string name(result_name(lang, row.kind));
     if (!row.name.empty()) {
       name += " " + row.name;
     }
-    out += "<tr><td>" + mathml::escaped(name) + "</td><td class=\"number\">" +
-           mathml::escaped(plain_number(significant(row.x))) + "</td><td class=\"number\">" +
-           mathml::escaped(plain_number(significant(row.value))) + "</td><td>" +
-           mathml::escaped(result_unit(row.kind)) + "</td></tr>\n";
+    out += "<tr><td>" + escaped_text(name) + "</td><td class=\"number\">" +
+           escaped_text(plain_number(significant(row.x))) + "</td><td class=\"number\">" +
+           escaped_text(plain_number(significant(row.value))) + "</td><td>" +
+           escaped_text(result_unit(row.kind)) + "</td></tr>\n";
   }
   out += "</tbody></table>\n";
 }
@@ -185,7 +188,7 @@ void html_writer::begin() {
   text_ = "<!DOCTYPE html>\n<html lang=\"";
   text_ += words.language_tag;
   text_ += "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
-  text_ += mathml::escaped(words.document);
+  text_ += escaped_text(words.document);
   text_ += "</title>\n<style>\n";
   text_ += style;
   text_ += "</style>\n</head>\n<body>\n";
@@ -197,11 +200,11 @@ void html_writer::write_case(const drawn_case& drawn) {
   const worked_words& words = worked_words_for(lang_);
   ++cases_;
   text_ = "<section class=\"case\">\n<h1>";
-  text_ += mathml::escaped(words.load_case);
+  text_ += escaped_text(words.load_case);
   text_ += ' ';
   text_ += std::to_string(drawn.number);
   if (!w.title.empty()) {
-    text_ += ": " + mathml::escaped(w.title);
+    text_ += ": " + escaped_text(w.title);
   }
   text_ += "</h1>\n";
   int number = 0;
@@ -209,8 +212,8 @@ void html_writer::write_case(const drawn_case& drawn) {
     if (st.items.empty() && st.kind != step_kind::results) {
       continue;
     }
-    text_ += "<h2>" + std::to_string(++number) + ". " +
-             mathml::escaped(step_title(lang_, st.kind)) + "</h2>\n";
+    text_ += "<h2>" + std::to_string(++number) + ". " + escaped_text(step_title(lang_, st.kind)) +
+             "</h2>\n";
     if (st.kind == step_kind::results && !append_drawing(text_, drawn, lang_)) {
       drawing_failed_ = true;
     }
@@ -235,7 +238,7 @@ void html_writer::write_case(const drawn_case& drawn) {
 bool html_writer::finish() {
   text_.clear();
   if (cases_ == 0) {
-    text_ += "<p>" + mathml::escaped(labels_for(lang_).no_case) + "</p>\n";
+    text_ += "<p>" + escaped_text(labels_for(lang_).no_case) + "</p>\n";
   }
   text_ += "</body>\n</html>\n";
   out_.write(text_);
