@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "app/draw_cases.h"
+#include "app/options.h"
 #include "input/beam_file_source.h"
 #include "input/case_reader.h"
-#include "writers/csv/csv_writer.h"
-#include "app/draw_cases.h"
-#include "writers/worked/html_writer.h"
 #include "input/input_sequence.h"
-#include "writers/json/json_writer.h"
-#include "app/options.h"
 #include "output/output_file.h"
 #include "output/same_file.h"
+#include "writers/csv/csv_writer.h"
+#include "writers/json/json_writer.h"
 #include "writers/svg/svg_writer.h"
+#include "writers/worked/html_writer.h"
 #include "writers/worked/text_writer.h"
 
 #ifdef _WIN32

@@ -15,6 +15,8 @@
 #define TOML_EXCEPTIONS 0
 #include <toml++/toml.h>
 
+#include "text/utf8_text.h"
+
 namespace kiris::diagram {
 
 namespace {

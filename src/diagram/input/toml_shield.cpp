@@ -3,56 +3,11 @@
 #include <optional>
 #include <set>
 
+#include "text/utf8_text.h"
+
 namespace kiris::diagram {
 
 namespace {
-
-// The code point of the UTF-8 sequence at text[at], with its length; none
-// for bytes that are no valid sequence (an overlong form, a surrogate, past
-// U+10FFFF), which are handed on as they are for the parser to refuse.
-struct code_point {
-  char32_t value;
-  std::size_t length;
-};
-std::optional<code_point> decode(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  const unsigned char lead = byte(0);
-  const std::size_t length = lead >= 0xF8   ? 0
-                             : lead >= 0xF0 ? 4
-                             : lead >= 0xE0 ? 3
-                             : lead >= 0xC0 ? 2
-                                            : 0;
-  if (length == 0 || at + length > text.size()) {
-    return std::nullopt;
-  }
-  char32_t value = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) {
-      return std::nullopt;
-    }
-    value = (value << 6) | (byte(k) & 0x3F);
-  }
-  constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < least[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
-    return std::nullopt;
-  }
-  return code_point{value, length};
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-  } else {
-    if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    }
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  }
-  out += static_cast<char>(0x80 | (c & 0x3F));
-}
 
 bool replaced(char32_t c) {
   const bool blank = c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200B) || c == 0x2028 ||
@@ -70,7 +25,7 @@ template <typename Each>
 void for_each_code_point(std::string_view text, Each each) {
   for (std::size_t at = 0; at < text.size();) {
     const auto point =
-        static_cast<unsigned char>(text[at]) >= 0x80 ? decode(text, at) : std::nullopt;
+        static_cast<unsigned char>(text[at]) >= 0x80 ? utf8::decode(text, at) : std::nullopt;
     const std::size_t length = point ? point->length : 1;
     each(text.substr(at, length), point ? std::optional<char32_t>{point->value} : std::nullopt);
     at += length;
@@ -104,7 +59,7 @@ toml_shield::toml_shield(std::string_view text) {
       taken.insert(candidate);
       original_.emplace(candidate, *c);
     }
-    append_utf8(text_, found->second);
+    utf8::append(text_, found->second);
   });
 }
 
@@ -116,7 +71,7 @@ std::string toml_shield::restored(std::string_view parsed) const {
     if (found == original_.end()) {
       out += bytes;
     } else {
-      append_utf8(out, found->second);
+      utf8::append(out, found->second);
     }
   });
   return out;

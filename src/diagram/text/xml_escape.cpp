@@ -1,11 +1,13 @@
 #include "text/xml_escape.h"
 
+#include "text/utf8_text.h"
+
 namespace kiris::diagram {
 
 std::string xml_escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  for (char c : utf8::displayable(text)) {
     switch (c) {
       case '&':
         out += "&amp;";

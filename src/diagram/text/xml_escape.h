@@ -1,5 +1,5 @@
-// Text set into XML (the svg drawing, the html page, MathML): the five
-// characters that markup gives a meaning written as references.
+// Text set into XML (the svg drawing, the html page, MathML): every
+// document's one escape.
 #pragma once
 
 #include <string>
@@ -7,7 +7,8 @@
 
 namespace kiris::diagram {
 
-// Text with &, <, >, " and ' written as references.
+// Text with &, <, >, " and ' written as references, and U+FFFD for what is
+// no UTF-8 or no character XML takes as text.
 std::string xml_escaped(std::string_view text);
 
 }  // namespace kiris::diagram

@@ -648,6 +648,73 @@ TEST_F(DiagramProgram, DrawsWellFormedSvgInEitherLanguage) {
   }
 }
 
+// The bytes of a terminal's control characters (C0 but the line end, DEL,
+// C1) and of the two code points XML refuses, at their first place.
+std::size_t unshowable_at(std::string_view text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(text[k]);
+    const auto next = k + 1 < text.size() ? static_cast<unsigned char>(text[k + 1]) : 0U;
+    const bool c1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F;
+    const bool xml_refused =
+        text.substr(k, 3) == "\xEF\xBF\xBE" || text.substr(k, 3) == "\xEF\xBF\xBF";
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7F || c1 || xml_refused) {
+      return k;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// A title is the beam file's, whatever its author typed: what a document or
+// a terminal cannot take is shown as U+FFFD, and the rest as typed.
+TEST_F(DiagramProgram, ShowsAnyTitleInWellFormedDocumentsAndNoControlCharacterOnTheTerminal) {
+  const std::string xmllint = KIRIS_XMLLINT;
+  ASSERT_FALSE(xmllint.empty() || xmllint.ends_with("NOTFOUND"))
+      << "xmllint is needed (Debian: libxml2-utils)";
+  struct row {
+    const char* reason;
+    std::string title;  // as written in the file, TOML escapes and all
+    std::string shown;  // empty: the file is refused
+  };
+  const std::vector<row> rows{
+      {"an escape sequence that clears the terminal", R"(a\u001b[2Jb)", "a\uFFFD[2Jb"},
+      {"a NUL", R"(a\u0000b)", "a\uFFFDb"},
+      {"U+FFFF, no character XML takes", R"(a\uFFFFb)", "a\uFFFDb"},
+      {"a C1 control, which some terminals obey as ESC [", R"(a\u009bb)", "a\uFFFDb"},
+      {"DEL", R"(a\u007Fb)", "a\uFFFDb"},
+      {"a tab and a line end, no place in a one-line title", R"(a\tb\nc)", "a\uFFFDb\uFFFDc"},
+      {"an encoded surrogate, no UTF-8",
+       "a\xED\xA0\x80"
+       "b",
+       ""},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.reason);
+    const fs::path input = path("title.toml");
+    write_file(input, "title = \"" + r.title +
+                          "\"\nlength = 2\nE = 200\nI = 1e-5\n[[support]]\nx = 0\n"
+                          "kind = \"fixed\"\n[[load]]\nkind = \"point\"\nx = 2\nP = 1\n");
+    const finished text = diagram({"--format", "text", "--lang", "en", input.string()});
+    if (r.shown.empty()) {
+      EXPECT_EQ(text.ending, "exit status 1");
+      EXPECT_NE(text.err.find("title.toml:1:"), std::string::npos) << text.err;
+      continue;
+    }
+    EXPECT_EQ(text.ending, "exit status 0") << text.err;
+    EXPECT_EQ(unshowable_at(text.out), std::string_view::npos) << text.out;
+    EXPECT_NE(text.out.find(r.shown), std::string::npos) << text.out;
+    for (const char* format : {"svg", "html"}) {
+      SCOPED_TRACE(format);
+      const fs::path document = path(std::string("title.") + format);
+      const finished drawn = diagram({"--format", format, input.string(), "-o", document.string()});
+      EXPECT_EQ(drawn.ending, "exit status 0") << drawn.err;
+      const finished lint = run(xmllint, {"--noout", document.string()});
+      EXPECT_EQ(lint.ending, "exit status 0") << lint.err;
+      EXPECT_EQ(lint.err, "");
+      EXPECT_NE(read_file(document).find(r.shown), std::string::npos);
+    }
+  }
+}
+
 // What a folder holds besides the files a test put there: a temporary left
 // behind shows up here.
 std::vector<std::string> leftovers(const fs::path& folder, const std::vector<std::string>& known) {

@@ -6,8 +6,10 @@
 #include <optional>
 
 #include "text/number_text.h"
+#include "text/utf8_text.h"
 #include "writers/svg/label_placement.h"
 #include "writers/svg/plot_panel.h"
+#include "writers/svg/svg_elements.h"
 #include "writers/svg/svg_layout.h"
 #include "writers/svg/svg_sketch.h"
 #include "writers/svg/svg_table.h"
@@ -53,7 +55,7 @@ void draw_case_panel(std::string& out, const drawn_case& drawn, const labels& wo
   title += std::to_string(drawn.number);
   if (!b.title.empty()) {
     title += ": ";
-    title += b.title;
+    title += utf8::displayable(b.title);  // measured as it will be shown
   }
   svg.text({20, 30}, title, anchor::start, "font-size=\"17\" font-weight=\"bold\"");
   // The data follow the title on its line, or under it when it is long.

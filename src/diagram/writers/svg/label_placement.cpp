@@ -7,22 +7,19 @@
 #include <cmath>
 #include <cstdint>
 
+#include "text/utf8_text.h"
+
 namespace kiris::diagram {
 
 namespace {
 
-// Decodes enough UTF-8 to tell the characters apart that the program writes.
-std::vector<std::uint32_t> code_points(std::string_view utf8) {
+// A byte that is no UTF-8 is shown as U+FFFD.
+std::vector<std::uint32_t> code_points(std::string_view text) {
   std::vector<std::uint32_t> out;
-  for (std::size_t k = 0; k < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[k]);
-    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    std::uint32_t c = length == 1 ? lead : lead & (0x3FU >> (length - 1));
-    for (int j = 1; j < length && k + static_cast<std::size_t>(j) < utf8.size(); ++j) {
-      c = (c << 6) | (static_cast<unsigned char>(utf8[k + static_cast<std::size_t>(j)]) & 0x3FU);
-    }
-    out.push_back(c);
-    k += static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at < text.size();) {
+    const auto point = utf8::decode(text, at);
+    out.push_back(point ? point->value : 0xFFFD);
+    at += point ? point->length : 1;
   }
   return out;
 }

@@ -19,8 +19,8 @@ std::string superscript_digits(int power);
 // "18.88", "−0.2500", "1.250·10⁻⁵".
 std::string plain_number(const significant_number& value);
 
-// The terminal columns `text` takes: one per code point, none for a
-// combining mark, which holds for every character these documents use.
+// The terminal columns `text` takes: none for a combining mark, two for a
+// wide character (CJK, emoji), one for any other.
 std::size_t columns(std::string_view text);
 
 // What each line starts with: the first line, and every line after it.
@@ -31,7 +31,9 @@ struct indents {
 
 // The pieces joined by single spaces into lines of at most `width` columns,
 // each line starting with its indent; a piece is never split unless it is
-// wider than a line on its own. Every line ends in '\n'.
+// wider than a line on its own, and then at its blanks, or where no blank
+// is left, between characters but never inside a number. Every line ends
+// in '\n'.
 std::string wrap_pieces(const std::vector<std::string>& pieces, indents lines,
                         std::size_t width = text_width);
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "text/significant_digits.h"
+#include "text/utf8_text.h"
 #include "worked/worked_solution.h"
 #include "writers/worked/text_layout.h"
 #include "writers/worked/worked_render.h"
@@ -67,7 +68,8 @@ void text_writer::write_case(const drawn_case& drawn) {
   heading += ' ';
   heading += std::to_string(drawn.number);
   if (!w.title.empty()) {
-    heading += ": " + w.title;
+    // A title is the beam file's: a control character in it would drive the terminal.
+    heading += ": " + utf8::displayable(w.title);
   }
   text_ += wrap_words(heading, {"", "  "});
   text_ += std::string(std::min<std::size_t>(columns(heading), text_width), '=') + "\n";

@@ -55,6 +55,16 @@ bool compound_denominator(const math_node& node) {
   return compound(node) || node.kind == node_kind::product || node.kind == node_kind::fraction;
 }
 
+// A number shown with its power of ten is a product in text: 4010/2.461·10⁸
+// reads as (4010/2.461)·10⁸, so as a denominator or a base it is enclosed.
+bool power_of_ten_shown(const math_node& node, int operand_digits) {
+  return node.kind == node_kind::number && number_form(node, operand_digits).exponent != 0;
+}
+
+bool enclosed_denominator(const math_node& node, int operand_digits) {
+  return compound_denominator(node) || power_of_ten_shown(node, operand_digits);
+}
+
 std::string plain_symbol(const math_node& node) {
   std::string out = node.name;
   if (!node.index.empty()) {
@@ -131,9 +141,9 @@ std::string plain_math(const math_node& node, int digits) {
       const math_node& bottom = node.parts[1];
       const std::string over = plain_math(top, digits);
       const std::string under = plain_math(bottom, digits);
+      const bool enclosed = enclosed_denominator(bottom, digits);
       return joined({compound(top) ? "(" : "", over, compound(top) ? ")/" : "/",
-                     compound_denominator(bottom) ? "(" : "", under,
-                     compound_denominator(bottom) ? ")" : ""});
+                     enclosed ? "(" : "", under, enclosed ? ")" : ""});
     }
     case node_kind::bracket:
       return joined({"⟨", plain_math(node.parts[0], digits), "⟩", superscript_digits(node.power)});
@@ -142,6 +152,10 @@ std::string plain_math(const math_node& node, int digits) {
     case node_kind::call:
       return joined({node.name, "(", plain_math(node.parts[0], digits), ")"});
     case node_kind::power:
+      if (power_of_ten_shown(node.parts[0], digits)) {
+        return joined(
+            {"(", plain_math(node.parts[0], digits), ")", superscript_digits(node.power)});
+      }
       return plain_math(node.parts[0], digits) + superscript_digits(node.power);
   }
   return {};
@@ -182,9 +196,13 @@ std::string markup_math(const math_node& node, int digits) {
     case node_kind::call:
       return mathml::row({mathml::identifier(node.name),
                           mathml::fenced(markup_math(node.parts[0], digits), mathml::parentheses)});
-    case node_kind::power:
-      return mathml::superscript(markup_math(node.parts[0], digits),
-                                 mathml::number(std::to_string(node.power)));
+    case node_kind::power: {
+      std::string base = markup_math(node.parts[0], digits);
+      if (power_of_ten_shown(node.parts[0], digits)) {
+        base = mathml::fenced(base, mathml::parentheses);
+      }
+      return mathml::superscript(base, mathml::number(std::to_string(node.power)));
+    }
   }
   return {};
 }
@@ -221,8 +239,9 @@ void side_pieces(const math_node& side, int digits, bool markup, std::vector<equ
     side_pieces(side.parts[0], digits, false, out);
     out[first].text = "(" + out[first].text;
     const math_node& under = side.parts[1];
-    out.back().text += joined({")/", compound_denominator(under) ? "(" : "",
-                               plain_math(under, digits), compound_denominator(under) ? ")" : ""});
+    const bool enclosed = enclosed_denominator(under, digits);
+    out.back().text +=
+        joined({")/", enclosed ? "(" : "", plain_math(under, digits), enclosed ? ")" : ""});
     for (std::size_t k = first; k < out.size(); ++k) {
       out[k].columns = columns(out[k].text);
     }
