@@ -51,8 +51,8 @@ std::optional<rolled_profile> profile_named(std::string_view name) {
 section_properties profile_section(const rolled_profile& p) {
   constexpr double mm = 1e-3;
   if (p.series == profile_series::npi) {
-    return tapered_i_section(p.h * mm, p.b * mm, p.tw * mm, p.tf * mm, p.r * mm, p.r2 * mm,
-                             flange_taper);
+    return tapered_i_section(
+        {p.h * mm, p.b * mm, p.tw * mm, p.tf * mm, p.r * mm, p.r2 * mm, flange_taper});
   }
   return i_section(p.h * mm, p.b * mm, p.tw * mm, p.tf * mm, p.r * mm);
 }

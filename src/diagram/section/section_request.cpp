@@ -42,6 +42,7 @@ std::string key_list(const shape_keys& s) {
 
 std::vector<std::string> names_of_shapes_and_profiles() {
   std::vector<std::string> names;
+  names.reserve(shapes.size() + rolled_profiles().size());
   for (const shape_keys& s : shapes) {
     names.emplace_back(s.shape);
   }

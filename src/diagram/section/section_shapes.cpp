@@ -79,9 +79,12 @@ section_properties t_section(double h, double b, double tw, double tf) {
                        h);
 }
 
-section_properties tapered_i_section(double h, double b, double tw, double tf, double r1, double r2,
-                                     double slope) {
-  const double tip = tf - slope * b / 4;
+section_properties tapered_i_section(const tapered_i& d) {
+  const double h = d.h;
+  const double b = d.b;
+  const double tw = d.tw;
+  const double slope = d.slope;
+  const double tip = d.tf - slope * b / 4;
   const double root = tip + slope * (b - tw) / 2;
   // The bottom flange, its outer face at y = 0; the top one is its mirror.
   const auto flange = [&](double face, double up) {
@@ -101,7 +104,7 @@ section_properties tapered_i_section(double h, double b, double tw, double tf, d
     std::vector<piece> pieces;
     for (const double side : {-1.0, 1.0}) {
       append(pieces, corner_fillet({side * b / 2, face + up * tip}, {0, -up},
-                                   {-side / n, up * slope / n}, r2, -1));
+                                   {-side / n, up * slope / n}, d.tip_radius, -1));
     }
     return pieces;
   };
@@ -109,10 +112,10 @@ section_properties tapered_i_section(double h, double b, double tw, double tf, d
       part_of("top flange", {flange(h, -1)}),
       part_of("web", {centred_box(tw, root, h - root)}),
       part_of("bottom flange", {flange(0, 1)}),
-      part_of("top fillets", root_fillets(tw, h - root, r1, slope, -1)),
-      part_of("bottom fillets", root_fillets(tw, root, r1, slope, 1)),
+      part_of("top fillets", root_fillets(tw, h - root, d.root_radius, slope, -1)),
+      part_of("bottom fillets", root_fillets(tw, root, d.root_radius, slope, 1)),
   };
-  if (r2 > 0) {
+  if (d.tip_radius > 0) {
     parts.push_back(part_of("top flange tips", tips(h, -1)));
     parts.push_back(part_of("bottom flange tips", tips(0, 1)));
   }

@@ -21,9 +21,14 @@ section_properties t_section(double h, double b, double tw, double tf);
 
 // An I whose flanges thin towards their tips: their inner faces fall by
 // `slope` per unit of width, and tf is their thickness a quarter of b in from
-// the tip. The root fillets (r1) and the rounded tips (r2) follow the faces'
-// true angle.
-section_properties tapered_i_section(double h, double b, double tw, double tf, double r1, double r2,
-                                     double slope);
+// the tip. The root fillets and the rounded tips follow the faces' true
+// angle.
+struct tapered_i {
+  double h = 0, b = 0, tw = 0, tf = 0;
+  double root_radius = 0;
+  double tip_radius = 0;
+  double slope = 0;
+};
+section_properties tapered_i_section(const tapered_i& d);
 
 }  // namespace kiris::diagram::section

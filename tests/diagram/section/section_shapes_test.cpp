@@ -22,10 +22,19 @@ struct by_hand {
   double area, centroid, i, w_top, w_bottom, s, width;  // mm, mm², mm³, mm⁴
 };
 
+// A figure the section worked out in m^power beside its hand calculation in
+// mm^power.
+struct figure {
+  double worked;
+  double by_hand;
+  int power;
+  const char* what;
+};
+
 // Relative: the figures span twelve orders of magnitude.
-void expect_near(double actual_m, double expected_mm, int power, const char* what) {
-  const double expected = expected_mm * std::pow(mm, power);
-  EXPECT_NEAR(actual_m, expected, std::fabs(expected) * 1e-12) << what;
+void expect_agrees(const figure& f) {
+  const double expected = f.by_hand * std::pow(mm, f.power);
+  EXPECT_NEAR(f.worked, expected, std::fabs(expected) * 1e-12) << f.what;
 }
 
 TEST(SectionShapes, AgreeWithTheirClosedForms) {
@@ -65,13 +74,13 @@ TEST(SectionShapes, AgreeWithTheirClosedForms) {
   for (const by_hand& row : rows) {
     SCOPED_TRACE(row.why);
     const section_properties& p = row.worked;
-    expect_near(p.area, row.area, 2, "A");
-    expect_near(p.centroid, row.centroid, 1, "centroid");
-    expect_near(p.i, row.i, 4, "I");
-    expect_near(p.w_top, row.w_top, 3, "W_top");
-    expect_near(p.w_bottom, row.w_bottom, 3, "W_bottom");
-    expect_near(p.s, row.s, 3, "S");
-    expect_near(p.width_at_s, row.width, 1, "width at the axis");
+    expect_agrees({p.area, row.area, 2, "A"});
+    expect_agrees({p.centroid, row.centroid, 1, "centroid"});
+    expect_agrees({p.i, row.i, 4, "I"});
+    expect_agrees({p.w_top, row.w_top, 3, "W_top"});
+    expect_agrees({p.w_bottom, row.w_bottom, 3, "W_bottom"});
+    expect_agrees({p.s, row.s, 3, "S"});
+    expect_agrees({p.width_at_s, row.width, 1, "width at the axis"});
   }
 }
 
@@ -99,14 +108,14 @@ TEST(SectionShapes, AnIKeepsItsPartsForTheHandCalculation) {
     SCOPED_TRACE(parts[k].name);
     const section_part& part = p.parts[k];
     EXPECT_EQ(part.name, parts[k].name);
-    expect_near(part.area, parts[k].area, 2, "A_i");
-    expect_near(part.y, parts[k].y, 1, "y_i");
+    expect_agrees({part.area, parts[k].area, 2, "A_i"});
+    expect_agrees({part.y, parts[k].y, 1, "y_i"});
     const double d = offset_of(p, part);
     sum_i += part.i_own + part.area * d * d;
   }
-  expect_near(p.centroid, h / 2, 1, "a symmetric I's centroid at mid-height");
+  expect_agrees({p.centroid, h / 2, 1, "a symmetric I's centroid at mid-height"});
   EXPECT_NEAR(sum_i, p.i, p.i * 1e-14) << "I is Σ(I_i + A_i·d_i²) of the parts shown";
-  expect_near(p.parts[1].i_own, 7.1 * std::pow(h - 2 * tf, 3) / 12, 4, "the web's own I");
+  expect_agrees({p.parts[1].i_own, 7.1 * std::pow(h - 2 * tf, 3) / 12, 4, "the web's own I"});
 }
 
 }  // namespace
