@@ -6,6 +6,8 @@
 #include <cmath>
 #include <span>
 
+#include "section/nearest_names.h"
+
 namespace kiris::diagram::section {
 
 namespace {
@@ -52,6 +54,11 @@ std::optional<material> material_named(std::string_view name) {
     }
   }
   return std::nullopt;
+}
+
+std::string unknown_material(std::string_view name) {
+  return "material = \"" + std::string{name} + "\" is no material known here; the nearest are " +
+         quoted_choice(nearest_names(name, material_names()));
 }
 
 }  // namespace kiris::diagram::section

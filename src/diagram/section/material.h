@@ -19,7 +19,10 @@ struct material {
 // S235, S275, S355, C20, C25, … C50; none for another name.
 std::optional<material> material_named(std::string_view name);
 
-// Every name material_named takes, for a message naming the nearest.
+// Every name material_named takes.
 std::vector<std::string> material_names();
+
+// The message for a name that is no material, naming the nearest.
+std::string unknown_material(std::string_view name);
 
 }  // namespace kiris::diagram::section

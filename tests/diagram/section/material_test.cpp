@@ -37,5 +37,27 @@ TEST(Material, SteelsAndConcretes) {
   }
 }
 
+TEST(Material, AnUnknownNameIsToldTheNearest) {
+  struct row {
+    const char* typed;
+    const char* message;
+  };
+  const row rows[] = {
+      {"S335",
+       "material = \"S335\" is no material known here; the nearest are \"S235\", "
+       "\"S355\" or \"S275\""},
+      {"C32",
+       "material = \"C32\" is no material known here; the nearest are \"C30\", \"C35\" "
+       "or \"C20\""},
+      {"steel",
+       "material = \"steel\" is no material known here; the nearest are \"S235\", "
+       "\"S275\" or \"S355\""},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    EXPECT_EQ(unknown_material(r.typed), r.message);
+  }
+}
+
 }  // namespace
 }  // namespace kiris::diagram::section

@@ -48,6 +48,11 @@ TEST(SectionShapes, AgreeWithTheirClosedForms) {
   const double hw = ih - 2 * tf;
   const double i_i = (ib * std::pow(ih, 3) - (ib - tw) * std::pow(hw, 3)) / 12;
   const double i_s = ib * tf * (ih - tf) / 2 + tw * hw * hw / 8;
+  // A T with a deep flange on a short web: the axis runs through the flange,
+  // where the width is b and S is b·(h − ȳ)²/2.
+  const double f_y = (12000.0 * 80 + 600 * 30) / 12600;
+  const double f_i = 300 * std::pow(40, 3) / 12 + 12000 * std::pow(80 - f_y, 2) +
+                     10 * std::pow(60, 3) / 12 + 600 * std::pow(30 - f_y, 2);
   const by_hand rows[] = {
       {"rectangle: bh³/12, bh²/6, S = bh²/8", rectangle_section(b * mm, h * mm), b * h, h / 2,
        b * std::pow(h, 3) / 12, b * h * h / 6, b * h * h / 6, b * h * h / 8, b},
@@ -67,6 +72,8 @@ TEST(SectionShapes, AgreeWithTheirClosedForms) {
       {"T: its centroid in the web, 30 below the top",
        t_section(120 * mm, 100 * mm, 10 * mm, 20 * mm), 3000, 90, t_i, t_i / 30, t_i / 90, 40500,
        10},
+      {"T: its centroid in the flange", t_section(100 * mm, 300 * mm, 10 * mm, 40 * mm), 12600, f_y,
+       f_i, f_i / (100 - f_y), f_i / f_y, 300 * std::pow(100 - f_y, 2) / 2, 300},
       {"I without fillets: box less the voids, S of the flange and half the web",
        i_section(ih * mm, ib * mm, tw * mm, tf * mm, 0), ib * ih - (ib - tw) * hw, ih / 2, i_i,
        i_i / (ih / 2), i_i / (ih / 2), i_s, tw},
@@ -114,6 +121,11 @@ TEST(SectionShapes, AnIKeepsItsPartsForTheHandCalculation) {
     sum_i += part.i_own + part.area * d * d;
   }
   expect_agrees({p.centroid, h / 2, 1, "a symmetric I's centroid at mid-height"});
+  // Above the axis: the top flange, its fillets and half the web.
+  const double s = 150 * tf * (h / 2 - tf / 2) + 2 * fillet * (h / 2 - tf - reach) +
+                   7.1 * std::pow(h / 2 - tf, 2) / 2;
+  expect_agrees({p.s, s, 3, "S"});
+  expect_agrees({p.width_at_s, 7.1, 1, "the web's width at the axis"});
   EXPECT_NEAR(sum_i, p.i, p.i * 1e-14) << "I is Σ(I_i + A_i·d_i²) of the parts shown";
   expect_agrees({p.parts[1].i_own, 7.1 * std::pow(h - 2 * tf, 3) / 12, 4, "the web's own I"});
 }
