@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 namespace kiris::diagram::section {
 
@@ -62,10 +61,6 @@ area_moments sector_moments(const sector& s) {
   return {area, cy * area + first, cy * cy * area + 2 * cy * first + second};
 }
 
-bool whole_disk(const sector& s) {
-  return s.to - s.from >= whole_turn;
-}
-
 // Whether the sector's arc passes the direction `angle`.
 bool spans(const sector& s, double angle) {
   double past = std::fmod(angle - s.from, whole_turn);
@@ -75,38 +70,81 @@ bool spans(const sector& s, double angle) {
   return past < s.to - s.from;
 }
 
-// The lowest and highest y of the sector's points: its centre, the ends of
-// its arc, and the arc's top and bottom where it passes them.
-std::pair<double, double> sector_heights(const sector& s) {
-  const double r = s.radius;
-  const double low = spans(s, -std::numbers::pi / 2)
-                         ? -r
-                         : std::min({0.0, r * std::sin(s.from), r * std::sin(s.to)});
-  const double high = spans(s, std::numbers::pi / 2)
-                          ? r
-                          : std::max({0.0, r * std::sin(s.from), r * std::sin(s.to)});
-  return {s.centre.y + low, s.centre.y + high};
+// Along a ray from the centre at angle φ, the part above the line lies
+// between two of: the centre (ρ = 0), the arc (ρ = r) and the line
+// (ρ = a/sin φ, a being the line's height above the centre).
+enum class reach { centre, arc, line };
+
+// The sector's radius and the line's height above its centre.
+struct polar_cut {
+  double r;
+  double a;
+};
+
+// ∫ρ²/2 dφ and ∫ρ³·sin φ/3 dφ from φ0 to φ1 with ρ at one of those reaches:
+// the area swept and its first moment about the centre's level.
+cut_moments swept(reach to, const polar_cut& cut, double phi0, double phi1) {
+  const auto [r, a] = cut;
+  switch (to) {
+    case reach::centre:
+      return {};
+    case reach::arc:
+      return {r * r / 2 * (phi1 - phi0), r * r * r / 3 * (std::cos(phi0) - std::cos(phi1))};
+    case reach::line: {
+      // ∫csc²φ dφ = −cot φ; a line through the centre sweeps nothing.
+      if (a == 0) {
+        return {};
+      }
+      const double cot = 1 / std::tan(phi0) - 1 / std::tan(phi1);
+      return {a * a / 2 * cot, a * a * a / 3 * cot};
+    }
+  }
+  return {};
 }
 
+// The sector's part above the line, by integrating in polar form between
+// the directions where the ray's reaches change: where it crosses the
+// centre's level, and where the line meets the arc.
 cut_moments sector_above(const sector& s, double cut) {
-  const auto [low, high] = sector_heights(s);
-  if (cut >= high) {
-    return {};
-  }
-  if (cut <= low) {
-    const area_moments m = sector_moments(s);
-    return {m.area, m.first - cut * m.area};
-  }
-  if (!whole_disk(s)) {
-    throw std::logic_error("a section's line cuts through one of its fillets");
-  }
-  // The disk's segment above a chord at a from the centre.
   const double r = s.radius;
   const double a = cut - s.centre.y;
-  const double half_chord = std::sqrt(r * r - a * a);
-  const double area = r * r * std::acos(a / r) - a * half_chord;
-  const double about_centre = 2 * half_chord * half_chord * half_chord / 3;
-  return {area, about_centre - a * area};
+  std::vector<double> bounds{s.from, s.to};
+  std::vector<double> turns{0, std::numbers::pi};
+  if (std::fabs(a) < r) {
+    turns.push_back(std::asin(a / r));
+    turns.push_back(std::numbers::pi - std::asin(a / r));
+  }
+  for (const double turn : turns) {
+    for (int k = -2; k <= 2; ++k) {
+      const double at = turn + k * whole_turn;
+      if (at > s.from && at < s.to) {
+        bounds.push_back(at);
+      }
+    }
+  }
+  std::sort(bounds.begin(), bounds.end());
+  cut_moments about_centre;
+  for (std::size_t k = 1; k < bounds.size(); ++k) {
+    const double phi0 = bounds[k - 1];
+    const double phi1 = bounds[k];
+    const double sine = std::sin((phi0 + phi1) / 2);
+    const double line = sine == 0 ? 0 : a / sine;
+    // The ray's part with ρ·sin φ >= a, within ρ <= r.
+    reach inner = reach::centre;
+    reach outer = reach::arc;
+    if (sine > 0) {
+      inner = line >= r ? reach::arc : line > 0 ? reach::line : reach::centre;
+    } else if (sine < 0) {
+      outer = line < 0 ? reach::centre : line < r ? reach::line : reach::arc;
+    } else if (a > 0) {
+      outer = reach::centre;
+    }
+    const cut_moments out = swept(outer, {r, a}, phi0, phi1);
+    const cut_moments in = swept(inner, {r, a}, phi0, phi1);
+    about_centre.area += out.area - in.area;
+    about_centre.first += out.first - in.first;
+  }
+  return {about_centre.area, about_centre.first - a * about_centre.area};
 }
 
 double polygon_width(const std::vector<point>& v, double cut) {
@@ -127,16 +165,31 @@ double polygon_width(const std::vector<point>& v, double cut) {
   return right - left;
 }
 
+// The length of the line inside the sector: the line enters and leaves it
+// where it crosses the arc or one of the two radii bounding it.
 double sector_width(const sector& s, double cut) {
-  const auto [low, high] = sector_heights(s);
-  if (cut <= low || cut >= high) {
+  const double r = s.radius;
+  const double a = cut - s.centre.y;
+  if (std::fabs(a) >= r) {
     return 0;
   }
-  if (!whole_disk(s)) {
-    throw std::logic_error("a section's line cuts through one of its fillets");
+  const double half_chord = std::sqrt(r * r - a * a);
+  std::vector<double> xs{-half_chord, half_chord};
+  for (const double side : {s.from, s.to}) {
+    const double sine = std::sin(side);
+    if (sine != 0 && a / sine >= 0 && a / sine <= r) {
+      xs.push_back(a / sine * std::cos(side));
+    }
   }
-  const double a = cut - s.centre.y;
-  return 2 * std::sqrt(s.radius * s.radius - a * a);
+  std::sort(xs.begin(), xs.end());
+  double width = 0;
+  for (std::size_t k = 1; k < xs.size(); ++k) {
+    const double middle = (xs[k - 1] + xs[k]) / 2;
+    if (spans(s, std::atan2(a, middle))) {
+      width += xs[k] - xs[k - 1];
+    }
+  }
+  return width;
 }
 
 point plus(point a, point b, double times) {

@@ -42,8 +42,7 @@ struct area_moments {
 area_moments moments_of(const piece& p);
 
 // The area of the piece above the line y = cut and its first moment about
-// that line, signed. A sector short of a whole disk must lie on one side of
-// the line: a section's fillets never reach its centroid.
+// that line, signed.
 struct cut_moments {
   double area = 0;
   double first = 0;

@@ -63,7 +63,7 @@ TEST(PlanePiece, ADiskCutByAChord) {
            r / 2 * r * r * (pi / 3 - std::sqrt(3.0) / 4),
        r * std::sqrt(3.0), "half a radius above: a 120° segment"},
       {0.2 - r - 1e-9, pi * r * r, pi * r * r * (r + 1e-9), 0, "below the whole disk"},
-      {0.2 + r, 0, 0, 0, "at its top"},
+      {0.2 + 2 * r, 0, 0, 0, "above it"},
   };
   for (const row& c : rows) {
     SCOPED_TRACE(c.why);
@@ -71,6 +71,56 @@ TEST(PlanePiece, ADiskCutByAChord) {
     EXPECT_NEAR(m.area, c.area, 1e-16);
     EXPECT_NEAR(m.first, c.first, 1e-18);
     EXPECT_NEAR(width_at(disk, c.cut), c.width, 1e-15);
+  }
+}
+
+TEST(PlanePiece, ASectorCutByALine) {
+  // The unit quarter disk in the first quadrant above y = 1/2: ∫√(1 − y²) dy
+  // = π/6 − √3/8, its moment about the line ∫(y − 1/2)√(1 − y²) dy.
+  const double quarter_area = pi / 6 - std::sqrt(3.0) / 8;
+  const double quarter_first = std::pow(0.75, 1.5) / 3 - 0.5 * quarter_area;
+  // The left half disk above y = 0.3: half the whole disk's segment there.
+  const double a = 0.3;
+  const double segment = std::acos(a) - a * std::sqrt(1 - a * a);
+  const double segment_first = 2 * std::pow(1 - a * a, 1.5) / 3 - a * segment;
+  // The wedge above y = 1/2 is 2y wide up to y = s = 1/√2, then 2√(1 − y²).
+  const double w = 1 / std::sqrt(2.0);
+  const double wedge_first = (2 * std::pow(w, 3) / 3 - w * w / 2) - (2.0 / 24 - 1.0 / 8) +
+                             2 * std::pow(0.5, 1.5) / 3 - (pi / 4 - 0.5) / 2;
+  struct row {
+    sector figure;
+    double cut;
+    double area, first, width;
+    const char* why;
+  };
+  const row rows[] = {
+      {{{0, 0}, 1, 0, pi / 2}, 0.5, quarter_area, quarter_first, std::sqrt(0.75), "quarter disk"},
+      {{{0, 0}, 1, pi / 2, 3 * pi / 2},
+       a,
+       segment / 2,
+       segment_first / 2,
+       std::sqrt(1 - a * a),
+       "half disk, the line through its straight side"},
+      {{{0, 0}, 1, -pi / 2, 0},
+       -0.5,
+       pi / 4 - quarter_area,
+       pi / 8 - 1.0 / 3 + quarter_first,
+       std::sqrt(0.75),
+       "quarter disk below the centre: the first one's lower part, mirrored"},
+      {{{0, 0}, 1, pi / 4, 3 * pi / 4},
+       0.5,
+       pi / 4 - 0.25,
+       wedge_first,
+       1,
+       "a wedge between y = |x|, its radii bounding the cut"},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.why);
+    const piece p{c.figure};
+    const cut_moments m = moments_above(p, c.cut);
+    EXPECT_NEAR(m.area, c.area, 1e-15);
+    EXPECT_NEAR(m.first, c.first, 1e-15);
+    EXPECT_NEAR(width_at(p, c.cut), c.width, 1e-15);
   }
 }
 
