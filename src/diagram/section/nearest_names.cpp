@@ -1,4 +1,4 @@
-// Levenshtein's distance over ASCII letters folded to one case: profile and
+// The edit distance over ASCII letters folded to one case: profile and
 // material names are ASCII.
 #include "section/nearest_names.h"
 
