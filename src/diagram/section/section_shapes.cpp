@@ -11,12 +11,9 @@ namespace kiris::diagram::section {
 
 namespace {
 
-piece box_piece(double left, double right, double bottom, double top, double sign = 1) {
-  return {polygon{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, sign};
-}
-
 piece centred_box(double width, double bottom, double top, double sign = 1) {
-  return box_piece(-width / 2, width / 2, bottom, top, sign);
+  const double half = width / 2;
+  return {polygon{{{-half, bottom}, {half, bottom}, {half, top}, {-half, top}}}, sign};
 }
 
 piece disk(double centre_y, double radius, double sign = 1) {
