@@ -11,8 +11,15 @@ namespace kiris::diagram::section {
 
 namespace {
 
-piece centred_box(double width, double bottom, double top, double sign = 1) {
+// From one height to another.
+struct heights {
+  double bottom;
+  double top;
+};
+
+piece centred_box(double width, heights span, double sign = 1) {
   const double half = width / 2;
+  const auto [bottom, top] = span;
   return {polygon{{{-half, bottom}, {half, bottom}, {half, top}, {-half, top}}}, sign};
 }
 
@@ -40,7 +47,7 @@ std::vector<piece> root_fillets(double tw, double y, double r, double slope, dou
 }  // namespace
 
 section_properties rectangle_section(double b, double h) {
-  return properties_of({part_of("rectangle", {centred_box(b, 0, h)})}, h);
+  return properties_of({part_of("rectangle", {centred_box(b, {0, h})})}, h);
 }
 
 section_properties circle_section(double d) {
@@ -54,15 +61,15 @@ section_properties tube_section(double d, double t) {
 }
 
 section_properties box_section(double h, double b, double t) {
-  return properties_of({part_of("outer rectangle", {centred_box(b, 0, h)}),
-                        part_of("hole", {centred_box(b - 2 * t, t, h - t, -1)})},
+  return properties_of({part_of("outer rectangle", {centred_box(b, {0, h})}),
+                        part_of("hole", {centred_box(b - 2 * t, {t, h - t}, -1)})},
                        h);
 }
 
 section_properties i_section(double h, double b, double tw, double tf, double r) {
-  std::vector<section_part> parts{part_of("top flange", {centred_box(b, h - tf, h)}),
-                                  part_of("web", {centred_box(tw, tf, h - tf)}),
-                                  part_of("bottom flange", {centred_box(b, 0, tf)})};
+  std::vector<section_part> parts{part_of("top flange", {centred_box(b, {h - tf, h})}),
+                                  part_of("web", {centred_box(tw, {tf, h - tf})}),
+                                  part_of("bottom flange", {centred_box(b, {0, tf})})};
   if (r > 0) {
     parts.push_back(part_of("top fillets", root_fillets(tw, h - tf, r, 0, -1)));
     parts.push_back(part_of("bottom fillets", root_fillets(tw, tf, r, 0, 1)));
@@ -71,8 +78,8 @@ section_properties i_section(double h, double b, double tw, double tf, double r)
 }
 
 section_properties t_section(double h, double b, double tw, double tf) {
-  return properties_of({part_of("flange", {centred_box(b, h - tf, h)}),
-                        part_of("web", {centred_box(tw, 0, h - tf)})},
+  return properties_of({part_of("flange", {centred_box(b, {h - tf, h})}),
+                        part_of("web", {centred_box(tw, {0, h - tf})})},
                        h);
 }
 
@@ -107,7 +114,7 @@ section_properties tapered_i_section(const tapered_i& d) {
   };
   std::vector<section_part> parts{
       part_of("top flange", {flange(h, -1)}),
-      part_of("web", {centred_box(tw, root, h - root)}),
+      part_of("web", {centred_box(tw, {root, h - root})}),
       part_of("bottom flange", {flange(0, 1)}),
       part_of("top fillets", root_fillets(tw, h - root, d.root_radius, slope, -1)),
       part_of("bottom fillets", root_fillets(tw, root, d.root_radius, slope, 1)),
