@@ -73,16 +73,27 @@ def solve_with_sympy(path, x_of_largest):
     """The reactions in the order of the supports (force, then a fixed
     support's moment; upward and clockwise positive, as kiris-diagram gives
     them), and y in mm, downward, at x_of_largest."""
-    from sympy import Rational
+    from sympy import Rational, Symbol
     from sympy.physics.continuum_mechanics.beam import Beam
 
     top, supports, loads = read_beam(path)
     q = Rational
     b = Beam(q(top["length"]), 200 * 10**6, q(top["I"]))
+    # Each support's reactions are unknown loads held by its conditions,
+    # applied here rather than through apply_support, which returns its
+    # symbols in some versions of sympy and nothing in others.
     unknowns = []
-    for s in supports:
-        found = b.apply_support(q(s["x"]), s["kind"])
-        unknowns += list(found) if isinstance(found, tuple) else [found]
+    for n, s in enumerate(supports):
+        at = q(s["x"])
+        force = Symbol(f"R{n}")
+        b.apply_load(force, at, -1)
+        b.bc_deflection.append((at, 0))
+        unknowns.append(force)
+        if s["kind"] == "fixed":
+            moment = Symbol(f"M{n}")
+            b.apply_load(moment, at, -2)
+            b.bc_slope.append((at, 0))
+            unknowns.append(moment)
     # sympy takes a downward load as positive and a clockwise couple as
     # negative, and gives a reaction as a load on the beam.
     for l in loads:

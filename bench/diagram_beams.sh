@@ -17,7 +17,7 @@ here=$(dirname "$0")
 work=$build/diagram-beams
 mkdir -p "$work"
 rm -rf "$work/beams"
-python3 "$here/diagram_beams.py" generate "$work/beams" "$beams"
+/usr/bin/python3 "$here/diagram_beams.py" generate "$work/beams" "$beams"
 mapfile -t files < <(find "$work/beams" -name 'beam-*.toml' | sort)
 
 measure() {  # label count arguments...
@@ -41,7 +41,7 @@ done
 start=$(date +%s.%N)
 "$build/kiris-diagram" --format json "${files[@]}" >/dev/null
 ours=$(awk -v a="$start" -v b="$(date +%s.%N)" -v n="$beams" 'BEGIN { print (b - a) / n }')
-python3 "$here/diagram_beams.py" sympy "$work/beams" "$peers" "$work/peers.json" >"$work/sympy"
+/usr/bin/python3 "$here/diagram_beams.py" sympy "$work/beams" "$peers" "$work/peers.json" >"$work/sympy"
 cat "$work/sympy"
 theirs=$(sed -n 's/.* s, \([0-9.]*\) s a beam/\1/p' "$work/sympy")
 awk -v o="$ours" -v t="$theirs" \
