@@ -5,6 +5,10 @@
         writes COUNT beam files FOLDER/beam-NNNNN.toml: 3 supports and 10 loads
         each (points, couples, uniform and linearly varying loads), numbers of
         two decimals, every beam statically indeterminate.
+    bench/diagram_beams.py growth FILE LOADS SUPPORTS
+        writes one beam file of LOADS loads (the four kinds in turn, at
+        distinct places) and SUPPORTS supports 1 m apart (pins and rollers, a
+        fixed support every tenth), on a beam at least 10 m long.
     bench/diagram_beams.py sympy FOLDER COUNT JSON
         solves the first COUNT of them with sympy's Beam, exactly, and compares
         kiris-diagram's json of the same files: the reactions, relative to the
@@ -51,6 +55,31 @@ def generate(folder, count):
     folder.mkdir(parents=True, exist_ok=True)
     for n in range(count):
         (folder / f"beam-{n:05d}.toml").write_text(beam_text(rng))
+
+
+def growth_text(loads, supports):
+    rng = random.Random(loads * 100003 + supports)
+    length = max(10, supports + 1)
+    lines = [f"length = {length}", "E = 200", "I = 8e-5", ""]
+    for n in range(supports):
+        kind = "fixed" if n % 10 == 9 else ("pin" if n % 2 == 0 else "roller")
+        lines += ["[[support]]", f"x = {n + 1}", f'kind = "{kind}"', ""]
+    # Four decimals keep 100,000 loads at distinct places on 10 m; a
+    # distributed load spans at most a metre, as on a real beam.
+    for k in range(loads):
+        x = round(rng.uniform(0, length - 1), 4)
+        if k % 4 == 0:
+            lines += ["[[load]]", 'kind = "point"', f"x = {x}", f"P = {rng.uniform(-20, 20):.2f}"]
+        elif k % 4 == 1:
+            lines += ["[[load]]", 'kind = "moment"', f"x = {x}", f"M = {rng.uniform(-20, 20):.2f}"]
+        else:
+            to = round(x + rng.uniform(0.1, 1), 4)
+            start = f"{rng.uniform(-10, 10):.2f}"
+            end = start if k % 4 == 2 else f"{rng.uniform(-10, 10):.2f}"
+            lines += ["[[load]]", 'kind = "distributed"', f"from = {x}", f"to = {to}",
+                      f"w = [{start}, {end}]"]
+        lines.append("")
+    return "\n".join(lines)
 
 
 def read_beam(path):
@@ -145,5 +174,7 @@ def compare(folder, count, json_path):
 if __name__ == "__main__":
     if sys.argv[1] == "generate":
         generate(Path(sys.argv[2]), int(sys.argv[3]))
+    elif sys.argv[1] == "growth":
+        Path(sys.argv[2]).write_text(growth_text(int(sys.argv[3]), int(sys.argv[4])))
     else:
         compare(Path(sys.argv[2]), int(sys.argv[3]), sys.argv[4])
