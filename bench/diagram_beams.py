@@ -144,6 +144,10 @@ def solve_with_sympy(path, x_of_largest):
 
 
 def compare(folder, count, json_path):
+    # Loaded before the clock starts: the import is no beam's work (kiris-diagram
+    # is timed start included, which only favours sympy).
+    import sympy.physics.continuum_mechanics.beam  # noqa: F401
+
     ours = json.loads(Path(json_path).read_text())
     worst_reaction = worst_deflection = 0.0
     worst_beam = 0

@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "diagram_growth: %s: %s\n", argv[1], fault.c_str());
     return 2;
   }
+  // Dropped before the solving, as the beam file reader drops it.
   parsed = toml::parse_result{};
   generated_beam source(std::move(b), argv[1]);
   text_output out(stdout);

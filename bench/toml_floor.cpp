@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
     }
     // A file that is no TOML would make the floor lower than the work it
     // stands for: say so.
-    if (const toml::parse_result parsed = toml::parse(std::string_view{text}, std::string_view{argv[n]}); !parsed) {
+    if (const toml::parse_result parsed =
+            toml::parse(std::string_view{text}, std::string_view{argv[n]});
+        !parsed) {
       std::fprintf(stderr, "toml_floor: %s is not TOML\n", argv[n]);
       status = 1;
     }
