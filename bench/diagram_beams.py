@@ -22,6 +22,21 @@ import time
 from pathlib import Path
 
 
+def load_lines(rng, k, x, span):
+    """The k-th load at x, then an empty line: a point, a couple, a uniform and
+    a linearly varying load in turn; span(x) gives a distributed load's from
+    and to."""
+    if k % 4 == 0:
+        return ["[[load]]", 'kind = "point"', f"x = {x}", f"P = {rng.uniform(-20, 20):.2f}", ""]
+    if k % 4 == 1:
+        return ["[[load]]", 'kind = "moment"', f"x = {x}", f"M = {rng.uniform(-20, 20):.2f}", ""]
+    x, to = span(x)
+    start = f"{rng.uniform(-10, 10):.2f}"
+    end = start if k % 4 == 2 else f"{rng.uniform(-10, 10):.2f}"
+    return ["[[load]]", 'kind = "distributed"', f"from = {x}", f"to = {to}",
+            f"w = [{start}, {end}]", ""]
+
+
 def beam_text(rng):
     length = round(rng.uniform(4, 12), 2)
     xs = set()
@@ -32,21 +47,13 @@ def beam_text(rng):
     lines = [f"length = {length}", "E = 200", f"I = {rng.randint(2, 10)}e-5", ""]
     for x, kind in zip(xs, kinds):
         lines += ["[[support]]", f"x = {x}", f'kind = "{kind}"', ""]
+
+    def span(x):
+        to = round(min(length, x + rng.uniform(0.1, length / 2)), 2)
+        return (round(to - 0.1, 2), to) if to <= x else (x, to)
+
     for k in range(10):
-        x = round(rng.uniform(0, length), 2)
-        if k % 4 == 0:
-            lines += ["[[load]]", 'kind = "point"', f"x = {x}", f"P = {rng.uniform(-20, 20):.2f}"]
-        elif k % 4 == 1:
-            lines += ["[[load]]", 'kind = "moment"', f"x = {x}", f"M = {rng.uniform(-20, 20):.2f}"]
-        else:
-            to = round(min(length, x + rng.uniform(0.1, length / 2)), 2)
-            if to <= x:
-                x, to = round(to - 0.1, 2), to
-            start = f"{rng.uniform(-10, 10):.2f}"
-            end = start if k % 4 == 2 else f"{rng.uniform(-10, 10):.2f}"
-            lines += ["[[load]]", 'kind = "distributed"', f"from = {x}", f"to = {to}",
-                      f"w = [{start}, {end}]"]
-        lines.append("")
+        lines += load_lines(rng, k, round(rng.uniform(0, length), 2), span)
     return "\n".join(lines)
 
 
@@ -67,18 +74,8 @@ def growth_text(loads, supports):
     # Four decimals keep 100,000 loads at distinct places on 10 m; a
     # distributed load spans at most a metre, as on a real beam.
     for k in range(loads):
-        x = round(rng.uniform(0, length - 1), 4)
-        if k % 4 == 0:
-            lines += ["[[load]]", 'kind = "point"', f"x = {x}", f"P = {rng.uniform(-20, 20):.2f}"]
-        elif k % 4 == 1:
-            lines += ["[[load]]", 'kind = "moment"', f"x = {x}", f"M = {rng.uniform(-20, 20):.2f}"]
-        else:
-            to = round(x + rng.uniform(0.1, 1), 4)
-            start = f"{rng.uniform(-10, 10):.2f}"
-            end = start if k % 4 == 2 else f"{rng.uniform(-10, 10):.2f}"
-            lines += ["[[load]]", 'kind = "distributed"', f"from = {x}", f"to = {to}",
-                      f"w = [{start}, {end}]"]
-        lines.append("")
+        lines += load_lines(rng, k, round(rng.uniform(0, length - 1), 4),
+                            lambda x: (x, round(x + rng.uniform(0.1, 1), 4)))
     return "\n".join(lines)
 
 
