@@ -165,7 +165,7 @@ def compare(folder, count, json_path):
         if difference > worst_reaction:
             worst_reaction, worst_beam = difference, n
         worst_deflection = max(worst_deflection, abs(largest["mm"] - y) / abs(y))
-    print(f"sympy: {count} beams in {seconds:.1f} s, {seconds / count:.2f} s a beam")
+    print(f"sympy: {count} beams in {seconds:.1f} s, {seconds / count:.3f} s a beam")
     print(f"largest difference of a reaction, relative to the beam's largest: {worst_reaction:.1e}"
           f" (beam-{worst_beam:05d}.toml)")
     print(f"largest difference of the largest |y|, relative to it: {worst_deflection:.1e}")

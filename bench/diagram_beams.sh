@@ -4,7 +4,7 @@
 # that memory is seen to stay flat; then the first beams beside sympy's Beam
 # (Debian's python3-sympy, run by the system's python3), solved exactly:
 # agreement of the reactions and of the largest |y|, and the time ratio on
-# the same beams.
+# the same beams, and beside its time a beam on all of them.
 #
 #   bench/diagram_beams.sh [build/release] [beams] [beams for sympy]
 #
@@ -27,12 +27,14 @@ measure() {  # label count arguments...
   /usr/bin/time -f "%e %M" -o "$work/time" "$build/kiris-diagram" "$@" "${files[@]:0:count}" \
     >/dev/null 2>"$work/errors"
   read -r seconds kib < <(tail -n 1 "$work/time")
+  last_seconds=$seconds
   awk -v l="$label" -v n="$count" -v s="$seconds" -v m="$kib" \
     'BEGIN { printf "%-22s %6d beams %8.2f s %9.1f us a beam %8d KiB peak RSS\n", l, n, s, s / n * 1e6, m }'
 }
 
 for count in $((beams / 10)) "$beams"; do
   measure "kiris-diagram json" "$count" --format json
+  json_seconds=$last_seconds
   measure "kiris-diagram svg" "$count" --format svg
 done
 
@@ -51,3 +53,5 @@ cat "$work/sympy"
 theirs=$(sed -n 's/.* s, \([0-9.]*\) s a beam/\1/p' "$work/sympy")
 awk -v o="$ours" -v t="$theirs" -v n="$peers" \
   'BEGIN { printf "time a beam on the same %d beams: kiris-diagram %.1f us, sympy %.2f s, ratio %.0f\n", n, o * 1e6, t, t / o }'
+awk -v s="$json_seconds" -v n="$beams" -v t="$theirs" \
+  'BEGIN { printf "beside kiris-diagram json on all %d beams, %.1f us a beam: ratio %.0f\n", n, s / n * 1e6, t / (s / n) }'
