@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the benches: answers_cases COUNT SEED writes COUNT load cases
 # of kiris's answers, twelve lines each (random beams with every load on the
 # span, a pause value of 0), the same ones for the same seed.

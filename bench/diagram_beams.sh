@@ -20,6 +20,7 @@ mkdir -p "$work"
 rm -rf "$work/beams"
 /usr/bin/python3 "$here/diagram_beams.py" generate "$work/beams" "$beams"
 mapfile -t files < <(find "$work/beams" -name 'beam-*.toml' | sort)
+echo "load before: $(uptime)"
 
 measure() {  # label count arguments...
   local label=$1 count=$2
@@ -55,3 +56,4 @@ awk -v o="$ours" -v t="$theirs" -v n="$peers" \
   'BEGIN { printf "time a beam on the same %d beams: kiris-diagram %.1f us, sympy %.2f s, ratio %.0f\n", n, o * 1e6, t, t / o }'
 awk -v s="$json_seconds" -v n="$beams" -v t="$theirs" \
   'BEGIN { printf "beside kiris-diagram json on all %d beams, %.1f us a beam: ratio %.0f\n", n, s / n * 1e6, t / (s / n) }'
+echo "load after:  $(uptime)"

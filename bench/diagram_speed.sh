@@ -56,8 +56,10 @@ for ((round = 0; round < rounds; ++round)); do
     case $run in
       kiris) t=$(seconds kiris_on_answers) ;;
       answers) t=$(seconds json_on_answers) ;;
-      # shellcheck disable=SC2086  # the command's words
-      *) t=$(seconds ${command[$run]} "${files[@]}") ;;
+      *)
+        # shellcheck disable=SC2086  # the command's words
+        t=$(seconds ${command[$run]} "${files[@]}")
+        ;;
     esac
     line+="$run=$t "
   done
