@@ -31,7 +31,9 @@ double number(const toml::node_view<const toml::node>& value_node, std::string_v
   if (const std::optional<double> value = value_node.value<double>()) {
     return *value;
   }
-  fault = "no number " + std::string{key};
+  if (fault.empty()) {
+    fault = "no number " + std::string{key};
+  }
   return 0;
 }
 
