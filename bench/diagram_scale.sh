@@ -12,21 +12,12 @@ set -euo pipefail
 build=${1:-build/release}
 cases=${2:-100000}
 work=$build/diagram-scale
+# shellcheck source=bench/answers_cases.sh
+source "$(dirname "$0")/answers_cases.sh"
 mkdir -p "$work"
 answers=$work/cases-$cases.txt
 
-awk -v n="$cases" 'BEGIN {
-  srand(7)
-  for (k = 0; k < n; ++k) {
-    span = 1 + int(700 * rand()) / 100
-    start = int(span * 100 * rand()) / 100
-    printf "%.2f\n%.2f\n%.2f\n%.2f\n%.2f\n%.2f\n%.2f\n%.2f\n%d\n%.4f\n%.2f\n0\n",
-      span, 40 * rand() - 20, int(span * 100 * rand()) / 100, 40 * rand() - 20,
-      int(span * 100 * rand()) / 100, 20 * rand() - 10, start,
-      int((span - start) * 100 * rand()) / 100, 100 + int(111 * rand()),
-      (2 + int(9 * rand())) * 1e-4, int(span * 100 * rand()) / 100
-  }
-}' >"$answers"
+answers_cases "$cases" 7 >"$answers"
 
 measure() {  # label command...
   local label=$1

@@ -13,20 +13,8 @@ cases=${2:-10000}
 work=$build/worked-bench
 mkdir -p "$work"
 
-answers() {  # count file
-  awk -v n="$1" 'BEGIN {
-    srand(16)
-    for (k = 0; k < n; ++k) {
-      span = 1 + int(700 * rand()) / 100
-      start = int(span * 100 * rand()) / 100
-      printf "%.2f\n%.2f\n%.2f\n%.2f\n%.2f\n%.2f\n%.2f\n%.2f\n%d\n%.4f\n%.2f\n0\n",
-        span, 40 * rand() - 20, int(span * 100 * rand()) / 100, 40 * rand() - 20,
-        int(span * 100 * rand()) / 100, 20 * rand() - 10, start,
-        int((span - start) * 100 * rand()) / 100, 100 + int(111 * rand()),
-        (2 + int(9 * rand())) * 1e-4, int(span * 100 * rand()) / 100
-    }
-  }' >"$2"
-}
+# shellcheck source=bench/answers_cases.sh
+source "$(dirname "$0")/answers_cases.sh"
 
 measure() {  # label count command...
   local label=$1 count=$2
@@ -39,7 +27,7 @@ measure() {  # label count command...
 
 printf '%-34s %7s %12s %13s\n' "" cases "per case" "peak RSS"
 for count in $((cases / 10)) "$cases"; do
-  answers "$count" "$work/answers-$count.txt"
+  answers_cases "$count" 16 >"$work/answers-$count.txt"
   for format in json text html; do
     measure "answers, $format" "$count" "$build/kiris-diagram" "$work/answers-$count.txt" \
       --format "$format"
