@@ -10,7 +10,7 @@
 #include <string>
 
 #include "analysis/beam_extrema.h"
-#include "analysis/beam_solution.h"
+#include "analysis/solve_beam.h"
 
 namespace kiris::diagram {
 namespace {

@@ -1,7 +1,7 @@
 // The beam solution against closed forms from beam tables, each worked out
 // from statics by hand rather than by Macaulay brackets, and its extremes
 // against a dense sampling of random beams that they must bound and reach.
-#include "analysis/beam_solution.h"
+#include "analysis/solve_beam.h"
 
 #include <gtest/gtest.h>
 
