@@ -46,6 +46,17 @@ integration_constants constants_from_rows(const linear_system& system) {
     found.c1 = (t1 - t0) / (last_row->x - first_row->x);
     found.c2 = t0 - found.c1 * first_row->x;
   }
+  // Every bracket is 0 at x = 0: a support there holds C2 = 0 by its row
+  // alone, and a fixed one C1 too, where the rows above leave the rounding
+  // of terms that stand elsewhere, or a zero of either sign.
+  if (first_row->x == 0) {
+    found.c2 = 0;
+    if (std::any_of(system.rows.begin(), system.rows.end(), [](const condition& row) {
+          return row.kind == condition_kind::zero_slope && row.x == 0;
+        })) {
+      found.c1 = 0;
+    }
+  }
   return found;
 }
 
