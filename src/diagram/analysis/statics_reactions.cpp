@@ -1,6 +1,6 @@
 // ΣM about the last support gives the first one's force and ΣM about the
-// first the last one's; a fixed support's moment, when it is the last
-// support, stands just before its force among the unknowns.
+// first the last one's. Each support's force comes before its moment among
+// the unknowns, so a fixed last support's force is the last but one.
 #include "analysis/statics_reactions.h"
 
 namespace kiris::diagram {
