@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "analysis/beam_extrema.h"
-#include "analysis/beam_solution.h"
+#include "analysis/solve_beam.h"
 #include "input/beam_file.h"
 
 namespace {

@@ -123,6 +123,25 @@ std::vector<located_value> interior_extremes(const beam_solution& beam, quantity
   return found;
 }
 
+std::vector<judged_point> judged_points(const beam_solution& beam, quantity q) {
+  std::vector<judged_point> judged;
+  const auto& points = beam.breakpoints;
+  const auto interior = interior_extremes(beam, q);
+  std::size_t next_interior = 0;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    while (next_interior < interior.size() && interior[next_interior].x < points[k]) {
+      judged.push_back({interior[next_interior++], side::right, true});
+    }
+    if (k > 0) {
+      judged.push_back({{points[k], beam.value(q, points[k], side::left), k - 1}, side::left});
+    }
+    if (k + 1 < points.size()) {
+      judged.push_back({{points[k], beam.value(q, points[k], side::right), k}, side::right});
+    }
+  }
+  return judged;
+}
+
 beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
   beam_summary summary;
   const double length = beam.span();
@@ -138,44 +157,12 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
         located_value{*x_b, beam.value(quantity::deflection, *x_b, side::right), segment_at(*x_b)};
   }
 
-  // Every point a diagram of q is judged at, in order of x, the left side of
-  // a breakpoint before its right, with the segment its value belongs to.
-  auto candidates = [&](quantity q, auto&& consider) {
-    const auto& points = beam.breakpoints;
-    const auto interior = interior_extremes(beam, q);
-    std::size_t next_interior = 0;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-      while (next_interior < interior.size() && interior[next_interior].x < points[k]) {
-        const located_value& found = interior[next_interior++];
-        consider(found, side::right, notable_kind::extreme);
-      }
-      const bool end = k == 0 || k + 1 == points.size();
-      const double left = k > 0 ? beam.value(q, points[k], side::left) : 0;
-      const double right = k + 1 < points.size() ? beam.value(q, points[k], side::right) : 0;
-      const bool jumps =
-          !end && std::fabs(left - right) > beam.rounding_bound(q, points[k], side::left) +
-                                                beam.rounding_bound(q, points[k], side::right);
-      const bool on_support = std::any_of(beam.reactions.begin(), beam.reactions.end(),
-                                          [&](const reaction& r) { return r.x == points[k]; });
-      const notable_kind kind = end          ? notable_kind::end
-                                : jumps      ? notable_kind::jump
-                                : on_support ? notable_kind::support
-                                             : notable_kind::load;
-      if (k > 0) {
-        consider({points[k], left, k - 1}, side::left, kind);
-      }
-      if (k + 1 < points.size()) {
-        consider({points[k], right, k}, side::right, kind);
-      }
-    }
-  };
   // A later candidate wins only by more than the rounding of both values.
   auto beyond = [&](quantity q, const located_value& candidate, side from,
                     const located_value& best, side best_from) {
     return beam.rounding_bound(q, candidate.x, from) + beam.rounding_bound(q, best.x, best_from);
   };
-  for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
-    auto& notable = summary.notable[static_cast<std::size_t>(q)];
+  for (quantity q : {quantity::shear, quantity::moment, quantity::deflection}) {
     bool first = true;
     side max_side = side::right;
     side min_side = side::right;
@@ -183,14 +170,9 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
     located_value least;
     located_value largest_magnitude;
     side magnitude_side = side::right;
-    candidates(q, [&](const located_value& found, side from, notable_kind kind) {
-      // A point that does not jump is listed once, with the value inside the
-      // segment to its right (or, at the far end, to its left).
-      const bool listed = kind == notable_kind::jump || kind == notable_kind::extreme ||
-                          from == side::right || found.x == length;
-      if (listed) {
-        notable.push_back({found.x, found.value, from, kind});
-      }
+    for (const judged_point& point : judged_points(beam, q)) {
+      const located_value& found = point.at;
+      const side from = point.from;
       if (first || found.value > largest.value + beyond(q, found, from, largest, max_side)) {
         largest = found;
         max_side = from;
@@ -206,7 +188,7 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
         magnitude_side = from;
       }
       first = false;
-    });
+    }
     switch (q) {
       case quantity::shear:
         summary.max_shear = largest_magnitude;
@@ -222,9 +204,6 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
         break;
     }
   }
-  summary.max_abs_moment = std::fabs(summary.min_moment.value) > std::fabs(summary.max_moment.value)
-                               ? summary.min_moment
-                               : summary.max_moment;
   return summary;
 }
 

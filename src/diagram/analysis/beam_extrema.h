@@ -1,10 +1,8 @@
 // The values a reader of a beam looks for first: the slopes at the ends, the
 // deflection at x_b, the extremes of y, M and V with where they occur and
-// the segment they lie in, found exactly rather than by sampling, and the
-// points worth labelling on each diagram.
+// the segment they lie in, found exactly rather than by sampling.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -19,20 +17,12 @@ struct located_value {
   std::size_t segment = 0;  // index into beam_solution::segments
 };
 
-// Why a point of a diagram is worth its label.
-enum class notable_kind {
-  end,      // x = 0 or x = length
-  support,  // a support inside the beam
-  jump,     // a load point where the value jumps: one entry per side
-  load,     // a load point where it does not
-  extreme,  // a root of the derivative inside a segment
-};
-
-struct notable_point {
-  double x = 0;
-  double value = 0;
-  side from = side::right;  // the side the value was taken on
-  notable_kind kind = notable_kind::load;
+// A point a diagram is judged at: a breakpoint on one side, or an interior
+// extreme.
+struct judged_point {
+  located_value at;
+  side from = side::right;
+  bool extreme = false;
 };
 
 struct beam_summary {
@@ -43,16 +33,16 @@ struct beam_summary {
   located_value max_moment;
   located_value min_moment;
   located_value max_shear;  // the largest |V| on either side of a jump
-  // Of max_moment and min_moment the one of larger magnitude.
-  located_value max_abs_moment;
-  // Per quantity, in order of x (the left side of a jump first).
-  std::array<std::vector<notable_point>, 4> notable;
 };
 
 // The interior extremes of q in each segment: the roots of its derivative,
 // shear for the moment, moment for the slope, slope for the deflection, and
 // for the shear the roots of the load intensity.
 std::vector<located_value> interior_extremes(const beam_solution& beam, quantity q);
+
+// Every point a diagram of q is judged at, in order of x, the left side of
+// a breakpoint before its right, with the segment its value belongs to.
+std::vector<judged_point> judged_points(const beam_solution& beam, quantity q);
 
 // Of extremes equal to the rounding of their terms, the one at the smallest
 // x is given.

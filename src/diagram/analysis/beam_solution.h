@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "model/beam.h"
@@ -130,14 +129,5 @@ struct beam_solution {
   // A bound on the rounding error of value(q, x, from), in its units.
   double rounding_bound(quantity q, double x, side from) const;
 };
-
-// A beam solved, or why it cannot be.
-struct solve_outcome {
-  std::optional<beam_solution> solution;
-  std::string problem;  // in words, when there is no solution
-};
-
-// `b` must have passed check_beam.
-solve_outcome solve_beam(const beam& b);
 
 }  // namespace kiris::diagram

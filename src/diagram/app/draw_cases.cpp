@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "analysis/beam_extrema.h"
-#include "analysis/beam_solution.h"
+#include "analysis/solve_beam.h"
 
 namespace kiris::diagram {
 

@@ -114,12 +114,16 @@ double moment_about(const load& l, double p) {
     case load_kind::distributed:
       break;
   }
-  // A rectangle of the intensity at the start and a triangle of the rest,
-  // each about its own centroid.
+  // Each part about its own centroid.
+  const load_parts parts = rectangle_and_triangle(l);
+  return parts.rectangle.force * (parts.rectangle.x - p) +
+         parts.triangle.force * (parts.triangle.x - p);
+}
+
+load_parts rectangle_and_triangle(const load& l) {
   const double length = l.to - l.x;
-  const double rectangle = l.value * length * (l.x + length / 2 - p);
-  const double triangle = (l.value_to - l.value) * length / 2 * (l.x + length * 2 / 3 - p);
-  return rectangle + triangle;
+  return {{l.value * length, l.x + length / 2},
+          {(l.value_to - l.value) * length / 2, l.x + length * 2 / 3}};
 }
 
 std::vector<std::string> check_beam(const beam& b) {

@@ -72,6 +72,15 @@ struct load_resultant {
 };
 load_resultant resultant_of(const load& l);
 
+// A distributed load as the rectangle of its intensity at its start and the
+// triangle of the rest, each a resultant at its centroid: the parts that
+// still have a centroid when the whole has no area.
+struct load_parts {
+  load_resultant rectangle;
+  load_resultant triangle;
+};
+load_parts rectangle_and_triangle(const load& l);
+
 // The moment of a load about x = p, kNm, clockwise positive: a downward
 // load right of p, or a positive couple, turns the beam clockwise about p.
 double moment_about(const load& l, double p);

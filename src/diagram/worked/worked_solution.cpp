@@ -232,13 +232,11 @@ class builder {
         any = true;
       }
       const math_node length = group(sum({data_number(l.to), term(data_number(l.x), true)}));
-      const double span = l.to - l.x;
       const std::string& index = load_index_[j];
       if (l.value == l.value_to) {
-        uniform_resultant(index, l.value, l.x, l.to, length);
+        uniform_resultant(index, l.value, l.x, l.to, length, resultant_of(l));
       } else if (l.value + l.value_to != 0) {
-        const double force = (l.value + l.value_to) / 2 * span;
-        const double x = l.x + span * (l.value + 2 * l.value_to) / (3 * (l.value + l.value_to));
+        const auto [force, x] = resultant_of(l);
         add_equation(
             {symbol("W", index),
              product({fraction(sum({data_number(l.value), signed_term(l.value_to, shown_as::data)}),
@@ -260,9 +258,9 @@ class builder {
             unit_length);
         resultants_.push_back({index, force, x});
       } else {
-        uniform_resultant(index + "′", l.value, l.x, l.to, length);
-        const double force = (l.value_to - l.value) / 2 * span;
-        const double x = l.x + 2 * span / 3;
+        const load_parts parts = rectangle_and_triangle(l);
+        uniform_resultant(index + "′", l.value, l.x, l.to, length, parts.rectangle);
+        const auto [force, x] = parts.triangle;
         add_equation({symbol("W", index + "″"),
                       product({fraction(group(sum({data_number(l.value_to),
                                                    signed_term(-l.value, shown_as::data)})),
@@ -281,9 +279,8 @@ class builder {
   }
 
   void uniform_resultant(const std::string& index, double w, double from, double to,
-                         const math_node& length) {
-    const double force = w * (to - from);
-    const double x = (from + to) / 2;
+                         const math_node& length, load_resultant part) {
+    const auto [force, x] = part;
     add_equation({symbol("W", index), product({data_number(w), length}), result(force)},
                  unit_force);
     add_equation({symbol("x̄", index),

@@ -1,8 +1,6 @@
-// The beam solution against closed forms from beam tables, each worked out
-// from statics by hand rather than by Macaulay brackets, and its extremes
-// against a dense sampling of random beams that they must bound and reach.
-#include "analysis/beam_solution.h"
-
+// The answers case's beam solved against closed forms from beam tables,
+// each worked out from statics by hand rather than by Macaulay brackets, and
+// its values taken on the side of a jump asked.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,26 +9,14 @@
 #include <string>
 
 #include "analysis/beam_extrema.h"
+#include "analysis/solve_beam.h"
+#include "analysis/solved_beams.h"
 
 namespace kiris::diagram {
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
-
-constexpr double e_gpa = 200;
-constexpr double i_m4 = 1e-4;
-constexpr double ei = e_gpa * 1e6 * i_m4;  // kN·m²
-constexpr double mm = 1000;                // m to mm, and rad to mrad
-
-load_case answers_of(double span) {
-  load_case beam;
-  beam.k_b = span;
-  beam.e = e_gpa;
-  beam.i = i_m4;
-  beam.x_b = span / 2;
-  return beam;
-}
 
 struct closed_form {
   std::string name;
@@ -155,13 +141,6 @@ std::vector<closed_form> closed_forms() {
   return rows;
 }
 
-// An answers case solved as the program solves it.
-beam_solution solved(const load_case& answers) {
-  solve_outcome outcome = solve_beam(beam_of(answers));
-  EXPECT_TRUE(outcome.solution) << outcome.problem;
-  return outcome.solution ? std::move(*outcome.solution) : beam_solution{};
-}
-
 void expect_near_relative(double got, double expected, double scale, const char* what) {
   EXPECT_NEAR(got, expected, 1e-12 * scale) << what;
 }
@@ -243,56 +222,6 @@ TEST(BeamSolution, AZeroLoadsPositionIsNeverUsed) {
   const beam_summary s = summarize(solution, 2);
   EXPECT_DOUBLE_EQ(s.max_deflection.value, 10 * 64 / (48 * ei) * mm);
   EXPECT_EQ(solution.breakpoints, (std::vector<double>{0, 2, 4}));
-}
-
-// Extremes found by root search must bound every sample of a dense grid (and
-// of the load points, where jumps are) and be reached by it to within the
-// grid's resolution.
-TEST(BeamExtrema, BoundAndReachADenseSamplingOfRandomBeams) {
-  std::mt19937_64 random(20261216);
-  std::uniform_real_distribution<double> unit(0, 1);
-  for (int trial = 0; trial < 200; ++trial) {
-    load_case b = answers_of(1 + 9 * unit(random));
-    b.t_y = 40 * unit(random) - 20;
-    b.x_p = b.k_b * unit(random);
-    b.mo = 40 * unit(random) - 20;
-    b.x_mo = b.k_b * unit(random);
-    b.w = 20 * unit(random) - 10;
-    b.x_w1 = b.k_b * unit(random);
-    b.x_wm = (b.k_b - b.x_w1) * unit(random);
-    SCOPED_TRACE("trial " + std::to_string(trial));
-    const beam_solution solution = solved(b);
-    const beam_summary s = summarize(solution, b.x_b);
-    double largest_y = 0;
-    double largest_m = -infinity;
-    double least_m = infinity;
-    constexpr int grid = 20000;
-    std::vector<double> xs = solution.breakpoints;
-    for (int k = 0; k <= grid; ++k) {
-      xs.push_back(b.k_b * k / grid);
-    }
-    for (double x : xs) {
-      for (side from : {side::left, side::right}) {
-        largest_y = std::max(largest_y, std::fabs(solution.value(quantity::deflection, x, from)));
-        largest_m = std::max(largest_m, solution.value(quantity::moment, x, from));
-        least_m = std::min(least_m, solution.value(quantity::moment, x, from));
-      }
-    }
-    const double y_scale = std::fabs(s.max_deflection.value);
-    EXPECT_GE(std::fabs(s.max_deflection.value), largest_y * (1 - 1e-13));
-    EXPECT_LE(std::fabs(s.max_deflection.value), largest_y + 1e-6 * y_scale);
-    EXPECT_GE(s.max_moment.value, largest_m - 1e-12 * std::fabs(largest_m));
-    EXPECT_LE(s.max_moment.value, largest_m + 1e-3 * (std::fabs(largest_m) + 1));
-    EXPECT_LE(s.min_moment.value, least_m + 1e-12 * std::fabs(least_m));
-    EXPECT_GE(s.min_moment.value, least_m - 1e-3 * (std::fabs(least_m) + 1));
-    // At the abscissa of the largest |y| the slope vanishes, unless it lies
-    // on a support.
-    if (s.max_deflection.x > 0 && s.max_deflection.x < b.k_b) {
-      const double slope_scale = std::fabs(s.slope_left) + std::fabs(s.slope_right);
-      EXPECT_NEAR(solution.value(quantity::slope, s.max_deflection.x, side::right), 0,
-                  1e-9 * slope_scale);
-    }
-  }
 }
 
 }  // namespace

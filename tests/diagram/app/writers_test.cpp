@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "analysis/beam_extrema.h"
-#include "analysis/beam_solution.h"
+#include "analysis/solve_beam.h"
 #include "app/draw_cases.h"
 #include "support/random_beams.h"
 #include "support/text_lines.h"

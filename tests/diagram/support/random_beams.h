@@ -10,7 +10,7 @@
 namespace kiris::diagram {
 
 // A beam of random supports (cantilevers fixed at either end, propped
-// cantilevers, overhangs, fixed ends, several spans) and random loads of
+// cantilevers pinned or fixed at 0, overhangs, fixed ends, several spans) and random loads of
 // every kind: point loads standing on supports among them, and trapezoids
 // of no area; its numbers in hundredths, or unrounded, with all the digits
 // a double has, when asked.
@@ -22,7 +22,7 @@ inline beam random_beam(std::mt19937& random, bool unrounded = false) {
   b.e = 200;
   b.i = 8e-5;
   b.x_b = rounded(b.length * unit(random));
-  switch (random() % 7) {
+  switch (random() % 8) {
     case 0:
       b.supports = {{0, support_kind::pin}, {b.length, support_kind::roller}};
       break;
@@ -42,6 +42,11 @@ inline beam random_beam(std::mt19937& random, bool unrounded = false) {
     case 5:
       // Fixed where C₁ is not simply 0: the slope's condition has terms.
       b.supports = {{b.length, support_kind::fixed}};
+      break;
+    case 6:
+      // Pinned at 0, where C₂ is 0, and fixed at the far end, whose own
+      // rows would give C₂ only to their rounding.
+      b.supports = {{0, support_kind::pin}, {b.length, support_kind::fixed}};
       break;
     default:
       b.supports = {{0, support_kind::pin},

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/beam_extrema.h"
+#include "analysis/solve_beam.h"
 #include "support/random_beams.h"
 #include "text/significant_digits.h"
 

@@ -8,6 +8,7 @@
 #include "text/number_text.h"
 #include "text/utf8_text.h"
 #include "writers/svg/label_placement.h"
+#include "writers/svg/notable_points.h"
 #include "writers/svg/plot_panel.h"
 #include "writers/svg/svg_elements.h"
 #include "writers/svg/svg_layout.h"
@@ -86,13 +87,13 @@ void draw_case_panel(std::string& out, const drawn_case& drawn, const labels& wo
     }
     marks.name_x_b = k == 0;
     if (plots[k].q == quantity::moment) {
-      marks.marked = s.max_abs_moment;
+      marks.marked = largest_moment_magnitude(s);
       marks.marked_text = extreme_text(largest + " |M|", *marks.marked, {"M", "kNm"});
     } else if (plots[k].q == quantity::deflection) {
       marks.marked = s.max_deflection;
       marks.marked_text = extreme_text(largest + " |y|", s.max_deflection, {"y", "mm"});
     }
-    panel.draw(svg, x_ticks, s.notable[static_cast<std::size_t>(plots[k].q)], marks);
+    panel.draw(svg, x_ticks, notable_points(drawn.solution, plots[k].q), marks);
     if (k + 1 == plots.size()) {
       draw_x_axis(svg, x_ticks, xs, top + plot_height + 15, words.abscissa);
     }

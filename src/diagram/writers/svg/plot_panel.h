@@ -13,6 +13,7 @@
 #include "writers/svg/axis_ticks.h"
 #include "writers/svg/curve_samples.h"
 #include "writers/svg/drawing_geometry.h"
+#include "writers/svg/notable_points.h"
 #include "writers/svg/svg_elements.h"
 #include "writers/svg/svg_layout.h"
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/solve_beam.h"
 #include "text/number_text.h"
 #include "writers/svg/axis_ticks.h"
 #include "writers/svg/label_placement.h"

@@ -1,0 +1,150 @@
+// Brackets by products, so that every platform gives the same bits. A
+// distributed load's intensity, taken on past its end, is taken off again
+// there.
+#include "analysis/bracket_terms.h"
+
+#include <algorithm>
+
+namespace kiris::diagram {
+
+int derivative_shift(quantity q) {
+  switch (q) {
+    case quantity::shear:
+      return -1;
+    case quantity::moment:
+      return 0;
+    case quantity::slope:
+      return 1;
+    case quantity::deflection:
+      return 2;
+  }
+  return 0;
+}
+
+std::array<double, 6> bracket_powers(double u) {
+  std::array<double, 6> powers{1, u, 0, 0, 0, 0};
+  for (std::size_t n = 2; n < powers.size(); ++n) {
+    powers[n] = powers[n - 1] * u / static_cast<double>(n);
+  }
+  return powers;
+}
+
+std::array<double, 6> powers_of(double x) {
+  std::array<double, 6> powers{1, 0, 0, 0, 0, 0};
+  for (std::size_t k = 1; k < powers.size(); ++k) {
+    powers[k] = powers[k - 1] * x;
+  }
+  return powers;
+}
+
+double bracket(double x, double a, int m, side from) {
+  if (m < 0) {
+    return 0;
+  }
+  const bool active = from == side::right ? x >= a : x > a;
+  return active ? bracket_powers(x - a)[static_cast<std::size_t>(m)] : 0;
+}
+
+double bracket(double x, const bracket_term& t, int shift, side from) {
+  const bool stopped = from == side::right ? x >= t.until : x > t.until;
+  return stopped ? 0 : bracket(x, t.a, t.n + shift, from);
+}
+
+void add_load_terms(const load& l, std::size_t index, std::vector<sourced_term>& terms) {
+  auto add = [&](double c, double a, int n) {
+    terms.push_back({{c, a, n}, term_source::load, index});
+  };
+  switch (l.kind) {
+    case load_kind::point:
+      add(-l.value, l.x, 1);
+      return;
+    case load_kind::moment:
+      add(l.value, l.x, 0);
+      return;
+    case load_kind::distributed:
+      break;
+  }
+  add(-l.value, l.x, 2);
+  add(l.value_to, l.to, 2);
+  if (l.value_to != l.value) {
+    const double rate = (l.value_to - l.value) / (l.to - l.x);
+    add(-rate, l.x, 3);
+    add(rate, l.to, 3);
+  }
+}
+
+// The terms a load's values are computed from. A linearly varying load's
+// brackets from its start would cancel past its end, by as much as the rate
+// Δw/d is large: they stop there, and past the end the load acts by its
+// moments about the end b, μj = ∫ w(t) (b − t)^j dt, exact for any length d:
+// M gains −μ0·<x − b> − μ1 and each integral the next moment.
+void add_exact_load_terms(const load& l, std::vector<bracket_term>& terms) {
+  if (l.kind != load_kind::distributed || l.value == l.value_to) {
+    std::vector<sourced_term> plain;
+    add_load_terms(l, 0, plain);
+    for (const sourced_term& t : plain) {
+      terms.push_back(t.term);
+    }
+    return;
+  }
+  const double d = l.to - l.x;
+  terms.push_back({-l.value, l.x, 2, l.to});
+  terms.push_back({-(l.value_to - l.value) / d, l.x, 3, l.to});
+  // μj = d^(j+1) (w_b + (j + 1) w_a) / ((j + 1)(j + 2)), divided by j!.
+  double power = d;
+  double factorial = 1;
+  for (int j = 0; j < 4; ++j) {
+    const double moment = power * (l.value_to + (j + 1) * l.value) / ((j + 1) * (j + 2));
+    terms.push_back({-moment / factorial, l.to, 1 - j});
+    power *= d;
+    factorial *= j + 1;
+  }
+}
+
+std::vector<bracket_term> combine(const std::vector<bracket_term>& terms) {
+  std::vector<bracket_term> combined;
+  for (const bracket_term& t : terms) {
+    const auto same = std::find_if(combined.begin(), combined.end(), [&](const bracket_term& c) {
+      return c.a == t.a && c.n == t.n && c.until == t.until;
+    });
+    if (same == combined.end()) {
+      combined.push_back(t);
+    } else {
+      same->c += t.c;
+    }
+  }
+  std::erase_if(combined, [](const bracket_term& t) { return t.c == 0; });
+  return combined;
+}
+
+double raised_sum(const std::vector<bracket_term>& terms, double x, int shift) {
+  double total = 0;
+  for (const bracket_term& t : terms) {
+    total += t.c * bracket(x, t, shift, side::right);
+  }
+  return total;
+}
+
+twofold exact_bracket(double x, double a, int m) {
+  if (m < 0 || x < a) {
+    return {};
+  }
+  const twofold u = two_sum(x, -a);
+  twofold power{1, 0};
+  for (int k = 1; k <= m; ++k) {
+    power = power * u / k;
+  }
+  return power;
+}
+
+twofold exact_raised_sum(const std::vector<bracket_term>& terms, double x, int shift) {
+  twofold total;
+  for (const bracket_term& t : terms) {
+    if (x < t.until) {
+      total = total + twofold{t.c, 0} * exact_bracket(x, t.a, t.n + shift);
+    }
+  }
+  return total;
+}
+
+}  // namespace kiris::diagram

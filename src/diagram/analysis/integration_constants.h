@@ -1,0 +1,20 @@
+// C1 and C2 of the elastic curve, EI·θ = ∫M dx + C1 and
+// EI·v = ∫∫M + C1·x + C2, from the supports' own rows.
+#pragma once
+
+#include "analysis/beam_solution.h"
+
+namespace kiris::diagram {
+
+struct integration_constants {
+  double c1 = 0;  // kN·m²
+  double c2 = 0;  // kN·m³
+};
+
+// Given the reactions in system.solution, from a fixed support's two rows,
+// or else from the first and the last support's deflection rows: each of
+// those rows then holds to the rounding of its terms, so y reads a clean
+// zero there.
+integration_constants constants_from_rows(const linear_system& system);
+
+}  // namespace kiris::diagram

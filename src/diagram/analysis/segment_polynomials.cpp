@@ -1,0 +1,76 @@
+// Every bracket active on a segment expanded about its start by the
+// binomial theorem.
+#include "analysis/segment_polynomials.h"
+
+#include <algorithm>
+
+#include "analysis/bracket_terms.h"
+
+namespace kiris::diagram {
+
+namespace {
+
+// C(m, j)
+double choose(int m, int j) {
+  double result = 1;
+  for (int k = 1; k <= j; ++k) {
+    result = result * (m - j + k) / k;
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<double> breakpoints_of(const beam& b) {
+  std::vector<double> points{0, b.length};
+  for (const support& sup : b.supports) {
+    points.push_back(sup.x);
+  }
+  for (const load& l : b.loads) {
+    points.push_back(l.x);
+    points.push_back(l.to);
+  }
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  return points;
+}
+
+segment segment_of(const beam_solution& s, double from, double to) {
+  segment seg{from, to, {}};
+  for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
+    auto& poly = seg.poly[static_cast<std::size_t>(q)];
+    const int shift = derivative_shift(q);
+    auto add_power = [&](double c, double d, int m) {
+      // c (u + d)^m / m!
+      double factorial = 1;
+      for (int k = 2; k <= m; ++k) {
+        factorial *= k;
+      }
+      for (int j = 0; j <= m; ++j) {
+        poly[static_cast<std::size_t>(j)] +=
+            c * choose(m, j) * powers_of(d)[static_cast<std::size_t>(m - j)] / factorial;
+      }
+    };
+    for (const bracket_term& t : s.combined) {
+      const int m = t.n + shift;
+      if (m >= 0 && t.a <= from && from < t.until) {
+        add_power(t.c, from - t.a, m);
+      }
+    }
+    if (shift >= 1) {
+      add_power(s.c1, from, shift - 1);
+    }
+    if (shift == 2) {
+      poly[0] += s.c2;
+    }
+    const double scale = q == quantity::slope        ? 1000 / s.ei
+                         : q == quantity::deflection ? -1000 / s.ei
+                                                     : 1;
+    for (double& c : poly) {
+      c *= scale;
+    }
+  }
+  return seg;
+}
+
+}  // namespace kiris::diagram

@@ -1,0 +1,98 @@
+// The bending moment written with singularity brackets, the reactions and
+// the two constants of the elastic curve solved together from equilibrium
+// and the supports' conditions; two reactions and the constants then again
+// from statics and the supports' rows, so that they hold to their rounding.
+#include "analysis/solve_beam.h"
+
+#include <utility>
+
+#include "analysis/bracket_terms.h"
+#include "analysis/integration_constants.h"
+#include "analysis/segment_polynomials.h"
+#include "analysis/statics_reactions.h"
+#include "analysis/support_conditions.h"
+#include "analysis/support_loads.h"
+#include "analysis/support_system.h"
+
+namespace kiris::diagram {
+
+namespace {
+
+// E in GPa and I in m^4: EI in kN·m² is E · 10^6 · I.
+constexpr double kilonewtons_per_gigapascal = 1e6;
+
+}  // namespace
+
+solve_outcome solve_beam(const beam& b) {
+  beam_solution s;
+  s.length = b.length;
+  s.ei = b.e * kilonewtons_per_gigapascal * b.i;
+
+  load_split split = split_loads(b);
+  s.terms = std::move(split.terms);
+  const std::vector<bracket_term> loads_combined = combine(split.bending);
+  linear_system& system = s.system;
+  system = support_conditions(b, split.bending_loads, loads_combined);
+  system.solution = solve_support_system(b, system, loads_combined);
+  if (system.solution.empty()) {
+    return {std::nullopt, "the loads are too large to solve in double precision"};
+  }
+  const std::size_t reactions = reaction_count(system);
+  s.indeterminacy = static_cast<int>(reactions) - 2;
+
+  // Over the bending loads the reactions are the system's unknowns; over
+  // every load, in its order, with the other reactions whole (what the
+  // supports take straight from their loads added), the reactions reported.
+  std::vector<double> reported(reactions);
+  for (std::size_t k = 0; k < reactions; ++k) {
+    const unknown& u = system.unknowns[k];
+    reported[k] =
+        system.solution[k] + (u.kind == unknown_kind::force ? split.direct_force[u.support]
+                                                            : split.direct_moment[u.support]);
+  }
+  reactions_by_statics(b, system.unknowns, reactions, split.bending_loads, system.solution);
+  std::vector<const load*> every;
+  for (const load& l : b.loads) {
+    every.push_back(&l);
+  }
+  reactions_by_statics(b, system.unknowns, reactions, every, reported);
+
+  const integration_constants constants = constants_from_rows(system);
+  s.c1 = constants.c1;
+  s.c2 = constants.c2;
+  system.solution[reactions] = s.c1;
+  system.solution[reactions + 1] = s.c2;
+
+  s.reactions.resize(b.supports.size());
+  for (std::size_t k = 0; k < b.supports.size(); ++k) {
+    s.reactions[k] = {b.supports[k].x, b.supports[k].kind, 0, std::nullopt};
+  }
+  std::vector<bracket_term> all = std::move(split.bending);
+  for (std::size_t k = 0; k < reactions; ++k) {
+    const unknown& u = system.unknowns[k];
+    reaction& r = s.reactions[u.support];
+    if (u.kind == unknown_kind::force) {
+      r.force = reported[k];
+      all.push_back({system.solution[k], r.x, 1});
+    } else {
+      r.moment = reported[k];
+      all.push_back({system.solution[k], r.x, 0});
+    }
+  }
+  for (std::size_t k = 0; k < s.reactions.size(); ++k) {
+    const reaction& r = s.reactions[k];
+    s.terms.push_back({{r.force, r.x, 1}, term_source::support_force, k});
+    if (r.moment) {
+      s.terms.push_back({{*r.moment, r.x, 0}, term_source::support_moment, k});
+    }
+  }
+  s.combined = combine(all);
+
+  s.breakpoints = breakpoints_of(b);
+  for (std::size_t k = 0; k + 1 < s.breakpoints.size(); ++k) {
+    s.segments.push_back(segment_of(s, s.breakpoints[k], s.breakpoints[k + 1]));
+  }
+  return {std::move(s), {}};
+}
+
+}  // namespace kiris::diagram

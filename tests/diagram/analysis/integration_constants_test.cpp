@@ -1,0 +1,67 @@
+// C1 and C2 where a support's conditions make them exactly 0: every bracket
+// is 0 at x = 0, so a support there holds EI·v(0) = C2 = 0, and a fixed one
+// EI·θ(0) = C1 = 0 as well, whatever the loads and the other supports.
+#include "analysis/integration_constants.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/solve_beam.h"
+
+namespace kiris::diagram {
+namespace {
+
+struct layout {
+  std::string why;
+  std::vector<support> supports;
+  bool c1_zero;
+};
+
+TEST(IntegrationConstants, ASupportAtTheOriginMakesThemExactlyZero) {
+  const double length = 5;
+  const std::vector<layout> rows{
+      {"pinned at 0, fixed at the far end: C2 from the row at 0, not the fixed one's",
+       {{0, support_kind::pin}, {length, support_kind::fixed}},
+       false},
+      {"pinned at 0, fixed inside the span",
+       {{0, support_kind::pin}, {3.3, support_kind::fixed}},
+       false},
+      {"pinned at 0 over three supports",
+       {{0, support_kind::pin}, {2.1, support_kind::roller}, {length, support_kind::roller}},
+       false},
+      {"a cantilever fixed at 0", {{0, support_kind::fixed}}, true},
+      {"fixed at the far end and at 0, listed in that order",
+       {{length, support_kind::fixed}, {0, support_kind::fixed}},
+       true},
+  };
+  // Loads whose brackets round at the far supports.
+  const std::vector<load> loads{
+      {load_kind::point, 1.7, 1.7, 13.3, 13.3},
+      {load_kind::distributed, 0.3, 4.1, 7.1, 2.9},
+      {load_kind::moment, 2.9, 2.9, -6.7, -6.7},
+  };
+  for (const layout& row : rows) {
+    SCOPED_TRACE(row.why);
+    beam b;
+    b.length = length;
+    b.e = 200;
+    b.i = 8e-5;
+    b.supports = row.supports;
+    b.loads = loads;
+    ASSERT_TRUE(check_beam(b).empty());
+    const solve_outcome solved = solve_beam(b);
+    ASSERT_TRUE(solved.solution);
+    EXPECT_EQ(solved.solution->c2, 0.0);
+    if (row.c1_zero) {
+      EXPECT_EQ(solved.solution->c1, 0.0);
+    } else {
+      EXPECT_NE(solved.solution->c1, 0.0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kiris::diagram
