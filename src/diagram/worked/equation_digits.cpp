@@ -1,0 +1,46 @@
+// An equation takes more digits only when its shown numbers would not
+// give its result; past 17 no more digits can help.
+#include "worked/equation_digits.h"
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+#include "text/significant_digits.h"
+
+namespace kiris::diagram {
+
+namespace {
+
+constexpr int most_digits = 17;
+
+}  // namespace
+
+void settle_digits(equation& eq, const symbol_values& knowns, bool carried) {
+  if (eq.sides.size() < 2 || eq.sides.back().kind != node_kind::number) {
+    return;
+  }
+  const symbol_values none;
+  for (int digits = shown_digits; digits <= most_digits; ++digits) {
+    eq.operand_digits = digits;
+    const double last = *evaluate_shown(eq.sides.back(), digits, none);
+    bool holds = true;
+    for (std::size_t k = 0; k + 1 < eq.sides.size() && holds; ++k) {
+      const math_node& side = eq.sides[k];
+      std::optional<double> v = evaluate_shown(side, digits, none);
+      const symbol_values& used = v ? none : knowns;
+      if (!v) {
+        v = evaluate_shown(side, digits, knowns);
+      }
+      const double unit =
+          (last != 0 ? last_digit_unit(last) : last_digit_unit(largest_term(side, digits, used))) +
+          (carried ? known_rounding(side, digits, used) : 0);
+      holds = !v || std::fabs(*v - last) <= unit;
+    }
+    if (holds) {
+      return;
+    }
+  }
+}
+
+}  // namespace kiris::diagram
