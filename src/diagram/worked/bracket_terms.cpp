@@ -44,6 +44,14 @@ math_node written_term(const worked_builder& w, const sourced_term& t, int raise
   return term(std::move(body), term_minus(t, reactions_known));
 }
 
+// A term that is zero over the whole beam is not written: a load's end
+// value of 0, a reaction found to be 0, and whatever starts at the right
+// end, where ⟨x − L⟩ᵐ (m ≥ 1) is zero for every x on the beam.
+bool written(const worked_builder& w, const sourced_term& t, int raise, bool reactions_known) {
+  const bool numeric = t.source == term_source::load || reactions_known;
+  return !(numeric && t.term.c == 0) && !(t.term.a >= w.b.length && t.term.n + raise >= 1);
+}
+
 }  // namespace
 
 double factorial(int n) {
@@ -73,7 +81,8 @@ math_node bracket_sum(const worked_builder& w, int raise, std::optional<double> 
                       bool reactions_known, bool skip_zero) {
   std::vector<math_node> parts;
   for (const sourced_term* t : ordered_terms(w.s)) {
-    if (!skip_zero || !at || !vanishes(*t, raise, *at)) {
+    if (written(w, *t, raise, reactions_known) &&
+        (!skip_zero || !at || !vanishes(*t, raise, *at))) {
       parts.push_back(written_term(w, *t, raise, at, reactions_known));
     }
   }
@@ -97,6 +106,9 @@ math_node bracket_values(const worked_builder& w, int raise, double at, bool wit
   std::vector<math_node> parts;
   for (const sourced_term* t : ordered_terms(w.s)) {
     const int m = t->term.n + raise;
+    if (!written(w, *t, raise, true)) {
+      continue;
+    }
     if (vanishes(*t, raise, at)) {
       if (!skip_zero) {
         parts.push_back(data_number(0));

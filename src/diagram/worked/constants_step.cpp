@@ -11,7 +11,7 @@ void constants_step(worked_builder& w) {
   const math_node slope_left =
       fraction(product({data_number(1000), constant_symbol(1)}), symbol("EI"));
   w.add_equation({call("θ", data_number(0)), slope_left,
-                  fraction(product({data_number(1000), signed_operand(s.c1)}), operand(s.ei)),
+                  fraction(product({data_number(1000), signed_operand(s.c1)}), w.ei_shown),
                   result(summary.slope_left)},
                  unit_slope);
   const double length = w.b.length;
@@ -20,7 +20,7 @@ void constants_step(worked_builder& w) {
                   bracket_values(w, 1, length, true), result(ei_slope)},
                  unit_stiffness);
   w.add_equation({call("θ", data_number(length)),
-                  fraction(product({data_number(1000), signed_operand(ei_slope)}), operand(s.ei)),
+                  fraction(product({data_number(1000), signed_operand(ei_slope)}), w.ei_shown),
                   result(summary.slope_right)},
                  unit_slope);
   if (w.out.from_answers) {

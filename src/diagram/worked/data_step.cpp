@@ -30,6 +30,11 @@ void data_step(worked_builder& w) {
                    w.load_index[j]);
         break;
       case load_kind::distributed:
+        if (l.value == l.value_to) {
+          w.add_note(note_kind::uniform_load,
+                     {data_number(l.value), data_number(l.x), data_number(l.to)}, w.load_index[j]);
+          break;
+        }
         w.add_note(
             note_kind::distributed_load,
             {data_number(l.value), data_number(l.value_to), data_number(l.x), data_number(l.to)},
@@ -37,11 +42,12 @@ void data_step(worked_builder& w) {
         break;
     }
   }
+  w.ei_shown = exact_result(w.s.ei, given_digits(b.e) + given_digits(b.i));
   w.add_equation(
       {symbol("EI"), product({symbol("E"), raised(data_number(10), 6), symbol("I")}),
-       product({data_number(b.e), raised(data_number(10), 6), data_number(b.i)}), result(w.s.ei)},
+       product({data_number(b.e), raised(data_number(10), 6), data_number(b.i)}), w.ei_shown},
       unit_stiffness);
-  w.know(symbol("EI"), w.s.ei);
+  w.know(symbol("EI"), w.s.ei, w.ei_shown.digits);
 }
 
 }  // namespace kiris::diagram

@@ -20,8 +20,9 @@ void deflection_step(worked_builder& w) {
   }
   std::vector<math_node> right;
   for (const sourced_term* t : ordered_terms(w.s)) {
-    if (t->term.a > x && std::none_of(right.begin(), right.end(),
-                                      [&](const math_node& n) { return n.value == t->term.a; })) {
+    if (t->term.a > x && t->term.a < w.b.length &&
+        std::none_of(right.begin(), right.end(),
+                     [&](const math_node& n) { return n.value == t->term.a; })) {
       right.push_back(data_number(t->term.a));
     }
   }
@@ -36,7 +37,7 @@ void deflection_step(worked_builder& w) {
   }
   w.add_equation(
       {call("y", data_number(x)),
-       fraction(product({data_number(-1000), signed_operand(eiv)}), operand(w.s.ei)), result(y)},
+       fraction(product({data_number(-1000), signed_operand(eiv)}), w.ei_shown), result(y)},
       unit_deflection);
   if (w.out.from_answers) {
     w.add_note(note_kind::kiris_y, {});

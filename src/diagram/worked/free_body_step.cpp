@@ -1,6 +1,7 @@
 // The unknown reactions, and each distributed load replaced by the
 // resultants a student puts in its place: one trapezoid, or a rectangle and
 // a triangle when the trapezoid's area is zero and its centroid nowhere.
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -16,7 +17,8 @@ void uniform_resultant(worked_builder& w, const std::string& index, double value
                        double to, const math_node& length) {
   const double force = value * (to - from);
   const double x = (from + to) / 2;
-  w.add_equation({symbol("W", index), product({data_number(value), length}), result(force)},
+  w.add_equation({symbol("W", index), product({data_number(value), length}),
+                  exact_result(force, given_digits(value) + given_digits(to - from))},
                  unit_force);
   w.add_equation({symbol("x̄", index),
                   fraction(sum({data_number(from), data_number(to)}), data_number(2)), result(x)},
@@ -33,13 +35,16 @@ void trapezoid_resultant(worked_builder& w, const std::string& index, const load
   w.add_equation(
       {symbol("W", index), product({fraction(ends, data_number(2)), length}), result(force)},
       unit_force);
-  w.add_equation({symbol("x̄", index),
-                  sum({data_number(l.x),
-                       product({length, fraction(sum({data_number(l.value),
-                                                      signed_term(2 * l.value_to, shown_as::data)}),
-                                                 product({data_number(3), group(ends)}))})}),
-                  result(x)},
-                 unit_length);
+  w.add_equation(
+      {symbol("x̄", index),
+       sum({data_number(l.x),
+            product({length, fraction(sum({data_number(l.value),
+                                           term(product({data_number(2),
+                                                         data_number(std::fabs(l.value_to))}),
+                                                l.value_to < 0)}),
+                                      product({data_number(3), group(ends)}))})}),
+       result(x)},
+      unit_length);
   w.resultants.push_back({index, force, x});
 }
 

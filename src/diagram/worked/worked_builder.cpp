@@ -46,8 +46,8 @@ void worked_builder::add_equation(std::vector<math_node> sides, std::string unit
       equation{std::move(label), std::move(sides), std::move(unit), shown_digits});
 }
 
-void worked_builder::know(const math_node& sym, double value) {
-  out.knowns[key_of(sym)] = value_of(significant(value));
+void worked_builder::know(const math_node& sym, double value, int digits) {
+  out.knowns[key_of(sym)] = value_of(significant(value, digits));
 }
 
 math_node reaction_symbol(std::size_t k, bool moment) {

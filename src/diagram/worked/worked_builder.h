@@ -33,6 +33,8 @@ class worked_builder {
   // The index of each load's symbol, counted per kind: P₁, M₁, w₁.
   std::vector<std::string> load_index;
   std::vector<resultant> resultants;
+  // EI as the data step shows it, and every later step puts it in.
+  math_node ei_shown;
 
   void begin(step_kind kind);
   void add_note(note_kind kind, std::vector<math_node> args, std::string name = {},
@@ -40,7 +42,7 @@ class worked_builder {
   void add_equation(std::vector<math_node> sides, std::string unit = {},
                     std::optional<math_node> label = std::nullopt);
   // A reader goes on with the value as it was shown.
-  void know(const math_node& sym, double value);
+  void know(const math_node& sym, double value, int digits = shown_digits);
 
   bool determinate() const { return s.indeterminacy == 0; }
 };
