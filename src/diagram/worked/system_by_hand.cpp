@@ -114,8 +114,9 @@ struct open_row {
   bool used = false;
 };
 
-// What the row an unknown was solved from gives it: rhs/divisor when the
-// row had no other unknown, else constant + Σ factor[k]·unknown k.
+// What the row an unknown was solved from gives it: constant + Σ
+// factor[k]·unknown k, which is rhs/divisor when the row had no other
+// unknown.
 struct solved_for {
   std::size_t unknown = 0;
   bool alone = false;
@@ -153,30 +154,31 @@ void show_row(worked_builder& w, const open_row& r) {
   w.add_equation({sum(std::move(parts)), operand(r.rhs)}, {}, r.label);
 }
 
-// Puts unknown k = constant + Σ factor[j]·unknown j into every open row.
-void put_in(std::vector<open_row>& rows, std::size_t k, double constant,
-            const std::vector<double>& factor) {
+// Puts what `p` gives its unknown into every open row.
+void put_in(std::vector<open_row>& rows, const solved_for& p) {
+  const std::size_t k = p.unknown;
   for (open_row& r : rows) {
     const double c = r.coef[k];
     if (r.used || c == 0) {
       continue;
     }
     for (std::size_t j = 0; j < r.coef.size(); ++j) {
-      if (j != k && factor[j] != 0) {
-        const double moved = c * factor[j];
+      if (j != k && p.factor[j] != 0) {
+        const double moved = c * p.factor[j];
         r.coef[j] = cancelled(r.coef[j] + moved, std::fmax(std::fabs(r.coef[j]), std::fabs(moved)));
       }
     }
-    const double moved = c * constant;
+    const double moved = c * p.constant;
     r.rhs = cancelled(r.rhs - moved, std::fmax(std::fabs(r.rhs), std::fabs(moved)));
     r.coef[k] = 0;
   }
 }
 
+// The rows still open that putting in changed, as they now read.
 void show_changed(worked_builder& w, const std::vector<open_row>& rows,
-                  const std::vector<bool>& before_used, const std::vector<open_row>& before) {
+                  const std::vector<open_row>& before) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (!before_used[r] && !rows[r].used && unknowns_in(rows[r]) > 0 &&
+    if (!before[r].used && !rows[r].used && unknowns_in(rows[r]) > 0 &&
         (rows[r].coef != before[r].coef || rows[r].rhs != before[r].rhs)) {
       show_row(w, rows[r]);
     }
@@ -242,17 +244,15 @@ std::vector<solved_for> eliminate(worked_builder& w, std::vector<open_row>& rows
     if (alone.empty() && fewest == rows.size()) {
       return order;
     }
-    std::vector<bool> before_used;
-    for (const open_row& r : rows) {
-      before_used.push_back(r.used);
-    }
     const std::vector<open_row> before = rows;
     if (!alone.empty()) {
       for (std::size_t r : alone) {
         const std::size_t k = pivot_of(rows[r]);
-        solved_for p{k, true, rows[r].rhs, rows[r].coef[k], 0, {}};
+        const double rhs = rows[r].rhs;
+        const double divisor = rows[r].coef[k];
+        solved_for p{k, true, rhs, divisor, rhs / divisor, std::vector<double>(unknowns.size(), 0)};
         rows[r].used = true;
-        put_in(rows, k, p.rhs / p.divisor, std::vector<double>(unknowns.size(), 0));
+        put_in(rows, p);
         order.push_back(std::move(p));
       }
     } else {
@@ -266,10 +266,10 @@ std::vector<solved_for> eliminate(worked_builder& w, std::vector<open_row>& rows
       }
       r.used = true;
       w.add_equation({unknown_symbol(unknowns[k]), expression(p, unknowns, nullptr)}, {}, r.label);
-      put_in(rows, k, p.constant, p.factor);
+      put_in(rows, p);
       order.push_back(std::move(p));
     }
-    show_changed(w, rows, before_used, before);
+    show_changed(w, rows, before);
   }
 }
 
@@ -287,6 +287,7 @@ void solve_system_by_hand(worked_builder& w) {
   w.add_note(note_kind::elimination, {});
   const std::vector<solved_for> order = eliminate(w, rows);
   std::vector<double> values;
+  values.reserve(system.unknowns.size());
   for (const unknown& u : system.unknowns) {
     values.push_back(unknown_value(w.s, u));
   }
