@@ -33,7 +33,24 @@ std::string spaced(const std::string& text) {
   return out;
 }
 
-std::vector<std::string> lines_of(const beam& b, language lang) {
+// A beam's data in the order a student lists them.
+struct small_beam {
+  double length;
+  double e;
+  double i;
+  std::optional<double> x_b;
+  std::vector<support> supports;
+  std::vector<load> loads;
+};
+
+std::vector<std::string> lines_of(const small_beam& data, language lang) {
+  beam b;
+  b.length = data.length;
+  b.e = data.e;
+  b.i = data.i;
+  b.x_b = data.x_b;
+  b.supports = data.supports;
+  b.loads = data.loads;
   const solve_outcome solved = solve_beam(b);
   EXPECT_TRUE(solved.solution);
   if (!solved.solution) {
@@ -60,53 +77,34 @@ std::vector<std::string> lines_of(const beam& b, language lang) {
   return lines;
 }
 
-beam simply_supported() {
-  beam b;
-  b.length = 4;
-  b.e = 20;
-  b.i = 0.001;
-  b.x_b = 2;
-  b.supports = {{0, support_kind::pin}, {4, support_kind::roller}};
-  b.loads = {{load_kind::point, 2, 2, 10, 10}};
-  return b;
-}
+const small_beam simply_supported{4,
+                                  20,
+                                  0.001,
+                                  2,
+                                  {{0, support_kind::pin}, {4, support_kind::roller}},
+                                  {{load_kind::point, 2, 2, 10, 10}}};
 
 // A triangle rising from 0 at x = 3 to 6 kN/m at the right end.
-beam triangle_to_the_end() {
-  beam b;
-  b.length = 6;
-  b.e = 200;
-  b.i = 8e-5;
-  b.supports = {{0, support_kind::pin}, {6, support_kind::roller}};
-  b.loads = {{load_kind::distributed, 3, 6, 0, 6}};
-  return b;
-}
+const small_beam triangle_to_the_end{6,
+                                     200,
+                                     8e-5,
+                                     std::nullopt,
+                                     {{0, support_kind::pin}, {6, support_kind::roller}},
+                                     {{load_kind::distributed, 3, 6, 0, 6}}};
 
-beam tip_loaded_cantilever() {
-  beam b;
-  b.length = 2;
-  b.e = 200;
-  b.i = 8.356e-5;
-  b.x_b = 2;
-  b.supports = {{0, support_kind::fixed}};
-  b.loads = {{load_kind::point, 2, 2, 10, 10}};
-  return b;
-}
+const small_beam tip_loaded_cantilever{
+    2, 200, 8.356e-5, 2, {{0, support_kind::fixed}}, {{load_kind::point, 2, 2, 10, 10}}};
 
-beam propped_cantilever() {
-  beam b;
-  b.length = 6;
-  b.e = 200;
-  b.i = 8e-5;
-  b.x_b = 3;
-  b.supports = {{0, support_kind::fixed}, {6, support_kind::roller}};
-  b.loads = {{load_kind::distributed, 0, 6, 10, 10}};
-  return b;
-}
+const small_beam propped_cantilever{6,
+                                    200,
+                                    8e-5,
+                                    3,
+                                    {{0, support_kind::fixed}, {6, support_kind::roller}},
+                                    {{load_kind::distributed, 0, 6, 10, 10}}};
 
 struct worked_row {
   const char* reason;
-  beam (*make)();
+  const small_beam& b;
   language lang;
   std::vector<std::string> in_order;
   std::vector<std::string> absent;
@@ -168,7 +166,7 @@ const worked_row rows[] = {
 TEST(WorkedSteps, SmallBeamsReadAsWorkedByHand) {
   for (const worked_row& row : rows) {
     SCOPED_TRACE(row.reason);
-    const std::vector<std::string> lines = lines_of(row.make(), row.lang);
+    const std::vector<std::string> lines = lines_of(row.b, row.lang);
     std::size_t at = 0;
     for (const std::string& expected : row.in_order) {
       while (at < lines.size() && lines[at] != expected) {
