@@ -4,6 +4,7 @@
 // before wrapping, with the sentences' no-break spaces read as spaces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -167,14 +168,13 @@ TEST(WorkedSteps, SmallBeamsReadAsWorkedByHand) {
   for (const worked_row& row : rows) {
     SCOPED_TRACE(row.reason);
     const std::vector<std::string> lines = lines_of(row.b, row.lang);
-    std::size_t at = 0;
+    // Each line after the one found before it, every one missing told.
+    auto from = lines.begin();
     for (const std::string& expected : row.in_order) {
-      while (at < lines.size() && lines[at] != expected) {
-        ++at;
-      }
-      EXPECT_LT(at, lines.size()) << "missing, or out of order: " << expected;
-      if (at == lines.size()) {
-        break;
+      const auto found = std::find(from, lines.end(), expected);
+      EXPECT_NE(found, lines.end()) << "missing, or out of order: " << expected;
+      if (found != lines.end()) {
+        from = found + 1;
       }
     }
     for (const std::string& line : lines) {
