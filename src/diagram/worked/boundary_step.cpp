@@ -2,8 +2,6 @@
 // give C₁ and C₂ one support at a time; an indeterminate beam's join
 // equilibrium in one linear system with the redundant reactions, solved
 // by hand on its own.
-#include <cmath>
-#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
