@@ -4,8 +4,10 @@
 #include "worked/math_expression.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "text/number_text.h"
 #include "text/significant_digits.h"
 
 namespace kiris::diagram {
@@ -35,7 +37,7 @@ double shown_value(const math_node& number, int operand_digits) {
     case shown_as::result:
       break;
   }
-  return value_of(significant(number.value));
+  return value_of(significant(number.value, number.digits));
 }
 
 }  // namespace
@@ -48,6 +50,33 @@ math_node operand(double value) {
 }
 math_node result(double value) {
   return number_node(value, shown_as::result);
+}
+
+math_node exact_result(double value, int digits) {
+  math_node node = number_node(value, shown_as::result);
+  // Past the digits that hold it, a product's digits are rounding noise.
+  while (node.digits < digits &&
+         std::fabs(value_of(significant(value, node.digits)) - value) > 1e-12 * std::fabs(value)) {
+    ++node.digits;
+  }
+  return node;
+}
+
+int given_digits(double value) {
+  std::string text;
+  append_answer(text, value);
+  std::string digits;
+  for (const char c : text.substr(0, text.find('e'))) {
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    }
+  }
+  // Zeros before the first digit and after the last place nothing.
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    return 1;
+  }
+  return static_cast<int>(digits.find_last_not_of('0') - first + 1);
 }
 
 math_node symbol(std::string name, std::string index) {

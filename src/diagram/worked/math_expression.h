@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "text/significant_digits.h"
+
 namespace kiris::diagram {
 
 // How a number is shown: data as it was given (its shortest form), an
@@ -34,6 +36,7 @@ struct math_node {
   std::string name;
   std::string index;
   int power = 1;
+  int digits = shown_digits;  // a result's significant digits
   bool minus = false;
   std::vector<math_node> parts;
 };
@@ -41,6 +44,12 @@ struct math_node {
 math_node data_number(double value);
 math_node operand(double value);
 math_node result(double value);
+// A result with as many digits as it holds exactly, `digits` at most: a
+// product of the data shows every digit the data give it.
+math_node exact_result(double value, int digits);
+// The significant digits of a number as the data show it: 2 for 0.025,
+// 1 for 200.
+int given_digits(double value);
 math_node symbol(std::string name, std::string index = {});
 math_node sum(std::vector<math_node> parts);
 math_node product(std::vector<math_node> parts);

@@ -43,7 +43,7 @@ enum class note_kind {
   bracket_rule,         // ⟨x − a⟩ⁿ is zero left of a
   integration_rule,     // each bracket integrated on its own
   conditions,           // v = 0 at each support, θ = 0 at each fixed one
-  system,               // the whole linear system, then its solution
+  system,               // the whole linear system follows
   kiris_c,              // c of kiris is the value above
   kiris_y,              // y of kiris is the value above
   zero_bracket,         // args: the one point right of x_b, whose bracket is 0
@@ -53,6 +53,9 @@ enum class note_kind {
   moment_at_point,      // args: x, M: an extreme at a support, a load or an end
   slope_zero,           // args: x, y, segment from, to
   deflection_at_point,  // args: x, y: at an end or a breakpoint
+  uniform_load,         // args: w, from, to
+  elimination,          // each unknown solved for and put into the other rows
+  system_solution,      // the unknowns, the last found first
 };
 
 struct note {

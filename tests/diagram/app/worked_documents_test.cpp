@@ -165,14 +165,14 @@ TEST_F(WorkedDocuments, ZeroBracketsAgreeInNumberWithTheirPoints) {
     const char* sentence;
   };
   const row rows[] = {
-      {"tests/diagram/cases/readme-example.txt", "tr",
-       "x_b, 4 noktasının solundadır: bu noktanın parantezi sıfırdır."},
-      {"tests/diagram/cases/readme-example.txt", "en",
-       "x_b lies left of 4: the bracket of that point is zero."},
+      {"tests/diagram/cases/assorted.txt", "tr",
+       "x_b, 6 noktasının solundadır: bu noktanın parantezi sıfırdır."},
+      {"tests/diagram/cases/assorted.txt", "en",
+       "x_b lies left of 6: the bracket of that point is zero."},
       {"examples/two-span.toml", "tr",
-       "x_b, 4, 5, 7, 8 noktalarının solundadır: bu noktaların parantezleri sıfırdır."},
+       "x_b, 4, 5, 7 noktalarının solundadır: bu noktaların parantezleri sıfırdır."},
       {"examples/two-span.toml", "en",
-       "x_b lies left of 4, 5, 7, 8: the brackets of those points are zero."},
+       "x_b lies left of 4, 5, 7: the brackets of those points are zero."},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(std::string(r.input) + " " + r.lang);
@@ -212,7 +212,9 @@ TEST_F(WorkedDocuments, SmallBeamsShowTheirHandCalculation) {
        propped_with_a_load_on_its_roller,
        "text",
        {"ΣF = R_A + R_B − 10 − 6 = 0", "ΣF: R_A + R_B = 16.00", "ΣM(0): M_A − 4.000·R_B = −44.00",
-        "R_A = 6.875 kN", "M_A = −7.500 kNm", "R_B = 9.125 kN", "Support reaction B: 9.125 kN"}},
+        "R_B = 194.67/21.333 = 9.125 kN",
+        "M_A = −44.00 + 4.000·R_B = −44.00 + 4.000·9.125 = −7.500 kNm",
+        "R_A = 16.00 − R_B = 16.00 − 9.125 = 6.875 kN", "Support reaction B: 9.125 kN"}},
       // w = 4 − 4x/3: the rectangle 4·6 down at 3, the triangle 24 up at 4;
       // R_B·6 = 72 − 96.
       {"a trapezoid of no area is a rectangle and a triangle of opposite signs",

@@ -29,7 +29,7 @@ double as_read(const math_node& n, int operand_digits) {
   if (n.as == shown_as::data) {
     return n.value;
   }
-  const int digits = n.as == shown_as::operand ? operand_digits : shown_digits;
+  const int digits = n.as == shown_as::operand ? operand_digits : n.digits;
   return value_of(significant(n.value, digits));
 }
 
@@ -190,6 +190,40 @@ TEST(WorkedSolution, EveryEquationHoldsAtItsShownDigits) {
   EXPECT_LT(indeterminate, 300);
 }
 
+// An indeterminate beam's system solved by hand: each unknown as the row
+// it was solved from gives it, the values found put in, is that value.
+TEST(WorkedSolution, EachUnknownSolvedForIsWhatItsRowGives) {
+  int solved_for = 0;
+  for (const worked_case& c : cases()) {
+    for (const step& st : c.w.steps) {
+      if (st.kind != step_kind::boundary || c.s.indeterminacy == 0) {
+        continue;
+      }
+      for (const step_item& item : st.items) {
+        const auto* eq = std::get_if<equation>(&item);
+        if (eq == nullptr || eq->sides.size() != 2 || eq->sides[0].kind != node_kind::symbol ||
+            eq->sides[1].kind == node_kind::number) {
+          continue;
+        }
+        SCOPED_TRACE("case " + std::to_string(c.w.number) + ", " + name_of(eq->sides[0]));
+        ++solved_for;
+        const int digits = eq->operand_digits;
+        const std::optional<double> unknown = reader_value(eq->sides[0], digits, c.w.knowns);
+        const std::optional<double> given = reader_value(eq->sides[1], digits, c.w.knowns);
+        ASSERT_TRUE(unknown && given);
+        const double unit = *unknown != 0
+                                ? last_digit_unit(*unknown)
+                                : last_digit_unit(term_scale(eq->sides[1], digits, c.w.knowns));
+        EXPECT_LE(std::fabs(*unknown - *given),
+                  unit + carried_rounding(eq->sides[1], digits, c.w.knowns))
+            << *unknown << " against " << *given;
+      }
+    }
+  }
+  // Most indeterminate beams have a row of two unknowns or more.
+  EXPECT_GT(solved_for, 100);
+}
+
 // A reaction the calculation finds is the one its results give: the
 // symbol has one value from the step that finds it to the table.
 TEST(WorkedSolution, EachReactionHasOneValue) {
@@ -227,7 +261,9 @@ TEST(WorkedSolution, TheCurvesAsWrittenAreTheSolvedBeams) {
           continue;
         }
         for (const step_item& item : st.items) {
-          if (const auto* eq = std::get_if<equation>(&item)) {
+          // The curves, not a linear load's slope written before them.
+          const auto* eq = std::get_if<equation>(&item);
+          if (eq != nullptr && eq->sides[0].kind != node_kind::symbol) {
             found.push_back(eq);
           }
         }

@@ -43,7 +43,7 @@ significant_number number_form(const math_node& node, int operand_digits) {
     case shown_as::result:
       break;
   }
-  return significant(node.value);
+  return significant(node.value, node.digits);
 }
 
 bool compound(const math_node& node) {
@@ -304,10 +304,11 @@ std::string fill(language lang, const note& n, Escape escape, Math math) {
       word[0] = static_cast<char>(word[0] - 'a' + 'A');
       out += escape(word);
     } else if (place == "s") {
-      const char* letter = n.kind == note_kind::point_load         ? "P"
-                           : n.kind == note_kind::moment_load      ? "M"
-                           : n.kind == note_kind::distributed_load ? "w"
-                                                                   : "";
+      const char* letter =
+          n.kind == note_kind::point_load                                              ? "P"
+          : n.kind == note_kind::moment_load                                           ? "M"
+          : n.kind == note_kind::distributed_load || n.kind == note_kind::uniform_load ? "w"
+                                                                                       : "";
       out += math(*letter != 0 ? symbol(letter, n.name) : symbol(n.name));
     } else if (place == "kind") {
       if (n.kind == note_kind::support) {

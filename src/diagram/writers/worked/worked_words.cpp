@@ -45,7 +45,7 @@ constexpr std::array<pair, 11> titles{{
     {"Sonuçlar", "Results"},
 }};
 
-constexpr std::array<pair, 22> notes{{
+constexpr std::array<pair, 25> notes{{
     {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
      "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
      "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
@@ -75,9 +75,8 @@ constexpr std::array<pair, 22> notes{{
      "EI·v″ = M(x) is integrated term by term, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:"},
     {"Her mesnette v = 0, ankastre mesnette ayrıca θ = 0:",
      "v = 0 at every support, and θ = 0 at a fixed support:"},
-    {"Denge denklemleri ve sınır koşulları birlikte doğrusal denklem sistemini verir; çözümü:",
-     "Equilibrium and the boundary conditions together give the linear system, and its "
-     "solution:"},
+    {"Denge denklemleri ve sınır koşulları birlikte doğrusal denklem sistemini verir:",
+     "Equilibrium and the boundary conditions together give the linear system:"},
     {"kiris'in c değeri budur: sol mesnetteki dönme, mrad.",
      "This is kiris's c: the slope at the left support, in mrad."},
     {"kiris'in y değeri budur.", "This is kiris's y."},
@@ -94,6 +93,14 @@ constexpr std::array<pair, 22> notes{{
     {"θ = 0, x = {0} m'de ({2} m ≤ x ≤ {3} m aralığında): en büyük sehim y = {1} mm",
      "θ = 0 at x = {0} m (in the segment {2} m ≤ x ≤ {3} m): largest deflection y = {1} mm"},
     {"En büyük sehim y = {1} mm, x = {0} m'de", "Largest deflection y = {1} mm at x = {0} m"},
+    {"Yayılı yük {s}: x = {1} m ile x = {2} m arasında düzgün {0} kN/m",
+     "Distributed load {s}: uniform {0} kN/m from x = {1} m to x = {2} m"},
+    {"Tek bilinmeyenli denklem o bilinmeyeni verir; diğer her denklem bir bilinmeyene göre "
+     "çözülür ve bu bilinmeyen kalan denklemlerde yerine konur:",
+     "An equation of one unknown gives it; each other equation is solved for one unknown, "
+     "which is put into the equations left:"},
+    {"Sistemin çözümü, son bulunan bilinmeyenden geriye doğru:",
+     "The system's solution, from the unknown found last back:"},
 }};
 
 constexpr std::array<pair, 3> supports{{

@@ -1,0 +1,53 @@
+// The beam as given, and its flexural rigidity.
+#include <cstddef>
+
+#include "worked/steps.h"
+
+namespace kiris::diagram {
+
+void data_step(worked_builder& w) {
+  const beam& b = w.b;
+  w.begin(step_kind::data);
+  w.add_equation({symbol("L"), data_number(b.length)}, unit_length);
+  w.add_equation({symbol("E"), data_number(b.e)}, "GPa");
+  w.add_equation({symbol("I"), data_number(b.i)}, "m⁴");
+  if (b.x_b) {
+    w.add_equation({symbol("x", "b"), data_number(*b.x_b)}, unit_length);
+  }
+  for (std::size_t k = 0; k < b.supports.size(); ++k) {
+    w.add_note(note_kind::support, {data_number(b.supports[k].x)}, support_letter(k),
+               b.supports[k].kind);
+  }
+  for (std::size_t j = 0; j < b.loads.size(); ++j) {
+    const load& l = b.loads[j];
+    switch (l.kind) {
+      case load_kind::point:
+        w.add_note(note_kind::point_load, {data_number(l.value), data_number(l.x)},
+                   w.load_index[j]);
+        break;
+      case load_kind::moment:
+        w.add_note(note_kind::moment_load, {data_number(l.value), data_number(l.x)},
+                   w.load_index[j]);
+        break;
+      case load_kind::distributed:
+        if (l.value == l.value_to) {
+          w.add_note(note_kind::uniform_load,
+                     {data_number(l.value), data_number(l.x), data_number(l.to)}, w.load_index[j]);
+          break;
+        }
+        w.add_note(
+            note_kind::distributed_load,
+            {data_number(l.value), data_number(l.value_to), data_number(l.x), data_number(l.to)},
+            w.load_index[j]);
+        break;
+    }
+  }
+  w.ei_shown = exact_result(w.s.ei, given_digits(b.e) + given_digits(b.i));
+  w.add_equation(
+      {symbol("EI"), product({symbol("E"), raised(data_number(10), 6), symbol("I")}),
+       product({data_number(b.e), raised(data_number(10), 6), data_number(b.i)}), w.ei_shown},
+      unit_stiffness);
+  w.know(symbol("EI"), w.s.ei, w.ei_shown.digits);
+}
+
+}  // namespace kiris::diagram

@@ -1,0 +1,55 @@
+// What every step of the hand calculation shares while it is built: the
+// beam, its solution, the document so far and the names given to the loads.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/beam_extrema.h"
+#include "analysis/beam_solution.h"
+#include "model/beam.h"
+#include "worked/math_expression.h"
+#include "worked/worked_solution.h"
+
+namespace kiris::diagram {
+
+// A distributed load (or its part) as the force a student replaces it with.
+struct resultant {
+  std::string index;
+  double force = 0;
+  double x = 0;
+};
+
+class worked_builder {
+ public:
+  worked_builder(int number, const beam& beam_in, const beam_solution& solved,
+                 const beam_summary& extremes);
+
+  const beam& b;
+  const beam_solution& s;
+  const beam_summary& summary;
+  worked_solution out;
+  // The index of each load's symbol, counted per kind: P₁, M₁, w₁.
+  std::vector<std::string> load_index;
+  std::vector<resultant> resultants;
+  // EI as the data step shows it, and every later step puts it in.
+  math_node ei_shown;
+
+  void begin(step_kind kind);
+  void add_note(note_kind kind, std::vector<math_node> args, std::string name = {},
+                support_kind support = support_kind::pin);
+  void add_equation(std::vector<math_node> sides, std::string unit = {},
+                    std::optional<math_node> label = std::nullopt);
+  // A reader goes on with the value as it was shown.
+  void know(const math_node& sym, double value, int digits = shown_digits);
+
+  bool determinate() const { return s.indeterminacy == 0; }
+};
+
+math_node reaction_symbol(std::size_t k, bool moment);
+math_node constant_symbol(int k);
+// A value as a factor: in a group when negative.
+math_node signed_operand(double v);
+
+}  // namespace kiris::diagram
