@@ -18,7 +18,7 @@
 
 #include "analysis/beam_extrema.h"
 #include "analysis/beam_solution.h"
-#include "app/draw_cases.h"
+#include "app/write_cases.h"
 #include "support/random_beams.h"
 #include "support/text_lines.h"
 #include "writers/csv/csv_writer.h"
@@ -105,7 +105,7 @@ run_result run(std::vector<load_case> cases, int only_case, std::string bad_end,
   text_output out(document.get());
   Writer writer(out, extra...);
   listed_cases source(std::move(cases), std::move(bad_end));
-  const int status = draw_cases(source, writer, only_case, errors.get()).status;
+  const int status = write_cases(source, writer, only_case, errors.get()).status;
   EXPECT_TRUE(writer.finish());
   return {status, document.text(), errors.text()};
 }
@@ -124,7 +124,7 @@ TEST(CsvDocument, HasTheHeaderAndTheAskedRowsPerCaseFromSupportToSupport) {
   second.k_b = 3;
   second.x_p = 1;
   const run_result r = run<csv_writer>({example(), second}, 0, "", 5);
-  ASSERT_EQ(r.status, status_all_drawn) << r.errors;
+  ASSERT_EQ(r.status, status_all_written) << r.errors;
   const auto lines = lines_of(r.document);
   ASSERT_EQ(lines.size(), 1U + 2 * 5);
   EXPECT_EQ(lines[0], "case,x_m,shear_kN,moment_kNm,slope_mrad,deflection_mm");
@@ -218,7 +218,7 @@ TEST(JsonDocument, HoldsOneObjectPerDrawnCaseWithExactlyTheDocumentedKeys) {
   load_case outside = example();
   outside.x_b = 7;
   const run_result r = run<json_writer>({example(), outside}, 0, "");
-  ASSERT_EQ(r.status, status_all_drawn) << r.errors;
+  ASSERT_EQ(r.status, status_all_written) << r.errors;
   const auto lines = lines_of(r.document);
   ASSERT_EQ(lines.size(), 4U) << r.document;
   EXPECT_EQ(lines[0], "[");
@@ -242,10 +242,10 @@ TEST(JsonDocument, HoldsOneObjectPerDrawnCaseWithExactlyTheDocumentedKeys) {
 TEST(JsonDocument, WithNoCaseIsAnEmptyArray) {
   const run_result r = run<json_writer>({}, 0, "");
   EXPECT_EQ(r.document, "[]\n");
-  EXPECT_EQ(r.status, status_all_drawn);
+  EXPECT_EQ(r.status, status_all_written);
 }
 
-TEST(DrawCases, SkipsACaseThatIsNoBeamNamingItsAnswersAndDrawsTheOthers) {
+TEST(WriteCases, SkipsACaseThatIsNoBeamNamingItsAnswersAndDrawsTheOthers) {
   struct row {
     const char* why;
     void (*spoil)(load_case&);
@@ -316,7 +316,7 @@ TEST(DrawCases, SkipsACaseThatIsNoBeamNamingItsAnswersAndDrawsTheOthers) {
   }
 }
 
-TEST(DrawCases, TakesZeroLoadsAtAnyPositionAndXbOutsideTheSpan) {
+TEST(WriteCases, TakesZeroLoadsAtAnyPositionAndXbOutsideTheSpan) {
   load_case b = example();
   b.mo = 0;
   b.x_mo = -100;
@@ -324,17 +324,17 @@ TEST(DrawCases, TakesZeroLoadsAtAnyPositionAndXbOutsideTheSpan) {
   b.x_w1 = not_a_number;
   b.x_b = -3;
   const run_result r = run<json_writer>({b}, 0, "");
-  EXPECT_EQ(r.status, status_all_drawn) << r.errors;
+  EXPECT_EQ(r.status, status_all_written) << r.errors;
   EXPECT_EQ(r.errors, "");
   EXPECT_EQ(r.document.find("x_b"), std::string::npos);
 }
 
-TEST(DrawCases, DrawsTheAskedCaseAloneAndSaysWhenThereIsNone) {
+TEST(WriteCases, DrawsTheAskedCaseAloneAndSaysWhenThereIsNone) {
   load_case second = example();
   second.k_b = 5;
   second.x_p = 1;
   const run_result only = run<json_writer>({example(), second, example()}, 2, "");
-  EXPECT_EQ(only.status, status_all_drawn);
+  EXPECT_EQ(only.status, status_all_written);
   const auto lines = lines_of(only.document);
   ASSERT_EQ(lines.size(), 3U);
   EXPECT_TRUE(lines[1].starts_with(R"({"case": 2, "r1_kN": 8, "r2_kN": 2,)")) << lines[1];
@@ -345,7 +345,7 @@ TEST(DrawCases, DrawsTheAskedCaseAloneAndSaysWhenThereIsNone) {
   EXPECT_EQ(none.document, "[]\n");
 }
 
-TEST(DrawCases, StopsAtBadInputKeepingTheCasesBeforeIt) {
+TEST(WriteCases, StopsAtBadInputKeepingTheCasesBeforeIt) {
   const std::string message =
       R"(beam.txt: case 2, answer 5 (position of Mo, m): not a number: "1x")";
   const run_result r = run<json_writer>({example()}, 0, message);
@@ -362,7 +362,7 @@ namespace {
 
 // 1.1 + 2.2 in single precision passes 3.3 by a step of its last bit: the
 // user meant the load to reach the support, and it is drawn so.
-TEST(DrawCases, TakesAwLoadThatReachesTheSupportUpToSinglePrecision) {
+TEST(WriteCases, TakesAwLoadThatReachesTheSupportUpToSinglePrecision) {
   load_case b = example();
   b.k_b = static_cast<double>(3.3F);
   b.x_p = 1;
@@ -380,7 +380,7 @@ TEST(DrawCases, TakesAwLoadThatReachesTheSupportUpToSinglePrecision) {
 
 // A span of 4 m has single-precision steps of 2^-21 m: w ending two steps
 // past it reaches the roller, three steps past it overhangs the beam.
-TEST(DrawCases, TakesAwLoadToReachTheSupportWithinTwoSinglePrecisionSteps) {
+TEST(WriteCases, TakesAwLoadToReachTheSupportWithinTwoSinglePrecisionSteps) {
   struct row {
     const char* why;
     double steps;

@@ -2,7 +2,7 @@
 // bytes of the answer's line kept to quote in a message. The end of input
 // before a case's first answer, or at its pause value, ends the input
 // cleanly; anywhere else it cuts the case short.
-#include "input/case_reader.h"
+#include "input/answers_source.h"
 
 #include <array>
 #include <cerrno>
@@ -184,19 +184,19 @@ constexpr int pause_answer = answer_count + 1;
 
 }  // namespace
 
-struct case_reader::channel {
+struct answers_source::channel {
   explicit channel(std::FILE* stream) : device(stream), input(device), source(input) {}
   stream_device device;
   console::input_channel input;
   quoting_source source;
 };
 
-case_reader::case_reader(std::FILE* stream, std::string name, std::FILE* warnings)
+answers_source::answers_source(std::FILE* stream, std::string name, std::FILE* warnings)
     : name_(std::move(name)), channel_(std::make_unique<channel>(stream)), warnings_(warnings) {}
 
-case_reader::~case_reader() = default;
+answers_source::~answers_source() = default;
 
-std::optional<std::string> case_reader::read_failure() const {
+std::optional<std::string> answers_source::read_failure() const {
   if (!channel_->device.failed()) {
     return std::nullopt;
   }
@@ -204,7 +204,7 @@ std::optional<std::string> case_reader::read_failure() const {
   return "cannot read " + name_ + ": " + (error == 0 ? "read error" : std::strerror(error));
 }
 
-next_case case_reader::read_case(beam& into) {
+next_case answers_source::read_case(beam& into) {
   if (ended_) {
     return {case_outcome::ended, {}, false};
   }
@@ -216,7 +216,7 @@ next_case case_reader::read_case(beam& into) {
   return next;
 }
 
-next_case case_reader::read_answers() {
+next_case answers_source::read_answers() {
   if (!deferred_.empty()) {
     return {case_outcome::bad, std::move(deferred_)};
   }

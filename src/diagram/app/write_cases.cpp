@@ -1,6 +1,6 @@
 // Bad input is reported and reading goes on with the next input, if any; a
 // case that is no beam, or that its supports cannot hold, is skipped alone.
-#include "app/draw_cases.h"
+#include "app/write_cases.h"
 
 #include <string>
 #include <string_view>
@@ -27,9 +27,8 @@ std::string skipped(std::string line, std::string_view problem) {
 
 }  // namespace
 
-drawing_outcome draw_cases(case_source& cases, case_writer& writer, int only_case,
-                           std::FILE* errors) {
-  int status = status_all_drawn;
+run_outcome write_cases(case_source& cases, case_writer& writer, int only_case, std::FILE* errors) {
+  int status = status_all_written;
   int drawn = 0;
   beam b;
   writer.begin();
@@ -93,7 +92,7 @@ drawing_outcome draw_cases(case_source& cases, case_writer& writer, int only_cas
     writer.write_case({number, b, *solved.solution, summary});
     ++drawn;
   }
-  if (!found && status == status_all_drawn) {
+  if (!found && status == status_all_written) {
     report(errors, cases.name() + ": there is no case " + std::to_string(only_case) +
                        ", the input holds " + std::to_string(number));
     status = status_case_skipped;
