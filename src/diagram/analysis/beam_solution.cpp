@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "analysis/twofold.h"
+#include "text/messages.h"
 
 namespace kiris::diagram {
 
@@ -526,7 +527,7 @@ solve_outcome solve_beam(const beam& b) {
     rhs_lo(i) = exact.rhs[r].lo * row_scale;
   }
   if (!a_hi.allFinite() || !a_lo.allFinite() || !rhs_hi.allFinite() || !rhs_lo.allFinite()) {
-    return {std::nullopt, "the loads are too large to solve in double precision"};
+    return {std::nullopt, say(message::loads_too_large)};
   }
   // The checks have made sure that the supports hold the beam, so the
   // system is regular however close they stand: every pivot that is not
@@ -555,7 +556,7 @@ solve_outcome solve_beam(const beam& b) {
   }
   if (!std::all_of(system.solution.begin(), system.solution.end(),
                    [](double v) { return std::isfinite(v); })) {
-    return {std::nullopt, "the loads are too large to solve in double precision"};
+    return {std::nullopt, say(message::loads_too_large)};
   }
 
   // Two reactions follow from statics once the others are known (all of

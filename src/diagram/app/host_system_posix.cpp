@@ -29,7 +29,7 @@ bool standard_input_is_terminal() {
   return isatty(STDIN_FILENO) != 0;
 }
 
-const char* end_of_input_keys() {
+std::string end_of_input_keys() {
   return "Ctrl-D";
 }
 

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "text/messages.h"
+
 namespace kiris::diagram {
 
 // Bytes as they are: the reader takes CR LF for a line end itself, and
@@ -21,8 +23,8 @@ bool standard_input_is_terminal() {
   return _isatty(_fileno(stdin)) != 0;
 }
 
-const char* end_of_input_keys() {
-  return "Ctrl-Z and Enter";
+std::string end_of_input_keys() {
+  return say(message::end_keys_windows);
 }
 
 int read_permission_error(const char* /*path*/) {

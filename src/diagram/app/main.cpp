@@ -16,6 +16,7 @@
 #include "input/input_sequence.h"
 #include "output/output_file.h"
 #include "output/same_file.h"
+#include "text/messages.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ int main(int argc, char** argv) {
   // Replacing an input would lose it before it is read, whatever the run.
   if (!options.output.empty()) {
     if (const auto input = input_at_output(paths, options.output)) {
-      return fail("cannot write " + options.output + ": it is also read as " + *input,
-                  status_usage);
+      return fail(say(message::output_is_an_input, {options.output, *input}), status_usage);
     }
   }
   std::string error;
@@ -89,12 +89,11 @@ int main(int argc, char** argv) {
   }
   const bool finished = writer->finish();
   if (out.failed()) {
-    return fail("cannot write " + output.name() + ": " + std::strerror(out.error()),
+    return fail(say(message::cannot_write, {output.name(), std::strerror(out.error())}),
                 status_case_skipped);
   }
   if (!finished) {
-    return fail("cannot write the drawing's temporary file in " + spool_folder + ": " +
-                    std::strerror(errno),
+    return fail(say(message::cannot_write_drawing_temporary, {spool_folder, std::strerror(errno)}),
                 status_case_skipped);
   }
   if (!output.commit(error)) {

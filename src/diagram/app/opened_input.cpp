@@ -10,6 +10,7 @@
 #include "app/host_system.h"
 #include "input/answers_source.h"
 #include "input/beam_file_source.h"
+#include "text/messages.h"
 
 namespace kiris::diagram {
 
@@ -21,10 +22,10 @@ void tell_what_the_terminal_is_for(bool beam_file) {
   if (!standard_input_is_terminal()) {
     return;
   }
-  std::fprintf(stderr, "kiris-diagram: waiting on the terminal for %s; end with %s\n",
-               beam_file ? "a beam file (TOML)"
-                         : "kiris's answers, one a line, eleven and a pause value a case",
-               end_of_input_keys());
+  const std::string line =
+      say(beam_file ? message::waiting_for_beam_file : message::waiting_for_answers,
+          {end_of_input_keys()});
+  std::fprintf(stderr, "kiris-diagram: %s\n", line.c_str());
 }
 
 }  // namespace
@@ -32,13 +33,13 @@ void tell_what_the_terminal_is_for(bool beam_file) {
 std::optional<std::string> unreadable(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) {
-    return "cannot open " + path + ": " + std::strerror(errno);
+    return say(message::cannot_open, {path, std::strerror(errno)});
   }
   if (const int error = read_permission_error(path.c_str()); error != 0) {
-    return "cannot open " + path + ": " + std::strerror(error);
+    return say(message::cannot_open, {path, std::strerror(error)});
   }
   if (S_ISDIR(status.st_mode)) {
-    return "cannot read " + path + ": " + std::strerror(EISDIR);
+    return say(message::cannot_read, {path, std::strerror(EISDIR)});
   }
   return std::nullopt;
 }
@@ -54,9 +55,9 @@ opened_input::opened_input(const std::string& path, bool beam_file) : path_(path
     tell_what_the_terminal_is_for(beam_file);
   }
   stream_ = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
-  const std::string name = path == "-" ? "standard input" : path;
+  const std::string name = path == "-" ? say(message::standard_input) : path;
   if (stream_ == nullptr) {
-    failure_ = "cannot open " + path + ": " + std::strerror(errno);
+    failure_ = say(message::cannot_open, {path, std::strerror(errno)});
   } else if (beam_file) {
     inner_ = std::make_unique<beam_file_source>(stream_, name);
   } else {

@@ -7,6 +7,7 @@
 
 #include "analysis/beam_extrema.h"
 #include "analysis/beam_solution.h"
+#include "text/messages.h"
 
 namespace kiris::diagram {
 
@@ -18,11 +19,9 @@ void report(std::FILE* errors, const std::string& line) {
 }
 
 // "beam.toml: case 2: no support holds the beam; case skipped"
-std::string skipped(std::string line, std::string_view problem) {
-  line += ": ";
-  line += problem;
-  line += "; case skipped";
-  return line;
+std::string skipped(const std::string& name, int number, std::string_view problem) {
+  return say(message::then_case_skipped,
+             {say(message::at_case, {name, std::to_string(number), problem})});
 }
 
 }  // namespace
@@ -48,13 +47,16 @@ run_outcome write_cases(case_source& cases, case_writer& writer, int only_case, 
       ++number;
       if (only_case == 0 || number == only_case) {
         found = true;
-        const std::string skipped = "; case " + std::to_string(number) + " skipped";
+        const std::string case_number = std::to_string(number);
+        const auto skipped = [&](std::string_view line) {
+          return say(message::then_case_number_skipped, {line, case_number});
+        };
         std::size_t begin = 0;
         for (std::size_t end; (end = next.message.find('\n', begin)) != std::string::npos;
              begin = end + 1) {
-          report(errors, next.message.substr(begin, end - begin) + skipped);
+          report(errors, skipped(std::string_view{next.message}.substr(begin, end - begin)));
         }
-        report(errors, next.message.substr(begin) + skipped);
+        report(errors, skipped(std::string_view{next.message}.substr(begin)));
       }
       continue;
     }
@@ -63,18 +65,19 @@ run_outcome write_cases(case_source& cases, case_writer& writer, int only_case, 
       continue;
     }
     found = true;
-    const std::string where = cases.name() + ": case " + std::to_string(number);
     bool drawable = true;
     if (b.answers) {
       for (const case_problem& problem : check_load_case(*b.answers)) {
-        report(errors, where + ", answer " + std::to_string(problem.answer) + " (" +
-                           std::string{answer_name(problem.answer)} + "): " + problem.message +
-                           "; case skipped");
+        report(errors,
+               say(message::then_case_skipped,
+                   {say(message::at_answer,
+                        {cases.name(), std::to_string(number), std::to_string(problem.answer),
+                         answer_name(problem.answer), problem.message})}));
         drawable = false;
       }
     } else {
       for (const std::string& problem : check_beam(b)) {
-        report(errors, skipped(where, problem));
+        report(errors, skipped(cases.name(), number, problem));
         drawable = false;
       }
     }
@@ -84,7 +87,7 @@ run_outcome write_cases(case_source& cases, case_writer& writer, int only_case, 
     }
     const solve_outcome solved = solve_beam(b);
     if (!solved.solution) {
-      report(errors, skipped(where, solved.problem));
+      report(errors, skipped(cases.name(), number, solved.problem));
       status = status_case_skipped;
       continue;
     }
@@ -93,8 +96,8 @@ run_outcome write_cases(case_source& cases, case_writer& writer, int only_case, 
     ++drawn;
   }
   if (!found && status == status_all_written) {
-    report(errors, cases.name() + ": there is no case " + std::to_string(only_case) +
-                       ", the input holds " + std::to_string(number));
+    report(errors, say(message::no_such_case,
+                       {cases.name(), std::to_string(only_case), std::to_string(number)}));
     status = status_case_skipped;
   }
   return {status, drawn};

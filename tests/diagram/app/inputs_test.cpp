@@ -110,7 +110,7 @@ TEST_F(DiagramProgram, ReportsBadInputWhereItIsAndDrawsWhatCameBefore) {
           input += c == '\n' ? std::string{"\r\n"} : std::string{c};
         }
       }
-      const finished r = diagram({"--format", "json", answers(input).string()});
+      const finished r = diagram({"--lang", "en", "--format", "json", answers(input).string()});
       EXPECT_EQ(r.ending, row.ending) << (crlf ? "CR LF" : "LF");
       EXPECT_EQ(r.err, row.message.empty()
                            ? ""
@@ -123,9 +123,9 @@ TEST_F(DiagramProgram, ReportsBadInputWhereItIsAndDrawsWhatCameBefore) {
 
 TEST_F(DiagramProgram, ReadsStandardInputWhenNoFileIsNamed) {
   const fs::path input = answers(example + "4\n10\n");
-  const finished named = diagram({"--format", "csv", input.string()});
-  const finished piped = diagram({"--format", "csv"}, input);
-  const finished dash = diagram({"--format", "csv", "-"}, input);
+  const finished named = diagram({"--lang", "en", "--format", "csv", input.string()});
+  const finished piped = diagram({"--lang", "en", "--format", "csv"}, input);
+  const finished dash = diagram({"--lang", "en", "--format", "csv", "-"}, input);
   EXPECT_EQ(piped.out, named.out);
   EXPECT_EQ(dash.out, named.out);
   EXPECT_EQ(piped.err,
@@ -156,8 +156,8 @@ struct terminal_case {
 // a terminal that is not read says nothing.
 TEST_F(DiagramProgram, SaysWhatATerminalIsReadForAndHowToEndIt) {
   const std::string answers_message =
-      "kiris-diagram: waiting on the terminal for kiris's answers, one a line, eleven and a pause "
-      "value a case; end with Ctrl-D\n";
+      "kiris-diagram: uçbirimden kiris yanıtları bekleniyor, her satıra bir yanıt, her durum için "
+      "on bir yanıt ve bir bekleme değeri; bitirmek için Ctrl-D\n";
   const std::string input = answers(example).string();
   const std::vector<terminal_case> rows{
       {"no file named", {"--format", "json"}, answers_message, 1, 1},
@@ -169,6 +169,17 @@ TEST_F(DiagramProgram, SaysWhatATerminalIsReadForAndHowToEndIt) {
        2},
       {"a beam file",
        {"--format", "json", "--input", "beam"},
+       "kiris-diagram: uçbirimden bir kiriş dosyası (TOML) bekleniyor; bitirmek için Ctrl-D\n",
+       1,
+       1},
+      {"answers, said in English",
+       {"--lang", "en", "--format", "json"},
+       "kiris-diagram: waiting on the terminal for kiris's answers, one a line, eleven and a "
+       "pause value a case; end with Ctrl-D\n",
+       1,
+       1},
+      {"a beam file, said in English",
+       {"--format", "json", "--input", "beam", "--lang", "en"},
        "kiris-diagram: waiting on the terminal for a beam file (TOML); end with Ctrl-D\n",
        1,
        1},
@@ -262,8 +273,8 @@ TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
   for (const bad_beam_file& row : rows) {
     SCOPED_TRACE(row.why);
     write_file(path("beam.toml"), row.text);
-    const finished r =
-        diagram({"--format", "json", path("beam.toml").string(), path("good.toml").string()});
+    const finished r = diagram({"--lang", "en", "--format", "json", path("beam.toml").string(),
+                                path("good.toml").string()});
     EXPECT_EQ(r.ending, "exit status 1");
     std::vector<std::string> expected;
     for (const std::string& message : row.messages) {
@@ -284,8 +295,9 @@ TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
 TEST_F(DiagramProgram, NumbersTheCasesOfSeveralInputsInTheirOrder) {
   const fs::path two_cases = answers(example + example);
   write_file(path("beam.toml"), good_beam);
-  const finished mixed =
-      diagram({"--format", "json", path("beam.toml").string(), two_cases.string(), "-"}, two_cases);
+  const finished mixed = diagram(
+      {"--lang", "en", "--format", "json", path("beam.toml").string(), two_cases.string(), "-"},
+      two_cases);
   ASSERT_EQ(mixed.ending, "exit status 0") << mixed.err;
   const auto objects = lines_of(mixed.out);
   ASSERT_EQ(objects.size(), 7U) << mixed.out;
@@ -298,14 +310,15 @@ TEST_F(DiagramProgram, NumbersTheCasesOfSeveralInputsInTheirOrder) {
   }
   write_file(path("beam.txt"), good_beam);
   const finished named =
-      diagram({"--format", "json", "--input", "beam", path("beam.txt").string()});
-  const finished piped = diagram({"--format", "json", "--input", "beam"}, path("beam.txt"));
+      diagram({"--lang", "en", "--format", "json", "--input", "beam", path("beam.txt").string()});
+  const finished piped =
+      diagram({"--lang", "en", "--format", "json", "--input", "beam"}, path("beam.txt"));
   EXPECT_EQ(named.ending, "exit status 0") << named.err;
   EXPECT_EQ(piped.ending, "exit status 0") << piped.err;
   EXPECT_EQ(lines_of(named.out)[1] + ",", objects[1]);
   EXPECT_EQ(lines_of(piped.out)[1] + ",", objects[1]);
   // Without --input beam the same text is answers: not a number.
-  const finished as_answers = diagram({"--format", "json"}, path("beam.txt"));
+  const finished as_answers = diagram({"--lang", "en", "--format", "json"}, path("beam.txt"));
   EXPECT_EQ(as_answers.ending, "exit status 1");
   EXPECT_NE(as_answers.err.find("standard input: case 1, answer 1 (span, m): not a number"),
             std::string::npos)
@@ -340,7 +353,7 @@ TEST_F(DiagramProgram, RefusesABeamFileLongerThanABeamFileNeeds) {
     std::vector<std::string> arguments = r.options;
     arguments.insert(arguments.end(),
                      {"--format", "json", "-o", target.string(), good, r.input, good});
-    const finished run = diagram(arguments);
+    const finished run = diagram_en(arguments);
     EXPECT_EQ(run.ending, "exit status 1");
     EXPECT_EQ(run.err, r.input +
                            ": more than 65536 bytes; a beam file holds at most 65536; case 2 "

@@ -32,7 +32,8 @@ TEST_F(DiagramProgram, RefusesABadCommandLineWithStatusTwo) {
       {{"--format", "pdf", input}, R"(--format takes svg, csv, json, html or text, not "pdf")"},
       // A format's name, never the number it stands for inside the program.
       {{"--format", "1", input}, R"(--format takes svg, csv, json, html or text, not "1")"},
-      {{"--lang", "fr", input}, R"(--lang takes tr or en, not "fr")"},
+      // A language it does not know leaves the messages in Turkish.
+      {{"--lang", "fr", input}, R"(--lang için tr ya da en verilmeli, "fr" değil)"},
       {{"--points", "1", input}, points + R"("1")"},
       {{"--points", "abc", input}, points + R"("abc")"},
       // Decimal only: no base prefix, no exponent, no sign, no blank.
@@ -51,11 +52,43 @@ TEST_F(DiagramProgram, RefusesABadCommandLineWithStatusTwo) {
   };
   for (const usage_case& row : rows) {
     SCOPED_TRACE(row.message);
-    const finished r = diagram(row.arguments);
+    const finished r = diagram_en(row.arguments);
     EXPECT_EQ(r.ending, "exit status 2");
     EXPECT_EQ(r.err, "kiris-diagram: " + row.message + "\n");
     EXPECT_EQ(r.out, "");
   }
+  // Without --lang, and with --lang anywhere before "--", in Turkish.
+  const std::vector<usage_case> turkish_rows{
+      {{"--frobnicate", input}, "Şu argüman beklenmiyordu: --frobnicate (bkz. --help)"},
+      {{"--frobnicate", "--lang", "en", "--lang", "tr", input},
+       "Şu argüman beklenmiyordu: --frobnicate (bkz. --help)"},
+      {{"--frobnicate", "--lang=tr", input},
+       "Şu argüman beklenmiyordu: --frobnicate (bkz. --help)"},
+      // The parser lists the arguments it did not expect last first.
+      {{"--frobnicate", "--wobble", input},
+       "Şu argümanlar beklenmiyordu: --wobble --frobnicate (bkz. --help)"},
+      {{input, "--case"}, "--case: gereken 1 N eksik (bkz. --help)"},
+      {{path("missing.txt").string()},
+       path("missing.txt").string() + " açılamıyor: No such file or directory"},
+      {{"--format", "pdf", input},
+       R"(--format için svg, csv, json, html ya da text verilmeli, "pdf" değil)"},
+      {{"--points", "1", input},
+       R"(--points için 2 ile 1000000 arasında bir tam sayı verilmeli, "1" değil)"},
+      {{input, "-o", ""},
+       R"(--output için bir dosya adı ya da standart çıktı için - verilmeli, "" değil)"},
+      // After "--", "--lang" is a file's name, and so is "".
+      {{input, "--", "--lang", "en", ""},
+       R"(FILE için bir dosya adı ya da standart girdi için - verilmeli, "" değil)"},
+  };
+  for (const usage_case& row : turkish_rows) {
+    SCOPED_TRACE(row.message);
+    const finished r = diagram(row.arguments);
+    EXPECT_EQ(r.ending, "exit status 2");
+    EXPECT_EQ(r.err, "kiris-diagram: " + row.message + "\n");
+  }
+  // --lang=en counts as --lang en.
+  EXPECT_EQ(diagram({"--lang=en", "--points", "1", input}).err,
+            "kiris-diagram: " + points + "\"1\"\n");
   const finished help = diagram({"--help"});
   EXPECT_EQ(help.ending, "exit status 0");
   EXPECT_NE(help.out.find("--format"), std::string::npos) << help.out;
@@ -124,7 +157,7 @@ TEST_F(DiagramProgram, TakesTheFormatFromTheOutputsExtension) {
   const std::string input = answers(example).string();
   std::map<std::string, std::string> documents;
   for (const char* format : {"svg", "csv", "json", "html", "text"}) {
-    const finished r = diagram({"--format", format, input});
+    const finished r = diagram({"--lang", "en", "--format", format, input});
     ASSERT_EQ(r.ending, "exit status 0") << r.err;
     documents[format] = r.out;
   }
@@ -161,7 +194,7 @@ TEST_F(DiagramProgram, TakesTheFormatFromTheOutputsExtension) {
     SCOPED_TRACE(row.why);
     std::vector<std::string> arguments = row.options;
     arguments.push_back(input);
-    const finished r = diagram(arguments);
+    const finished r = diagram_en(arguments);
     const fs::path written = path(row.written);
     if (row.format.empty()) {
       EXPECT_EQ(r.ending, "exit status 2");
@@ -176,7 +209,7 @@ TEST_F(DiagramProgram, TakesTheFormatFromTheOutputsExtension) {
     EXPECT_EQ(row.written == "stdout" ? r.out : read_file(written), documents[row.format]);
   }
   // No -o at all: standard output, in the default format.
-  EXPECT_EQ(diagram({input}).out, documents["svg"]);
+  EXPECT_EQ(diagram({"--lang", "en", input}).out, documents["svg"]);
 }
 
 TEST_F(DiagramProgram, WritesCsvForASpreadsheetSetToTurkish) {
@@ -191,7 +224,8 @@ TEST_F(DiagramProgram, WritesCsvForASpreadsheetSetToTurkish) {
 
 TEST_F(DiagramProgram, DrawsTheAskedCaseAlone) {
   const fs::path input = answers(read_file(fs::path(KIRIS_DIAGRAM_CASES) / "assorted.txt"));
-  const finished csv = diagram({"--format", "csv", "--points", "3", "--case", "3", input.string()});
+  const finished csv =
+      diagram({"--lang", "en", "--format", "csv", "--points", "3", "--case", "3", input.string()});
   ASSERT_EQ(csv.ending, "exit status 0") << csv.err;
   EXPECT_EQ(lines_of(csv.out).size(), 4U);
   for (const std::string& line : lines_of(csv.out)) {
@@ -199,7 +233,7 @@ TEST_F(DiagramProgram, DrawsTheAskedCaseAlone) {
   }
   // Case 3 holds only a moment of -12 at the left support of a 5 m span.
   EXPECT_TRUE(lines_of(csv.out)[1].starts_with("3,0,2.4,-12,")) << lines_of(csv.out)[1];
-  const finished missing = diagram({"--case", "9", input.string()});
+  const finished missing = diagram({"--lang", "en", "--case", "9", input.string()});
   EXPECT_EQ(missing.ending, "exit status 1");
   EXPECT_EQ(missing.err, input.string() + ": there is no case 9, the input holds 5\n");
 }

@@ -322,7 +322,7 @@ TEST_F(DiagramProgram, NamesTheFileAndTheReasonWhenTheDocumentCannotBeWritten) {
     SCOPED_TRACE(row.why);
     std::vector<std::string> arguments = row.arguments;
     arguments.push_back(input.string());
-    const finished r = diagram(arguments, row.standard_input);
+    const finished r = diagram_en(arguments, row.standard_input);
     EXPECT_EQ(r.ending, row.ending);
     EXPECT_EQ(r.err, row.message);
     EXPECT_EQ(r.out, "");
@@ -330,7 +330,8 @@ TEST_F(DiagramProgram, NamesTheFileAndTheReasonWhenTheDocumentCannotBeWritten) {
   const auto full_device = open_file(full, O_WRONLY);
   const auto in = open_file(input.string(), O_RDONLY);
   const auto err = open_file(path("stderr").string(), O_WRONLY | O_CREAT | O_TRUNC);
-  child_process child(KIRIS_DIAGRAM_BINARY, {}, {in.get(), full_device.get(), err.get()});
+  child_process child(KIRIS_DIAGRAM_BINARY, {"--lang", "en"},
+                      {in.get(), full_device.get(), err.get()});
   EXPECT_EQ(child.wait_for_end(test_clock::now() + std::chrono::seconds(60)), "exit status 1");
   EXPECT_EQ(read_file(path("stderr")),
             "kiris-diagram: cannot write standard output: No space left on device\n");
@@ -362,7 +363,7 @@ TEST_F(DiagramProgram, FollowsALinkInAStickyFolderOnlyAsTheKernelWould) {
   constexpr uid_t other = 4321;
   constexpr uid_t third = 4322;
   const fs::path input = answers(example);
-  const finished expected = diagram({"--format", "json", input.string()});
+  const finished expected = diagram({"--lang", "en", "--format", "json", input.string()});
   ASSERT_EQ(expected.ending, "exit status 0") << expected.err;
   const std::vector<planted_link> rows{
       {"another user's link in a sticky folder open to all", 01777, 0, other, false},
@@ -385,7 +386,8 @@ TEST_F(DiagramProgram, FollowsALinkInAStickyFolderOnlyAsTheKernelWould) {
     ASSERT_EQ(::lchown(link.c_str(), row.link_owner, row.link_owner), 0);
     ASSERT_EQ(::chown((place / "shared").c_str(), row.folder_owner, row.folder_owner), 0);
     ASSERT_EQ(::chmod((place / "shared").c_str(), row.folder_mode), 0);
-    const finished r = diagram({"--format", "json", input.string(), "-o", link.string()});
+    const finished r =
+        diagram({"--lang", "en", "--format", "json", input.string(), "-o", link.string()});
     if (row.followed) {
       EXPECT_EQ(r.ending, "exit status 0") << r.err;
       EXPECT_EQ(read_file(secret), expected.out);
@@ -428,14 +430,14 @@ TEST_F(DiagramProgram, SpoolsTheDrawingInTmpdirAndNamesItWhenItCannot) {
   fs::create_directory(path("spool"));
   {
     const temporary_folder_variable variable(path("spool").string());
-    const finished r = diagram({input.string()});
+    const finished r = diagram({"--lang", "en", input.string()});
     EXPECT_EQ(r.ending, "exit status 0") << r.err;
     EXPECT_TRUE(r.out.ends_with("</svg>\n"));
     EXPECT_EQ(leftovers(path("spool"), {}), std::vector<std::string>{});
   }
   const std::string missing = path("no-spool").string();
   const temporary_folder_variable variable(missing);
-  const finished r = diagram({input.string(), "-o", path("out.svg").string()});
+  const finished r = diagram({"--lang", "en", input.string(), "-o", path("out.svg").string()});
   EXPECT_EQ(r.ending, "exit status 1");
   EXPECT_EQ(r.err, "kiris-diagram: cannot create a temporary file in " + missing +
                        ": No such file or directory\n");
@@ -489,23 +491,24 @@ TEST_F(DiagramProgram, ConcurrentRunsOnOneOutputEachLeaveAWholeDocument) {
 // left as it was.
 TEST_F(DiagramProgram, ClosesTheDocumentAfterAReadError) {
   const finished closed =
-      run_from(KIRIS_DIAGRAM_BINARY, {"--format", "json"}, child_process::closed);
+      run_from(KIRIS_DIAGRAM_BINARY, {"--lang", "en", "--format", "json"}, child_process::closed);
   EXPECT_EQ(closed.ending, "exit status 1");
   EXPECT_EQ(closed.out, "[]\n");
   EXPECT_EQ(closed.err, "kiris-diagram: cannot read standard input: Bad file descriptor\n");
-  const finished svg = run_from(KIRIS_DIAGRAM_BINARY, {}, child_process::closed);
+  const finished svg =
+      run_from(KIRIS_DIAGRAM_BINARY, {"--lang", "en", "--lang", "en"}, child_process::closed);
   EXPECT_EQ(svg.ending, "exit status 1");
   EXPECT_TRUE(svg.out.ends_with("</svg>\n")) << svg.out;
 
   write_file(path("out.json"), "old");
-  const finished kept =
-      run_from(KIRIS_DIAGRAM_BINARY, {"--format", "json", "-o", path("out.json").string()},
-               child_process::closed);
+  const finished kept = run_from(
+      KIRIS_DIAGRAM_BINARY, {"--lang", "en", "--format", "json", "-o", path("out.json").string()},
+      child_process::closed);
   EXPECT_EQ(kept.ending, "exit status 1");
   EXPECT_EQ(read_file(path("out.json")), "old");
 
   // A folder is refused when it is opened, before any document begins.
-  const finished folder_input = diagram({"--format", "json", folder().string()});
+  const finished folder_input = diagram({"--lang", "en", "--format", "json", folder().string()});
   EXPECT_EQ(folder_input.ending, "exit status 2");
   EXPECT_EQ(folder_input.out, "");
   EXPECT_EQ(folder_input.err,

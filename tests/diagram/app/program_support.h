@@ -77,6 +77,12 @@ class DiagramProgram : public ::testing::Test {
     return run(KIRIS_DIAGRAM_BINARY, arguments, input);
   }
 
+  // The same with its messages in English.
+  finished diagram_en(std::vector<std::string> arguments, const fs::path& input = {}) {
+    arguments.insert(arguments.begin(), {"--lang", "en"});
+    return diagram(arguments, input);
+  }
+
   // The answers in a file of their own.
   fs::path answers(std::string_view text, std::string_view name = "answers.txt") {
     write_file(path(name), text);
