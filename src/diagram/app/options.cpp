@@ -12,8 +12,8 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string_view>
+#include <utility>
 
 #include "text/messages.h"
 
@@ -93,15 +93,28 @@ output_format format_of_output(const std::string& output, output_format otherwis
 // value; any other keeps the parser's words.
 std::string parser_error_text(const CLI::Error& error) {
   std::string text = error.what();
-  static const std::regex extras(R"(The following arguments? (was|were) not expected: (.*))");
-  static const std::regex missing(R"((\S+): (\d+) required (\S+) missing)");
-  std::smatch found;
-  if (std::regex_match(text, found, extras)) {
-    return say(found[1] == "was" ? message::argument_not_expected : message::arguments_not_expected,
-               {found[2].str()});
+  const std::string_view said = text;
+  for (const auto& [words, id] :
+       {std::pair{std::string_view{"The following argument was not expected: "},
+                  message::argument_not_expected},
+        std::pair{std::string_view{"The following arguments were not expected: "},
+                  message::arguments_not_expected}}) {
+    if (said.starts_with(words)) {
+      return say(id, {said.substr(words.size())});
+    }
   }
-  if (std::regex_match(text, found, missing)) {
-    return say(message::option_value_missing, {found[1].str(), found[2].str(), found[3].str()});
+  // "--case: 1 required N missing"
+  const std::size_t colon = said.find(": ");
+  const std::size_t count_end = said.find(" required ");
+  if (colon != std::string_view::npos && count_end != std::string_view::npos && count_end > colon &&
+      said.ends_with(" missing")) {
+    const std::size_t type_begin = count_end + std::string_view{" required "}.size();
+    const std::size_t type_end = said.size() - std::string_view{" missing"}.size();
+    if (type_begin < type_end) {
+      return say(message::option_value_missing,
+                 {said.substr(0, colon), said.substr(colon + 2, count_end - colon - 2),
+                  said.substr(type_begin, type_end - type_begin)});
+    }
   }
   return text;
 }
