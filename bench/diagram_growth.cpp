@@ -1,5 +1,5 @@
 // kiris-diagram's json on one generated beam of any size, for the growth
-// bench: the program's own checking, solving and writing (draw_cases and the
+// bench: the program's own checking, solving and writing (write_cases and the
 // json writer), fed by a plain reading of the generator's files that knows
 // no size limit. kiris-diagram refuses a beam file larger than a hand-written
 // one needs, and the growth to 100,000 loads lies far beyond that.
@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/draw_cases.h"
+#include "app/write_cases.h"
 #include "input/case_source.h"
 #include "writers/json/json_writer.h"
 
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
   generated_beam source(std::move(b), argv[1]);
   text_output out(stdout);
   json_writer writer(out);
-  const drawing_outcome drawn = draw_cases(source, writer, 0, stderr);
+  const run_outcome drawn = write_cases(source, writer, 0, stderr);
   if (!writer.finish() || out.failed()) {
     std::fprintf(stderr, "diagram_growth: cannot write the json\n");
     return 1;

@@ -83,10 +83,13 @@ for file in "$examples"/*.toml; do
   run_beam "$base-beam-json" "$file" --format json
 done
 printf 'length = 6\nE = 200\nI = 8e-5\n[[support]]\nx = 3\nkind = "pin"\n' >"$work/turns"
+# The messages of both, in Turkish by default and in English when asked.
 run_beam turns "$work/turns" --format json
+run_beam turns-en "$work/turns" --format json --lang en
 
 printf '4\n10\n2\n0\n1x\n' >"$work/bad-answers"
 run_both bad "$work/bad-answers" --format json
+run_both bad-en "$work/bad-answers" --format json --lang en
 
 # -o writes the file whole under wine too, and keeps the old one when the
 # input cannot be opened.

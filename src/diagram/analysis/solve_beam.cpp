@@ -13,6 +13,7 @@
 #include "analysis/support_conditions.h"
 #include "analysis/support_loads.h"
 #include "analysis/support_system.h"
+#include "text/messages.h"
 
 namespace kiris::diagram {
 
@@ -35,7 +36,7 @@ solve_outcome solve_beam(const beam& b) {
   system = support_conditions(b, split.bending_loads, loads_combined);
   system.solution = solve_support_system(b, system, loads_combined);
   if (system.solution.empty()) {
-    return {std::nullopt, "the loads are too large to solve in double precision"};
+    return {std::nullopt, say(message::loads_too_large)};
   }
   const std::size_t reactions = reaction_count(system);
   s.indeterminacy = static_cast<int>(reactions) - 2;

@@ -12,6 +12,10 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
+
+#include "text/messages.h"
 
 namespace kiris::diagram {
 
@@ -24,15 +28,14 @@ struct usage_error {
   std::string message;
 };
 
-[[noreturn]] void refuse(const std::string& option, const std::string& takes,
-                         const std::string& given) {
-  throw usage_error{option + " takes " + takes + ", not \"" + given + "\""};
+[[noreturn]] void refuse(const std::string& option, message takes, const std::string& given) {
+  throw usage_error{say(message::takes_not, {option, say(takes), given})};
 }
 
 // Decimal digits alone, as a person writes a count: "010" is ten, and a
 // sign, a base prefix, a point or a blank is refused.
 int whole_number(const std::string& text, int least, int most, const std::string& option,
-                 const std::string& takes) {
+                 message takes) {
   int value = 0;
   const char* const end = text.data() + text.size();
   const auto [stop, failure] = std::from_chars(text.data(), end, value);
@@ -58,7 +61,7 @@ std::optional<Value> lookup(const std::map<std::string, Value>& names, const std
 
 template <typename Value>
 Value member(const std::map<std::string, Value>& names, const std::string& text,
-             const std::string& option, const std::string& takes) {
+             const std::string& option, message takes) {
   const std::optional<Value> found = lookup(names, text);
   if (!found) {
     refuse(option, takes, text);
@@ -80,10 +83,64 @@ output_format format_of_output(const std::string& output, output_format otherwis
                                                                      {".txt", output_format::text}},
                                                                     extension);
   if (!format) {
-    refuse("--output", "a name ending in .svg, .csv, .json, .html or .txt, or --format beside it",
-           output);
+    refuse("--output", message::takes_output_name, output);
   }
   return *format;
+}
+
+// The parser's own refusals, in the language of the messages: the two that
+// a user meets, an argument it does not know and an option without its
+// value; any other keeps the parser's words.
+std::string parser_error_text(const CLI::Error& error) {
+  std::string text = error.what();
+  const std::string_view said = text;
+  for (const auto& [words, id] :
+       {std::pair{std::string_view{"The following argument was not expected: "},
+                  message::argument_not_expected},
+        std::pair{std::string_view{"The following arguments were not expected: "},
+                  message::arguments_not_expected}}) {
+    if (said.starts_with(words)) {
+      return say(id, {said.substr(words.size())});
+    }
+  }
+  // "--case: 1 required N missing"
+  const std::size_t colon = said.find(": ");
+  const std::size_t count_end = said.find(" required ");
+  if (colon != std::string_view::npos && count_end != std::string_view::npos && count_end > colon &&
+      said.ends_with(" missing")) {
+    const std::size_t type_begin = count_end + std::string_view{" required "}.size();
+    const std::size_t type_end = said.size() - std::string_view{" missing"}.size();
+    if (type_begin < type_end) {
+      return say(message::option_value_missing,
+                 {said.substr(0, colon), said.substr(colon + 2, count_end - colon - 2),
+                  said.substr(type_begin, type_end - type_begin)});
+    }
+  }
+  return text;
+}
+
+// The messages' language is known before the options are parsed, so that
+// a refusal of any of them is in it: the last --lang before "--", and
+// Turkish when it is not one the program knows.
+language language_asked(int argc, char** argv) {
+  language lang = language::turkish;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argument = argv[k];
+    if (argument == "--") {
+      break;
+    }
+    std::string_view value;
+    if (argument == "--lang" && k + 1 < argc) {
+      value = argv[++k];
+    } else if (argument.starts_with("--lang=")) {
+      value = argument.substr(7);
+    } else {
+      continue;
+    }
+    lang = lookup<language>({{"en", language::english}}, std::string{value})
+               .value_or(language::turkish);
+  }
+  return lang;
 }
 
 }  // namespace
@@ -98,8 +155,9 @@ parsed_command_line parse_command_line(int argc, char** argv) {
   // As with most programs, an option given twice takes its last value.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.failure_message([](const CLI::App*, const CLI::Error& error) {
-    return "kiris-diagram: " + std::string{error.what()} + " (see --help)\n";
+    return "kiris-diagram: " + say(message::see_help, {parser_error_text(error)}) + "\n";
   });
+  set_message_language(language_asked(argc, argv));
   diagram_options options;
   std::string output = "-";
   std::string format_name = "svg";
@@ -140,35 +198,34 @@ parsed_command_line parse_command_line(int argc, char** argv) {
     app.parse(argc, argv);
     for (const std::string& input : options.inputs) {
       if (input.empty()) {
-        refuse("FILE", "a file name, or - for standard input", input);
+        refuse("FILE", message::takes_file_or_standard_input, input);
       }
     }
     if (output.empty()) {
-      refuse("--output", "a file name, or - for standard output", output);
+      refuse("--output", message::takes_file_or_standard_output, output);
     }
     options.input = member<input_kind>({{"auto", input_kind::by_name},
                                         {"answers", input_kind::answers},
                                         {"beam", input_kind::beam}},
-                                       input_name, "--input", "auto, answers or beam");
+                                       input_name, "--input", message::takes_input_kind);
     options.output = output == "-" ? "" : output;
     options.format = member<output_format>({{"svg", output_format::svg},
                                             {"csv", output_format::csv},
                                             {"json", output_format::json},
                                             {"html", output_format::html},
                                             {"text", output_format::text}},
-                                           format_name, "--format", "svg, csv, json, html or text");
+                                           format_name, "--format", message::takes_format);
     if (app.count("--format") == 0) {
       options.format = format_of_output(output, options.format);
     }
     options.lang = member<language>({{"tr", language::turkish}, {"en", language::english}},
-                                    language_name, "--lang", "tr or en");
+                                    language_name, "--lang", message::takes_language);
     options.style = member<csv_style>({{"plain", csv_style::plain}, {"tr", csv_style::turkish}},
-                                      style_name, "--csv-style", "plain or tr");
-    options.points =
-        whole_number(points, 2, 1'000'000, "--points", "a whole number from 2 to 1000000");
+                                      style_name, "--csv-style", message::takes_csv_style);
+    options.points = whole_number(points, 2, 1'000'000, "--points", message::takes_points);
     if (app.count("--case") != 0) {
       options.only_case = whole_number(only_case, 1, std::numeric_limits<int>::max(), "--case",
-                                       "a case number, 1 or more");
+                                       message::takes_case_number);
     }
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error);

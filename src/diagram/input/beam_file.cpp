@@ -11,6 +11,7 @@
 
 #include "input/beam_file_limits.h"
 #include "input/toml_shield.h"
+#include "text/messages.h"
 
 #define TOML_EXCEPTIONS 0
 #include <toml++/toml.h>
@@ -53,7 +54,7 @@ const dimension inertia_units{"m^4",
 std::string unit_list(const dimension& d) {
   std::string text;
   for (std::size_t k = 0; k < d.units.size(); ++k) {
-    text += k == 0 ? "" : k + 1 == d.units.size() ? " or " : ", ";
+    text += k == 0 ? "" : k + 1 == d.units.size() ? say(message::or_word) : ", ";
     text += d.units[k].name;
   }
   return text;
@@ -103,25 +104,23 @@ class schema_walk {
         expected += expected.empty() ? "" : ", ";
         expected += name;
       }
-      error(key.source(), "unknown key " + quoted(key.str()) + " in " + std::string{what} +
-                              "; expected " + expected);
+      error(key.source(), say(message::unknown_key, {quoted(key.str()), what, expected}));
     }
   }
 
   // A quantity: a number in the schema's unit, or a string holding a number
   // and one of the dimension's units.
   std::optional<double> quantity(const toml::node& node, std::string_view key, const dimension& d) {
-    const std::string takes = std::string{key} + " takes a number in " +
-                              std::string{d.schema_unit} + " or a string such as \"12 " +
-                              std::string{d.units.front().name} + "\" with " + unit_list(d);
+    const std::string takes =
+        say(message::takes_quantity, {key, d.schema_unit, d.units.front().name, unit_list(d)});
     if (const auto* number = node.as_floating_point()) {
       const double value = number->get();
       if (!std::isfinite(value)) {
-        error(node.source(), std::string{key} + " = " +
-                                 (std::isnan(value) ? "nan"
-                                  : value > 0       ? "inf"
-                                                    : "-inf") +
-                                 " is not a finite number; " + takes);
+        error(node.source(), say(message::not_a_finite_number, {key,
+                                                                std::isnan(value) ? "nan"
+                                                                : value > 0       ? "inf"
+                                                                                  : "-inf",
+                                                                takes}));
         return std::nullopt;
       }
       return value;
@@ -147,17 +146,16 @@ class schema_walk {
     double value = 0;
     const auto [end, problem] = std::from_chars(first, last, value);
     if (problem == std::errc::result_out_of_range) {
-      error(node.source(), std::string{key} + " = " + quoted(s) + ": " + std::string(first, end) +
-                               " is beyond the range of a double; " + takes);
+      error(node.source(),
+            say(message::beyond_double, {key, quoted(s), std::string(first, end), takes}));
       return std::nullopt;
     }
     if (problem != std::errc{} || end == first) {
-      error(node.source(), std::string{key} + " = " + quoted(s) + " holds no number; " + takes);
+      error(node.source(), say(message::holds_no_number, {key, quoted(s), takes}));
       return std::nullopt;
     }
     if (!std::isfinite(value)) {
-      error(node.source(),
-            std::string{key} + " = " + quoted(s) + " is not a finite number; " + takes);
+      error(node.source(), say(message::not_a_finite_number, {key, quoted(s), takes}));
       return std::nullopt;
     }
     std::string_view name(end, static_cast<std::size_t>(last - end));
@@ -175,9 +173,7 @@ class schema_walk {
         return value * u.times / u.divide;
       }
     }
-    error(node.source(), std::string{key} + " = " + quoted(s) + ": " + quoted(name) +
-                             " is not a unit it takes; " + std::string{key} + " takes " +
-                             unit_list(d));
+    error(node.source(), say(message::not_a_unit, {key, quoted(s), quoted(name), unit_list(d)}));
     return std::nullopt;
   }
 
@@ -186,8 +182,7 @@ class schema_walk {
                                  std::string_view what, const toml::source_region& where) {
     const toml::node* node = table.get(key);
     if (node == nullptr) {
-      error(where, "missing key " + std::string{key} + " in " + std::string{what} + " (" +
-                       std::string{d.schema_unit} + ")");
+      error(where, say(message::missing_key, {key, what, d.schema_unit}));
       return std::nullopt;
     }
     return quantity(*node, key, d);
@@ -202,14 +197,11 @@ class schema_walk {
     }
     const auto* array = node->as_array();
     if (array != nullptr && array->empty()) {
-      error(node->source(), std::string{key} +
-                                " = [] holds no table; it takes tables, each headed [[" +
-                                std::string{key} + "]]");
+      error(node->source(), say(message::empty_table_array, {key}));
       return found;
     }
     if (array == nullptr || !array->is_array_of_tables()) {
-      error(node->source(), std::string{key} + " is " + type_name(*node) +
-                                "; it takes tables, each headed [[" + std::string{key} + "]]");
+      error(node->source(), say(message::takes_tables, {key, type_name(*node)}));
       return found;
     }
     for (const toml::node& element : *array) {
@@ -221,24 +213,24 @@ class schema_walk {
   static std::string type_name(const toml::node& node) {
     switch (node.type()) {
       case toml::node_type::string:
-        return "a string";
+        return say(message::a_string);
       case toml::node_type::integer:
       case toml::node_type::floating_point:
-        return "a number";
+        return say(message::a_number);
       case toml::node_type::boolean:
-        return "a boolean";
+        return say(message::a_boolean);
       case toml::node_type::table:
-        return "a table";
+        return say(message::a_table);
       case toml::node_type::array:
-        return "an array";
+        return say(message::an_array);
       case toml::node_type::date:
       case toml::node_type::time:
       case toml::node_type::date_time:
-        return "a date or time";
+        return say(message::a_date_or_time);
       case toml::node_type::none:
         break;
     }
-    return "no value";
+    return say(message::no_value);
   }
 
   // kind = "..." of a table, one of `names`; the index into them.
@@ -246,17 +238,17 @@ class schema_walk {
                                   std::string_view what, const toml::source_region& where) {
     std::string expected;
     for (std::size_t k = 0; k < names.size(); ++k) {
-      expected += k == 0 ? "" : k + 1 == names.size() ? " or " : ", ";
+      expected += k == 0 ? "" : k + 1 == names.size() ? say(message::or_word) : ", ";
       expected += quoted(names[k]);
     }
     const toml::node* node = table.get("kind");
     if (node == nullptr) {
-      error(where, "missing key kind in " + std::string{what} + " (" + expected + ")");
+      error(where, say(message::missing_kind, {what, expected}));
       return std::nullopt;
     }
     const auto* text = node->as_string();
     if (text == nullptr) {
-      error(node->source(), "kind is " + type_name(*node) + "; it takes " + expected);
+      error(node->source(), say(message::kind_is_type, {type_name(*node), expected}));
       return std::nullopt;
     }
     for (std::size_t k = 0; k < names.size(); ++k) {
@@ -264,8 +256,7 @@ class schema_walk {
         return k;
       }
     }
-    error(node->source(), "kind = " + quoted(text->get()) + " is not a kind of " +
-                              std::string{what} + "; expected " + expected);
+    error(node->source(), say(message::not_a_kind, {quoted(text->get()), what, expected}));
     return std::nullopt;
   }
 
@@ -278,7 +269,7 @@ constexpr std::array<std::string_view, 3> support_kinds{"pin", "roller", "fixed"
 constexpr std::array<std::string_view, 3> load_kinds{"point", "moment", "distributed"};
 
 std::optional<support> read_support(schema_walk& walk, const toml::table& table) {
-  const std::string what = "a [[support]]";
+  const std::string what = say(message::a_support);
   walk.only_known(table, {"x", "kind"}, what);
   const auto x = walk.required(table, "x", length_units, what, table.source());
   const auto kind = walk.kind(table, support_kinds, what, table.source());
@@ -289,14 +280,14 @@ std::optional<support> read_support(schema_walk& walk, const toml::table& table)
 }
 
 std::optional<load> read_load(schema_walk& walk, const toml::table& table) {
-  const std::string what = "a [[load]]";
+  const std::string what = say(message::a_load);
   const auto kind = walk.kind(table, load_kinds, what, table.source());
   if (!kind) {
     walk.only_known(table, {"kind", "x", "P", "M", "from", "to", "w"}, what);
     return std::nullopt;
   }
   const auto k = static_cast<load_kind>(*kind);
-  const std::string named = "a " + std::string{load_kinds[*kind]} + " [[load]]";
+  const std::string named = say(message::a_named_load, {load_kinds[*kind]});
   load l;
   l.kind = k;
   if (k != load_kind::distributed) {
@@ -320,11 +311,10 @@ std::optional<load> read_load(schema_walk& walk, const toml::table& table) {
   std::optional<double> start;
   std::optional<double> end;
   if (w == nullptr) {
-    walk.error(table.source(), "missing key w in " + named + " (kN/m, or [start, end])");
+    walk.error(table.source(), say(message::missing_w, {named}));
   } else if (const auto* pair = w->as_array()) {
     if (pair->size() != 2) {
-      walk.error(w->source(), "w holds " + std::to_string(pair->size()) +
-                                  " values; it takes one, or two as [start, end]");
+      walk.error(w->source(), say(message::w_count, {std::to_string(pair->size())}));
     } else {
       start = walk.quantity(*pair->get(0), "w", intensity_units);
       end = walk.quantity(*pair->get(1), "w", intensity_units);
@@ -355,26 +345,26 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
   if (!parsed) {
     const toml::parse_error& e = parsed.error();
     result.errors.push_back(name + ":" + std::to_string(e.source().begin.line) + ":" +
-                            std::to_string(e.source().begin.column) +
-                            ": not TOML: " + shield.restored(e.description()));
+                            std::to_string(e.source().begin.column) + ": " +
+                            say(message::not_toml, {shield.restored(e.description())}));
     return result;
   }
   const toml::table& top = parsed.table();
   schema_walk walk(name, shield);
-  walk.only_known(top, {"title", "length", "E", "I", "x_b", "[[support]]", "[[load]]"}, "the beam");
+  const std::string the_beam = say(message::the_beam);
+  walk.only_known(top, {"title", "length", "E", "I", "x_b", "[[support]]", "[[load]]"}, the_beam);
   beam b;
   const toml::source_region start{};
   if (const toml::node* title = top.get("title")) {
     if (const auto* words = title->as_string()) {
       b.title = shield.restored(words->get());
     } else {
-      walk.error(title->source(),
-                 "title is " + schema_walk::type_name(*title) + "; it takes a string");
+      walk.error(title->source(), say(message::title_is_type, {schema_walk::type_name(*title)}));
     }
   }
-  const auto length = walk.required(top, "length", length_units, "the beam", start);
-  const auto e = walk.required(top, "E", modulus_units, "the beam", start);
-  const auto i = walk.required(top, "I", inertia_units, "the beam", start);
+  const auto length = walk.required(top, "length", length_units, the_beam, start);
+  const auto e = walk.required(top, "E", modulus_units, the_beam, start);
+  const auto i = walk.required(top, "I", inertia_units, the_beam, start);
   if (const toml::node* x_b = top.get("x_b")) {
     b.x_b = walk.quantity(*x_b, "x_b", length_units);
   }

@@ -3,6 +3,8 @@
 // a line leaves open ends with the line, as the parser refuses it there.
 #include "input/beam_file_limits.h"
 
+#include "text/messages.h"
+
 namespace kiris::diagram {
 
 namespace {
@@ -26,8 +28,7 @@ std::size_t past_quotes(std::string_view text, std::size_t at, char quote) {
 
 std::optional<std::string> beyond_beam_file_limits(std::string_view text, const std::string& name) {
   if (text.size() > beam_file_most_bytes) {
-    return name + ": more than " + std::to_string(beam_file_most_bytes) +
-           " bytes; a beam file holds at most " + std::to_string(beam_file_most_bytes);
+    return say(message::beam_file_too_long, {name, std::to_string(beam_file_most_bytes)});
   }
   scanning state = scanning::plain;
   int line = 1;
@@ -54,11 +55,8 @@ std::optional<std::string> beyond_beam_file_limits(std::string_view text, const 
                            : (multi_line ? scanning::multi_line_literal : scanning::literal);
           at += multi_line ? 2 : 0;
         } else if (c == '.' && ++dots > beam_file_most_dots_in_a_line) {
-          return name + ":" + std::to_string(line) + ": more than " +
-                 std::to_string(beam_file_most_dots_in_a_line) +
-                 " dots outside strings and comments, a key nested deeper than a beam file "
-                 "needs; a line holds at most " +
-                 std::to_string(beam_file_most_dots_in_a_line);
+          return say(message::beam_file_too_deep,
+                     {name, std::to_string(line), std::to_string(beam_file_most_dots_in_a_line)});
         }
         break;
       case scanning::comment:

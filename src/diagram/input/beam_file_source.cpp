@@ -9,6 +9,7 @@
 #include "input/beam_file.h"
 #include "input/beam_file_limits.h"
 #include "input/whole_stream.h"
+#include "text/messages.h"
 
 namespace kiris::diagram {
 
@@ -40,7 +41,8 @@ std::optional<std::string> beam_file_source::read_failure() const {
   if (!failed_) {
     return std::nullopt;
   }
-  return "cannot read " + name_ + ": " + (error_ == 0 ? "read error" : std::strerror(error_));
+  return say(message::cannot_read,
+             {name_, error_ == 0 ? say(message::read_error) : std::strerror(error_)});
 }
 
 }  // namespace kiris::diagram

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text/messages.h"
 #include "text/number_text.h"
 
 namespace kiris::diagram {
@@ -130,8 +131,8 @@ std::vector<std::string> check_beam(const beam& b) {
   std::vector<std::string> problems;
   auto positive_finite = [&](std::string_view name, double value) {
     if (!(std::isfinite(value) && value > 0)) {
-      problems.push_back(std::string{name} + " = " + shown(value) +
-                         " is not a positive finite number");
+      problems.push_back(
+          say(message::not_positive_finite, {std::string{name} + " = " + shown(value)}));
     }
   };
   positive_finite("length", b.length);
@@ -140,59 +141,58 @@ std::vector<std::string> check_beam(const beam& b) {
   // The solver divides by E·I in kN·m², E · 10^6 · I: a product that leaves
   // the range of a double would make every slope and deflection 0.
   if (problems.empty() && !std::isnormal(b.e * 1e6 * b.i)) {
-    problems.push_back("E·I of E = " + shown(b.e) + " GPa and I = " + shown(b.i) +
-                       " m^4 is beyond the range of a double");
+    problems.push_back(say(message::stiffness_beyond_double, {shown(b.e), shown(b.i)}));
   }
   const bool length_known = problems.empty() || (std::isfinite(b.length) && b.length > 0);
   auto on_beam = [&](const std::string& what, std::string_view key, double x) {
     if (!std::isfinite(x)) {
-      problems.push_back(what + ": " + std::string{key} + " = " + shown(x) +
-                         " is not a finite position");
+      problems.push_back(what + ": " +
+                         say(message::not_finite_position, {std::string{key} + " = " + shown(x)}));
     } else if (length_known && !(x >= 0 && x <= b.length)) {
-      problems.push_back(what + ": " + std::string{key} + " = " + shown(x) +
-                         " lies outside the beam [0, " + shown(b.length) + "]");
+      problems.push_back(
+          what + ": " +
+          say(message::outside_beam, {std::string{key} + " = " + shown(x), shown(b.length)}));
     }
   };
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
-    on_beam("support " + std::to_string(k + 1), "x", b.supports[k].x);
+    on_beam(say(message::support_number, {std::to_string(k + 1)}), "x", b.supports[k].x);
   }
   for (std::size_t k = 0; k < b.loads.size(); ++k) {
     const load& l = b.loads[k];
-    const std::string what = "load " + std::to_string(k + 1);
+    const std::string what = say(message::load_number, {std::to_string(k + 1)});
     if (l.kind == load_kind::distributed) {
       on_beam(what, "from", l.x);
       on_beam(what, "to", l.to);
       if (std::isfinite(l.x) && std::isfinite(l.to) && !(l.to > l.x)) {
-        problems.push_back(what + ": to = " + shown(l.to) + " is not past from = " + shown(l.x));
+        problems.push_back(what + ": " + say(message::to_not_past_from, {shown(l.to), shown(l.x)}));
       }
     } else {
       on_beam(what, "x", l.x);
     }
     if (!std::isfinite(l.value) || !std::isfinite(l.value_to)) {
-      problems.push_back(what + ": its value is not a finite number");
+      problems.push_back(what + ": " + say(message::value_not_finite));
     }
   }
   if (b.supports.empty()) {
-    problems.push_back("no support holds the beam");
+    problems.push_back(say(message::no_support));
     return problems;
   }
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
     for (std::size_t j = k + 1; j < b.supports.size(); ++j) {
       if (b.supports[k].x == b.supports[j].x) {
-        problems.push_back("supports " + std::to_string(k + 1) + " and " + std::to_string(j + 1) +
-                           " stand at one x = " + shown(b.supports[k].x));
+        problems.push_back(
+            say(message::supports_at_one_x,
+                {std::to_string(k + 1), std::to_string(j + 1), shown(b.supports[k].x)}));
       }
     }
   }
   if (b.supports.size() == 1 && b.supports[0].kind != support_kind::fixed) {
-    problems.push_back("a single " + std::string{support_kind_name(b.supports[0].kind)} +
-                       " at x = " + shown(b.supports[0].x) +
-                       " cannot hold the beam: it turns about it; add a support or fix this one");
+    const message kind =
+        b.supports[0].kind == support_kind::pin ? message::kind_pin : message::kind_roller;
+    problems.push_back(say(message::single_support_turns, {say(kind), shown(b.supports[0].x)}));
   }
   if (problems.empty() && !within_double_range(b)) {
-    problems.push_back(
-        "the loads and lengths are too large to solve in double precision: the reactions, "
-        "slopes or deflections would pass 1e280");
+    problems.push_back(say(message::beam_too_large));
   }
   return problems;
 }

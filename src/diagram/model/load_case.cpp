@@ -5,16 +5,17 @@
 
 #include <cmath>
 
+#include "text/messages.h"
 #include "text/number_text.h"
 
 namespace kiris::diagram {
 
 namespace {
 
-constexpr std::array<std::string_view, answer_count> answer_names{
-    "span, m", "P, kN",         "position of P, m", "Mo, kNm", "position of Mo, m",
-    "w, kN/m", "start of w, m", "length of w, m",   "E, GPa",  "I, m^4",
-    "x_b, m"};
+constexpr std::array<message, answer_count> answer_names{
+    message::answer_span, message::answer_p, message::answer_x_p,  message::answer_mo,
+    message::answer_x_mo, message::answer_w, message::answer_x_w1, message::answer_x_wm,
+    message::answer_e,    message::answer_i, message::answer_x_b};
 
 constexpr std::array<double load_case::*, answer_count> answer_members{
     &load_case::k_b,  &load_case::t_y, &load_case::x_p,  &load_case::mo,
@@ -49,8 +50,8 @@ double w_end(const load_case& beam) {
   return end > beam.k_b && end <= beam.k_b * (1 + two_float_steps) ? beam.k_b : end;
 }
 
-std::string_view answer_name(int number) {
-  return answer_names[static_cast<std::size_t>(number - 1)];
+std::string answer_name(int number) {
+  return say(answer_names[static_cast<std::size_t>(number - 1)]);
 }
 
 std::vector<case_problem> check_load_case(const load_case& beam) {
@@ -58,12 +59,12 @@ std::vector<case_problem> check_load_case(const load_case& beam) {
   auto positive_finite = [&](int number) {
     const double value = beam.answer(number);
     if (!(std::isfinite(value) && value > 0)) {
-      problems.push_back({number, shown(beam, number) + " is not a positive finite number"});
+      problems.push_back({number, say(message::not_positive_finite, {shown(beam, number)})});
     }
   };
   auto finite = [&](int number) {
     if (!std::isfinite(beam.answer(number))) {
-      problems.push_back({number, shown(beam, number) + " is not a finite load"});
+      problems.push_back({number, say(message::not_finite_load, {shown(beam, number)})});
     }
   };
   positive_finite(1);
@@ -73,9 +74,9 @@ std::vector<case_problem> check_load_case(const load_case& beam) {
   auto on_span = [&](int number) {
     const double position = beam.answer(number);
     if (!std::isfinite(position)) {
-      problems.push_back({number, shown(beam, number) + " is not a finite position"});
+      problems.push_back({number, say(message::not_finite_position, {shown(beam, number)})});
     } else if (span_known && !(position >= 0 && position <= beam.k_b)) {
-      problems.push_back({number, shown(beam, number) + " lies outside the span " + span_text});
+      problems.push_back({number, say(message::outside_span, {shown(beam, number), span_text})});
     }
   };
   finite(2);
@@ -90,13 +91,12 @@ std::vector<case_problem> check_load_case(const load_case& beam) {
   if (beam.w != 0) {
     on_span(7);
     if (!std::isfinite(beam.x_wm)) {
-      problems.push_back({8, shown(beam, 8) + " is not a finite length"});
+      problems.push_back({8, say(message::not_finite_length, {shown(beam, 8)})});
     } else if (beam.x_wm < 0) {
-      problems.push_back({8, shown(beam, 8) + " is a negative length"});
+      problems.push_back({8, say(message::negative_length, {shown(beam, 8)})});
     } else if (span_known && std::isfinite(beam.x_w1) && beam.x_w1 >= 0 &&
                !(w_end(beam) <= beam.k_b)) {
-      problems.push_back(
-          {8, "the load ends at " + shown(w_end(beam)) + ", past the span " + span_text});
+      problems.push_back({8, say(message::load_past_span, {shown(w_end(beam)), span_text})});
     }
   }
   positive_finite(9);

@@ -38,7 +38,7 @@ struct load_case {
 double w_end(const load_case& beam);
 
 // "position of Mo, m": what a message calls answer `number` (1 to 11).
-std::string_view answer_name(int number);
+std::string answer_name(int number);
 
 struct case_problem {
   int answer = 0;       // the answer that makes the case no beam

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/messages.h"
+
 namespace kiris::diagram {
 
 namespace {
@@ -241,7 +243,7 @@ std::FILE* open_spool(std::string& folder, std::string& error) {
   }
   std::FILE* const spool = descriptor < 0 ? nullptr : ::fdopen(descriptor, "w+b");
   if (spool == nullptr) {
-    error = "cannot create a temporary file in " + folder + ": " + std::strerror(errno);
+    error = say(message::cannot_create_temporary, {folder, std::strerror(errno)});
     if (descriptor >= 0) {
       ::close(descriptor);
     }
@@ -269,7 +271,7 @@ bool output_file::open(std::string& error) {
     return true;
   }
   auto failed = [&](int error_number) {
-    error = "cannot write " + name_ + ": " + std::strerror(error_number);
+    error = say(message::cannot_write, {name_, std::strerror(error_number)});
     discard();
     return false;
   };
@@ -343,7 +345,7 @@ bool output_file::open(std::string& error) {
 
 bool output_file::commit(std::string& error) {
   auto failed = [&](int error_number) {
-    error = "cannot write " + name_ + ": " + std::strerror(error_number);
+    error = say(message::cannot_write, {name_, std::strerror(error_number)});
     discard();
     return false;
   };

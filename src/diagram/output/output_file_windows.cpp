@@ -18,6 +18,8 @@
 #include <random>
 #include <system_error>
 
+#include "text/messages.h"
+
 namespace kiris::diagram {
 
 namespace {
@@ -80,7 +82,7 @@ std::FILE* open_spool(std::string& folder, std::string& error) {
   std::error_code failure;
   const fs::path place = fs::temp_directory_path(failure);
   if (failure) {
-    error = "cannot find the temporary folder: " + failure.message();
+    error = say(message::cannot_find_temporary_folder, {failure.message()});
     return nullptr;
   }
   folder = place.string();
@@ -89,7 +91,7 @@ std::FILE* open_spool(std::string& folder, std::string& error) {
                                        _O_RDWR | _O_TEMPORARY, name);
   std::FILE* const spool = descriptor < 0 ? nullptr : _fdopen(descriptor, "w+b");
   if (spool == nullptr) {
-    error = "cannot create a temporary file in " + folder + ": " + std::strerror(errno);
+    error = say(message::cannot_create_temporary, {folder, std::strerror(errno)});
     if (descriptor >= 0) {
       _close(descriptor);
     }
@@ -115,7 +117,7 @@ bool output_file::open(std::string& error) {
     return true;
   }
   auto failed = [&](const std::string& reason) {
-    error = "cannot write " + name_ + ": " + reason;
+    error = say(message::cannot_write, {name_, reason});
     discard();
     return false;
   };
@@ -163,7 +165,7 @@ bool output_file::open(std::string& error) {
 
 bool output_file::commit(std::string& error) {
   auto failed = [&](const std::string& reason) {
-    error = "cannot write " + name_ + ": " + reason;
+    error = say(message::cannot_write, {name_, reason});
     discard();
     return false;
   };

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "text/messages.h"
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -60,7 +62,7 @@ std::optional<std::string> input_at_output(const std::vector<std::string>& input
     const bool same =
         input == "-" ? is_standard_input(output) : fs::equivalent(input, output, failure);
     if (same) {
-      return input == "-" ? "standard input" : input;
+      return input == "-" ? say(message::standard_input) : input;
     }
   }
   return std::nullopt;

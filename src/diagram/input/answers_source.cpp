@@ -2,7 +2,7 @@
 // bytes of the answer's line kept to quote in a message. The end of input
 // before a case's first answer, or at its pause value, ends the input
 // cleanly; anywhere else it cuts the case short.
-#include "input/case_reader.h"
+#include "input/answers_source.h"
 
 #include <array>
 #include <cerrno>
@@ -16,6 +16,7 @@
 #include "console/input_device.h"
 #include "console/transfer.h"
 #include "console/value_lexer.h"
+#include "text/messages.h"
 
 namespace kiris::diagram {
 
@@ -184,27 +185,28 @@ constexpr int pause_answer = answer_count + 1;
 
 }  // namespace
 
-struct case_reader::channel {
+struct answers_source::channel {
   explicit channel(std::FILE* stream) : device(stream), input(device), source(input) {}
   stream_device device;
   console::input_channel input;
   quoting_source source;
 };
 
-case_reader::case_reader(std::FILE* stream, std::string name, std::FILE* warnings)
+answers_source::answers_source(std::FILE* stream, std::string name, std::FILE* warnings)
     : name_(std::move(name)), channel_(std::make_unique<channel>(stream)), warnings_(warnings) {}
 
-case_reader::~case_reader() = default;
+answers_source::~answers_source() = default;
 
-std::optional<std::string> case_reader::read_failure() const {
+std::optional<std::string> answers_source::read_failure() const {
   if (!channel_->device.failed()) {
     return std::nullopt;
   }
   const int error = channel_->device.error();
-  return "cannot read " + name_ + ": " + (error == 0 ? "read error" : std::strerror(error));
+  return say(message::cannot_read,
+             {name_, error == 0 ? say(message::read_error) : std::strerror(error)});
 }
 
-next_case case_reader::read_case(beam& into) {
+next_case answers_source::read_case(beam& into) {
   if (ended_) {
     return {case_outcome::ended, {}, false};
   }
@@ -216,17 +218,16 @@ next_case case_reader::read_case(beam& into) {
   return next;
 }
 
-next_case case_reader::read_answers() {
+next_case answers_source::read_answers() {
   if (!deferred_.empty()) {
     return {case_outcome::bad, std::move(deferred_)};
   }
   const int number = cases_read_ + 1;
-  auto where = [&](int answer) {
-    std::string text =
-        name_ + ": case " + std::to_string(number) + ", answer " + std::to_string(answer) + " (";
-    text += answer == pause_answer ? std::string_view{"pause value"} : answer_name(answer);
-    text += "): ";
-    return text;
+  auto where = [&](int answer, std::string_view problem) {
+    return say(
+        message::at_answer,
+        {name_, std::to_string(number), std::to_string(answer),
+         answer == pause_answer ? say(message::answer_pause) : answer_name(answer), problem});
   };
   quoting_source& source = channel_->source;
   for (int answer = 1; answer <= pause_answer; ++answer) {
@@ -239,10 +240,11 @@ next_case case_reader::read_answers() {
     }
     if (lexed.failure == console::read_failure::none && answer < pause_answer &&
         warnings_ != nullptr && source.comma_then_digit()) {
-      const std::string warning = where(answer) + source.quoted() +
-                                  (lexed.stored ? " is read as " + source.typed_value()
-                                                : " keeps the previous case's value") +
-                                  ": a comma ends a value, it is no decimal mark\n";
+      const std::string warning =
+          where(answer, lexed.stored
+                            ? say(message::comma_read_as, {source.quoted(), source.typed_value()})
+                            : say(message::comma_keeps_previous, {source.quoted()})) +
+          "\n";
       std::fwrite(warning.data(), 1, warning.size(), warnings_);
     }
     // A value stored on the last line, before text that the end of input
@@ -261,39 +263,36 @@ next_case case_reader::read_answers() {
             }
             return {case_outcome::ended, {}};
           }
-          return {
-              case_outcome::bad,
-              where(answer) + "the input ends here, the case is cut short" +
-                  (source.cr_only() ? " (its lines end in CR alone, which makes them one line: the "
-                                      "values after the first were ignored as text after it)"
-                                    : "")};
+          return {case_outcome::bad,
+                  where(answer, say(source.cr_only() ? message::input_cut_short_cr
+                                                     : message::input_cut_short))};
         }
         // A value cut off by the end of input, "1e" or "-" on the last line.
-        problem = "not a number: " + source.quoted();
+        problem = say(message::not_a_number, {source.quoted()});
         break;
       case console::read_failure::bad_value:
-        problem = "not a number: " + source.quoted();
+        problem = say(message::not_a_number, {source.quoted()});
         break;
       case console::read_failure::zero_repeat_count:
         source.finish_line();
-        problem = "zero repeat count: " + source.quoted();
+        problem = say(message::zero_repeat_count, {source.quoted()});
         break;
       case console::read_failure::repeat_count_overflow:
         source.finish_line();
-        problem = "repeat count over " +
-                  std::to_string(console::decimal_builder::largest_repeat_count) + ": " +
-                  source.quoted();
+        problem =
+            say(message::repeat_count_over,
+                {std::to_string(console::decimal_builder::largest_repeat_count), source.quoted()});
         break;
       case console::read_failure::none:
         break;
     }
     if (answer == pause_answer) {
       // The case itself is whole: it is drawn, and the input ends bad after it.
-      deferred_ = where(answer) + problem;
+      deferred_ = where(answer, problem);
       ++cases_read_;
       return {case_outcome::read, {}};
     }
-    return {case_outcome::bad, where(answer) + problem};
+    return {case_outcome::bad, where(answer, problem)};
   }
   ++cases_read_;
   return {case_outcome::read, {}};

@@ -10,12 +10,12 @@
 
 namespace kiris::diagram {
 
-class case_reader final : public case_source {
+class answers_source final : public case_source {
  public:
   // `stream` stays the caller's; `name` is how messages call it. A value
   // that looks written with a decimal comma is warned of on `warnings`.
-  case_reader(std::FILE* stream, std::string name, std::FILE* warnings = nullptr);
-  ~case_reader() override;
+  answers_source(std::FILE* stream, std::string name, std::FILE* warnings = nullptr);
+  ~answers_source() override;
 
   next_case read_case(beam& into) override;
   const std::string& name() const override { return name_; }

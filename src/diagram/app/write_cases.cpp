@@ -1,12 +1,14 @@
 // Bad input is reported and reading goes on with the next input, if any; a
 // case that is no beam, or that its supports cannot hold, is skipped alone.
-#include "app/draw_cases.h"
+#include "app/write_cases.h"
 
 #include <string>
 #include <string_view>
 
 #include "analysis/beam_extrema.h"
+#include "analysis/beam_solution.h"
 #include "analysis/solve_beam.h"
+#include "text/messages.h"
 
 namespace kiris::diagram {
 
@@ -18,18 +20,15 @@ void report(std::FILE* errors, const std::string& line) {
 }
 
 // "beam.toml: case 2: no support holds the beam; case skipped"
-std::string skipped(std::string line, std::string_view problem) {
-  line += ": ";
-  line += problem;
-  line += "; case skipped";
-  return line;
+std::string skipped(const std::string& name, int number, std::string_view problem) {
+  return say(message::then_case_skipped,
+             {say(message::at_case, {name, std::to_string(number), problem})});
 }
 
 }  // namespace
 
-drawing_outcome draw_cases(case_source& cases, case_writer& writer, int only_case,
-                           std::FILE* errors) {
-  int status = status_all_drawn;
+run_outcome write_cases(case_source& cases, case_writer& writer, int only_case, std::FILE* errors) {
+  int status = status_all_written;
   int drawn = 0;
   beam b;
   writer.begin();
@@ -49,13 +48,16 @@ drawing_outcome draw_cases(case_source& cases, case_writer& writer, int only_cas
       ++number;
       if (only_case == 0 || number == only_case) {
         found = true;
-        const std::string skipped = "; case " + std::to_string(number) + " skipped";
+        const std::string case_number = std::to_string(number);
+        const auto skipped = [&](std::string_view line) {
+          return say(message::then_case_number_skipped, {line, case_number});
+        };
         std::size_t begin = 0;
         for (std::size_t end; (end = next.message.find('\n', begin)) != std::string::npos;
              begin = end + 1) {
-          report(errors, next.message.substr(begin, end - begin) + skipped);
+          report(errors, skipped(std::string_view{next.message}.substr(begin, end - begin)));
         }
-        report(errors, next.message.substr(begin) + skipped);
+        report(errors, skipped(std::string_view{next.message}.substr(begin)));
       }
       continue;
     }
@@ -64,18 +66,19 @@ drawing_outcome draw_cases(case_source& cases, case_writer& writer, int only_cas
       continue;
     }
     found = true;
-    const std::string where = cases.name() + ": case " + std::to_string(number);
     bool drawable = true;
     if (b.answers) {
       for (const case_problem& problem : check_load_case(*b.answers)) {
-        report(errors, where + ", answer " + std::to_string(problem.answer) + " (" +
-                           std::string{answer_name(problem.answer)} + "): " + problem.message +
-                           "; case skipped");
+        report(errors,
+               say(message::then_case_skipped,
+                   {say(message::at_answer,
+                        {cases.name(), std::to_string(number), std::to_string(problem.answer),
+                         answer_name(problem.answer), problem.message})}));
         drawable = false;
       }
     } else {
       for (const std::string& problem : check_beam(b)) {
-        report(errors, skipped(where, problem));
+        report(errors, skipped(cases.name(), number, problem));
         drawable = false;
       }
     }
@@ -85,7 +88,7 @@ drawing_outcome draw_cases(case_source& cases, case_writer& writer, int only_cas
     }
     const solve_outcome solved = solve_beam(b);
     if (!solved.solution) {
-      report(errors, skipped(where, solved.problem));
+      report(errors, skipped(cases.name(), number, solved.problem));
       status = status_case_skipped;
       continue;
     }
@@ -93,9 +96,9 @@ drawing_outcome draw_cases(case_source& cases, case_writer& writer, int only_cas
     writer.write_case({number, b, *solved.solution, summary});
     ++drawn;
   }
-  if (!found && status == status_all_drawn) {
-    report(errors, cases.name() + ": there is no case " + std::to_string(only_case) +
-                       ", the input holds " + std::to_string(number));
+  if (!found && status == status_all_written) {
+    report(errors, say(message::no_such_case,
+                       {cases.name(), std::to_string(only_case), std::to_string(number)}));
     status = status_case_skipped;
   }
   return {status, drawn};

@@ -1,0 +1,218 @@
+// The documents of the built kiris-diagram: the same figures as the built
+// kiris on random beams, well-formed SVG in both languages, any title shown
+// safely.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_support.h"
+
+namespace kiris::testing {
+namespace {
+
+// kiris's report lines: "  R1 =   5.00", the value after the "=".
+std::vector<double> report_values(const std::string& report, std::string_view label) {
+  std::vector<double> values;
+  for (const std::string& line : lines_of(report)) {
+    const std::string text = line.substr(0, line.find('\r'));
+    const auto at = text.find(label);
+    if (at != std::string::npos && text.find_first_not_of(' ') == at) {
+      values.push_back(std::stod(text.substr(at + label.size())));
+    }
+  }
+  return values;
+}
+
+std::string decimal(double value, int decimals) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, result.ptr);
+}
+
+// Both programs on a few hundred random beams with every load on the span:
+// kiris prints two decimals of single-precision results, so a value agrees
+// when it lies within half a hundredth of kiris's, plus the rounding that
+// single precision adds before kiris rounds.
+TEST_F(DiagramProgram, AgreesWithKirisOnRandomBeamsWithTheirLoadsOnTheSpan) {
+  std::mt19937_64 random(0x6b697269);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::string text;
+  constexpr int cases = 300;
+  for (int k = 0; k < cases; ++k) {
+    const double span = 1 + std::round(700 * unit(random)) / 100;
+    auto on_span = [&] { return std::round(span * 100 * unit(random)) / 100; };
+    const double start = on_span();
+    // Some loads end exactly at the right support.
+    const double length =
+        k % 7 == 0 ? span - start : std::round((span - start) * 100 * unit(random)) / 100;
+    const std::vector<std::string> answers_of_case{
+        decimal(span, 2),
+        decimal(40 * unit(random) - 20, 2),
+        decimal(on_span(), 2),
+        decimal(40 * unit(random) - 20, 2),
+        decimal(on_span(), 2),
+        decimal(20 * unit(random) - 10, 2),
+        decimal(start, 2),
+        decimal(length, 2),
+        decimal(100 + std::round(110 * unit(random)), 0),
+        decimal((2 + std::round(8 * unit(random))) * 1e-4, 4),
+        decimal(on_span(), 2),
+        "0"};
+    for (const auto& a : answers_of_case) {
+      text += a + "\n";
+    }
+  }
+  const fs::path input = answers(text);
+  const finished kiris = run(KIRIS_BINARY, {}, input);
+  ASSERT_EQ(kiris.ending, "exit status 2") << kiris.err;
+  const finished drawn = diagram({"--format", "json", input.string()});
+  ASSERT_EQ(drawn.ending, "exit status 0") << drawn.err;
+
+  const auto r1 = report_values(kiris.out, "R1 = ");
+  const auto r2 = report_values(kiris.out, "R2 = ");
+  const auto c = report_values(kiris.out, "c = ");
+  const auto y = report_values(kiris.out, "y = ");
+  ASSERT_EQ(r1.size(), static_cast<std::size_t>(cases));
+  ASSERT_EQ(c.size(), static_cast<std::size_t>(cases));
+  auto objects = lines_of(drawn.out);
+  ASSERT_EQ(objects.size(), static_cast<std::size_t>(cases) + 2);
+  double worst = 0;
+  for (int k = 0; k < cases; ++k) {
+    const std::string& object = objects[static_cast<std::size_t>(k) + 1];
+    SCOPED_TRACE("case " + std::to_string(k + 1) + ": " + object);
+    auto agrees = [&](double ours, double printed, const char* what) {
+      // Single precision carries some 7 digits; the sums behind c and y can
+      // cancel digits of terms a hundred times larger.
+      const double slack = 0.005 + 1e-5 * std::max(1.0, std::fabs(printed));
+      worst = std::max(worst, std::fabs(ours - printed) - 0.005);
+      EXPECT_LE(std::fabs(ours - printed), slack) << what;
+    };
+    const auto i = static_cast<std::size_t>(k);
+    agrees(json_number(object, "r1_kN"), r1[i], "R1");
+    agrees(json_number(object, "r2_kN"), r2[i], "R2");
+    agrees(json_number(object, "slope_left_mrad"), c[i], "c");
+    agrees(json_number(object, "deflection_at_x_b_mm"), y[i], "y");
+  }
+  std::ostringstream shown;
+  shown << std::scientific << worst;
+  RecordProperty("largest_excess_over_half_a_hundredth", shown.str());
+}
+
+// Every drawing must parse as XML; xmllint is found when the build is
+// configured, and its absence fails the test rather than skipping it.
+TEST_F(DiagramProgram, DrawsWellFormedSvgInEitherLanguage) {
+  const std::string xmllint = KIRIS_XMLLINT;
+  ASSERT_FALSE(xmllint.empty() || xmllint.ends_with("NOTFOUND"))
+      << "xmllint is needed (Debian: libxml2-utils)";
+  std::vector<fs::path> inputs;
+  for (const auto& entry : fs::directory_iterator(KIRIS_DIAGRAM_CASES)) {
+    inputs.push_back(entry.path());
+  }
+  for (const auto& entry : fs::directory_iterator(KIRIS_DIAGRAM_EXAMPLES)) {
+    inputs.push_back(entry.path());
+  }
+  inputs.push_back(answers("", "empty.txt"));
+  // A title is written as typed: its "&" and "<" must come out as text.
+  inputs.push_back(path("markup-title.toml"));
+  write_file(inputs.back(),
+             "title = \"A & B <x>\"\nlength = 2\nE = 200\nI = 1e-5\n[[support]]\nx = 0\n"
+             "kind = \"fixed\"\n[[load]]\nkind = \"point\"\nx = 2\nP = 1\n");
+  for (const fs::path& input : inputs) {
+    for (const char* lang : {"tr", "en"}) {
+      SCOPED_TRACE(input.filename().string() + " " + lang);
+      const fs::path svg = path("drawing.svg");
+      const finished r = diagram({"--lang", lang, input.string(), "-o", svg.string()});
+      EXPECT_EQ(r.ending, "exit status 0") << r.err;
+      const finished lint = run(xmllint, {"--noout", svg.string()});
+      EXPECT_EQ(lint.ending, "exit status 0") << lint.err;
+      EXPECT_EQ(lint.err, "");
+      const std::string text = read_file(svg);
+      const bool english = std::string_view(lang) == "en";
+      EXPECT_EQ(text.find(english ? "Yük durumu" : "Load case"), std::string::npos);
+      if (input.filename() != "empty.txt") {
+        EXPECT_NE(text.find(english ? "Shear force V (kN)" : "Kesme kuvveti V (kN)"),
+                  std::string::npos);
+        EXPECT_NE(text.find(english ? "Deflection y (mm)" : "Sehim y (mm)"), std::string::npos);
+      }
+    }
+  }
+}
+
+// The bytes of a terminal's control characters (C0 but the line end, DEL,
+// C1) and of the two code points XML refuses, at their first place.
+std::size_t unshowable_at(std::string_view text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(text[k]);
+    const auto next = k + 1 < text.size() ? static_cast<unsigned char>(text[k + 1]) : 0U;
+    const bool c1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F;
+    const bool xml_refused =
+        text.substr(k, 3) == "\xEF\xBF\xBE" || text.substr(k, 3) == "\xEF\xBF\xBF";
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7F || c1 || xml_refused) {
+      return k;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// A title is the beam file's, whatever its author typed: what a document or
+// a terminal cannot take is shown as U+FFFD, and the rest as typed.
+TEST_F(DiagramProgram, ShowsAnyTitleInWellFormedDocumentsAndNoControlCharacterOnTheTerminal) {
+  const std::string xmllint = KIRIS_XMLLINT;
+  ASSERT_FALSE(xmllint.empty() || xmllint.ends_with("NOTFOUND"))
+      << "xmllint is needed (Debian: libxml2-utils)";
+  struct row {
+    const char* reason;
+    std::string title;  // as written in the file, TOML escapes and all
+    std::string shown;  // empty: the file is refused
+  };
+  const std::vector<row> rows{
+      {"an escape sequence that clears the terminal", R"(a\u001b[2Jb)", "a\uFFFD[2Jb"},
+      {"a NUL", R"(a\u0000b)", "a\uFFFDb"},
+      {"U+FFFF, no character XML takes", R"(a\uFFFFb)", "a\uFFFDb"},
+      {"a C1 control, which some terminals obey as ESC [", R"(a\u009bb)", "a\uFFFDb"},
+      {"DEL", R"(a\u007Fb)", "a\uFFFDb"},
+      {"a tab and a line end, no place in a one-line title", R"(a\tb\nc)", "a\uFFFDb\uFFFDc"},
+      {"an encoded surrogate, no UTF-8",
+       "a\xED\xA0\x80"
+       "b",
+       ""},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.reason);
+    const fs::path input = path("title.toml");
+    write_file(input, "title = \"" + r.title +
+                          "\"\nlength = 2\nE = 200\nI = 1e-5\n[[support]]\nx = 0\n"
+                          "kind = \"fixed\"\n[[load]]\nkind = \"point\"\nx = 2\nP = 1\n");
+    const finished text = diagram({"--format", "text", "--lang", "en", input.string()});
+    if (r.shown.empty()) {
+      EXPECT_EQ(text.ending, "exit status 1");
+      EXPECT_NE(text.err.find("title.toml:1:"), std::string::npos) << text.err;
+      continue;
+    }
+    EXPECT_EQ(text.ending, "exit status 0") << text.err;
+    EXPECT_EQ(unshowable_at(text.out), std::string_view::npos) << text.out;
+    EXPECT_NE(text.out.find(r.shown), std::string::npos) << text.out;
+    for (const char* format : {"svg", "html"}) {
+      SCOPED_TRACE(format);
+      const fs::path document = path(std::string("title.") + format);
+      const finished drawn = diagram({"--format", format, input.string(), "-o", document.string()});
+      EXPECT_EQ(drawn.ending, "exit status 0") << drawn.err;
+      const finished lint = run(xmllint, {"--noout", document.string()});
+      EXPECT_EQ(lint.ending, "exit status 0") << lint.err;
+      EXPECT_EQ(lint.err, "");
+      EXPECT_NE(read_file(document).find(r.shown), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kiris::testing
