@@ -7,20 +7,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/decimal_rounding.h"
+
 namespace kiris::diagram {
-
-namespace {
-
-bool only_zero_digits(std::string_view text) {
-  for (char c : text) {
-    if (c != '0' && c != '.' && c != '-') {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 void append_shortest(std::string& out, double value) {
   // The reader's NaN has its sign bit set; a sign says nothing of a NaN.
@@ -51,15 +40,11 @@ void append_answer(std::string& out, double value) {
 }
 
 void append_fixed(std::string& out, double value, int decimals) {
-  // Large enough for any double in fixed notation with up to 20 decimals.
-  std::array<char, 340> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
-  std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  if (text.starts_with('-') && only_zero_digits(text)) {
-    text.remove_prefix(1);
+  if (!std::isfinite(value)) {
+    append_shortest(out, value);
+    return;
   }
-  out.append(text);
+  out += round_fixed(value, decimals);
 }
 
 void append_with_minus_sign(std::string& out, std::string_view number) {
@@ -114,23 +99,12 @@ void append_label_number(std::string& out, double value, int significant) {
     return;
   }
   if (magnitude >= 1e7 || (magnitude < 1e-6 && magnitude > 0)) {
-    // The shortest digits of the rounded value, read back from its text.
-    std::array<char, 40> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, significant - 1);
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(result.ptr - buffer.data()));
-    const std::size_t e = text.find('e');
+    const decimal_digits r = round_significant(magnitude, significant);
     long long digits = 0;
-    for (char c : text.substr(0, e)) {
-      if (c >= '0' && c <= '9') {
-        digits = digits * 10 + (c - '0');
-      }
+    for (char c : r.digits) {
+      digits = digits * 10 + (c - '0');
     }
-    int exponent = 0;
-    const std::string_view power = text.substr(e + 1);
-    std::from_chars(power.data() + (power.starts_with('+') ? 1 : 0), power.data() + power.size(),
-                    exponent);
+    const int exponent = r.exponent;
     append_scientific(out, {value < 0 ? -digits : digits, exponent - (significant - 1)});
     return;
   }
