@@ -83,13 +83,29 @@ void append_scientific(std::string& out, scaled_integer value) {
     return;
   }
   out += "×10";
-  static constexpr std::array<std::string_view, 10> superscript{"⁰", "¹", "²", "³", "⁴",
-                                                                "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::array<char, 8> power;
-  const auto end = std::to_chars(power.data(), power.data() + power.size(), exponent).ptr;
-  for (const char* p = power.data(); p != end; ++p) {
-    out += *p == '-' ? std::string_view{"⁻"} : superscript[static_cast<std::size_t>(*p - '0')];
+  out += superscript_digits(exponent);
+}
+
+std::string superscript_digits(int power) {
+  static constexpr std::array<std::string_view, 10> digits{"⁰", "¹", "²", "³", "⁴",
+                                                           "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::array<char, 8> text;
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), power).ptr;
+  std::string out;
+  for (const char* p = text.data(); p != end; ++p) {
+    out += *p == '-' ? std::string_view{"⁻"} : digits[static_cast<std::size_t>(*p - '0')];
   }
+  return out;
+}
+
+std::string significant_text(const significant_number& value) {
+  std::string out = value.negative ? "−" : "";
+  out += value.mantissa;
+  if (value.exponent != 0) {
+    out += "×10";
+    out += superscript_digits(value.exponent);
+  }
+  return out;
 }
 
 void append_label_number(std::string& out, double value, int significant) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/significant_digits.h"
+
 namespace kiris::diagram {
 
 // Shortest round-trip form: 0.5, 1e-07, -3, inf, nan. A negative zero is "0",
@@ -33,6 +35,14 @@ struct scaled_integer {
 // A scaled integer in scientific notation, exactly: {15, 29} gives
 // 1.5×10³⁰, {-2, -30} gives −2×10⁻³⁰, a zero 0.
 void append_scientific(std::string& out, scaled_integer value);
+
+// A power of ten's exponent in superscript digits: "³", "¹²", "⁻²".
+std::string superscript_digits(int power);
+
+// A rounded number as the hand calculation and the tables show it, in the
+// one scientific notation of every document: "18.88", "−0.2500",
+// "1.250×10⁻⁵".
+std::string significant_text(const significant_number& value);
 
 // A number's text with its leading hyphen turned into the minus sign.
 void append_with_minus_sign(std::string& out, std::string_view number);

@@ -59,5 +59,15 @@ TEST(NumberText, DrawingNumbersRoundAHalfAwayFromZero) {
   }
 }
 
+TEST(NumberText, WritesPowersAndRoundedNumbersAsAStudentDoes) {
+  EXPECT_EQ(superscript_digits(3), "³");
+  EXPECT_EQ(superscript_digits(0), "⁰");
+  EXPECT_EQ(superscript_digits(-12), "⁻¹²");
+  EXPECT_EQ(significant_text(significant(-0.25)), "−0.2500");
+  // The drawing's notation, so one page writes a power of ten one way.
+  EXPECT_EQ(significant_text(significant(1.25e-5)), "1.250×10⁻⁵");
+  EXPECT_EQ(significant_text(significant(4e21)), "4.000×10²¹");
+}
+
 }  // namespace
 }  // namespace kiris::diagram

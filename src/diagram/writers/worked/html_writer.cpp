@@ -5,6 +5,7 @@
 
 #include <variant>
 
+#include "text/number_text.h"
 #include "text/significant_digits.h"
 #include "text/xml_escape.h"
 #include "worked/worked_solution.h"
@@ -138,8 +139,8 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
       name += " " + row.name;
     }
     out += "<tr><td>" + xml_escaped(name) + "</td><td class=\"number\">" +
-           xml_escaped(plain_number(significant(row.x))) + "</td><td class=\"number\">" +
-           xml_escaped(plain_number(significant(row.value))) + "</td><td>" +
+           xml_escaped(significant_text(significant(row.x))) + "</td><td class=\"number\">" +
+           xml_escaped(significant_text(significant(row.value))) + "</td><td>" +
            xml_escaped(result_unit(row.kind)) + "</td></tr>\n";
   }
   out += "</tbody></table>\n";

@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "text/number_text.h"
 #include "text/significant_digits.h"
 #include "text/utf8_text.h"
 #include "worked/worked_solution.h"
@@ -19,7 +20,7 @@ constexpr std::string_view item_indent = "   ";
 constexpr std::string_view continued_indent = "       ";
 
 std::string plain_result(double value) {
-  return plain_number(significant(value));
+  return significant_text(significant(value));
 }
 
 void append_results(std::string& out, language lang, const worked_solution& w) {

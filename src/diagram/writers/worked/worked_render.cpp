@@ -55,8 +55,8 @@ bool compound_denominator(const math_node& node) {
   return compound(node) || node.kind == node_kind::product || node.kind == node_kind::fraction;
 }
 
-// A number shown with its power of ten is a product in text: 4010/2.461·10⁸
-// reads as (4010/2.461)·10⁸, so as a denominator or a base it is enclosed.
+// A number shown with its power of ten is a product in text: 4010/2.461×10⁸
+// reads as (4010/2.461)×10⁸, so as a denominator or a base it is enclosed.
 bool power_of_ten_shown(const math_node& node, int operand_digits) {
   return node.kind == node_kind::number && number_form(node, operand_digits).exponent != 0;
 }
@@ -112,7 +112,7 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 std::string plain_math(const math_node& node, int digits) {
   switch (node.kind) {
     case node_kind::number:
-      return plain_number(number_form(node, digits));
+      return significant_text(number_form(node, digits));
     case node_kind::symbol:
       return plain_symbol(node);
     case node_kind::sum: {
