@@ -30,7 +30,7 @@ std::string answer_text(double value) {
   return shown;
 }
 
-std::string data_line(const beam& b, const labels& words) {
+std::string data_line(const beam& b, const page_words& words) {
   std::string data = "L = " + answer_text(b.length) + " m, E = " + answer_text(b.e) +
                      " GPa, I = " + answer_text(b.i) + " m⁴";
   if (b.x_b) {
@@ -46,7 +46,8 @@ std::string data_line(const beam& b, const labels& words) {
 
 }  // namespace
 
-void draw_case_panel(std::string& out, const drawn_case& drawn, const labels& words, double top_y) {
+void draw_case_panel(std::string& out, const drawn_case& drawn, const page_words& words,
+                     double top_y) {
   svg_elements svg(out);
   svg.begin_group(top_y);
   const beam& b = drawn.beam;
@@ -123,7 +124,7 @@ void open_svg_element(std::string& out, double height) {
 std::string svg_drawing(const drawn_case& drawn, language lang) {
   std::string out;
   open_svg_element(out, panel_height);
-  draw_case_panel(out, drawn, labels_for(lang), 0);
+  draw_case_panel(out, drawn, words_for(lang), 0);
   out += "</svg>\n";
   return out;
 }

@@ -266,8 +266,8 @@ std::string reaction_name(std::string_view letter, std::size_t k) {
 
 }  // namespace
 
-void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs, const labels& words,
-                 double free_from) {
+void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
+                 const page_words& words, double free_from) {
   const beam& b = drawn.beam;
   const bool answers = b.origin == beam_origin::answers;
   sketch_labels labels({panel_margin, free_from, panel_width - panel_margin, dimension_y - 3});

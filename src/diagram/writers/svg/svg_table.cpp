@@ -44,7 +44,7 @@ std::string extreme_text(std::string_view words, const located_value& v, named_u
   return text;
 }
 
-std::vector<table_line> table_lines(const drawn_case& drawn, const labels& words) {
+std::vector<table_line> table_lines(const drawn_case& drawn, const page_words& words) {
   const beam_summary& s = drawn.summary;
   const std::string largest{words.largest};
   const std::string smallest{words.smallest};
@@ -76,7 +76,7 @@ std::vector<table_line> table_lines(const drawn_case& drawn, const labels& words
   return lines;
 }
 
-void draw_table(svg_elements& svg, const drawn_case& drawn, const labels& words) {
+void draw_table(svg_elements& svg, const drawn_case& drawn, const page_words& words) {
   const double room = panel_width - panel_margin - table_left - row_indent;
   double y = first_plot_top;
   bool first = true;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/beam_extrema.h"
-#include "text/labels.h"
+#include "text/words.h"
 #include "writers/shared/case_writer.h"
 #include "writers/svg/svg_elements.h"
 
@@ -29,8 +29,8 @@ struct table_line {
   std::string text;
   bool heading = false;
 };
-std::vector<table_line> table_lines(const drawn_case& drawn, const labels& words);
+std::vector<table_line> table_lines(const drawn_case& drawn, const page_words& words);
 
-void draw_table(svg_elements& svg, const drawn_case& drawn, const labels& words);
+void draw_table(svg_elements& svg, const drawn_case& drawn, const page_words& words);
 
 }  // namespace kiris::diagram

@@ -129,9 +129,9 @@ std::string result_unit(result_kind kind) {
 }
 
 void append_results(std::string& out, language lang, const worked_solution& w) {
-  const worked_words& words = worked_words_for(lang);
+  const page_words& words = words_for(lang);
   out += "<table class=\"results\"><thead><tr><th>" + xml_escaped(words.quantity) + "</th><th>" +
-         xml_escaped(words.position) + "</th><th>" + xml_escaped(words.value) + "</th><th>" +
+         xml_escaped(words.abscissa) + "</th><th>" + xml_escaped(words.value) + "</th><th>" +
          xml_escaped(words.unit) + "</th></tr></thead>\n<tbody>\n";
   for (const result_row& row : w.results) {
     std::string name(result_name(lang, row.kind));
@@ -149,7 +149,7 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
 }  // namespace
 
 void html_writer::begin() {
-  const worked_words& words = worked_words_for(lang_);
+  const page_words& words = words_for(lang_);
   text_ = "<!DOCTYPE html>\n<html lang=\"";
   text_ += words.language_tag;
   text_ += "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
@@ -162,7 +162,7 @@ void html_writer::begin() {
 
 void html_writer::write_case(const drawn_case& drawn) {
   const worked_solution w = work_out(drawn.number, drawn.beam, drawn.solution, drawn.summary);
-  const worked_words& words = worked_words_for(lang_);
+  const page_words& words = words_for(lang_);
   ++cases_;
   text_ = "<section class=\"case\">\n<h1>";
   text_ += xml_escaped(words.load_case);
@@ -203,7 +203,7 @@ void html_writer::write_case(const drawn_case& drawn) {
 bool html_writer::finish() {
   text_.clear();
   if (cases_ == 0) {
-    text_ += "<p>" + xml_escaped(labels_for(lang_).no_case) + "</p>\n";
+    text_ += "<p>" + xml_escaped(words_for(lang_).no_case) + "</p>\n";
   }
   text_ += "</body>\n</html>\n";
   out_.write(text_);

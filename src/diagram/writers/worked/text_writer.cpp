@@ -58,7 +58,7 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
 
 void text_writer::write_case(const drawn_case& drawn) {
   const worked_solution w = work_out(drawn.number, drawn.beam, drawn.solution, drawn.summary);
-  const worked_words& words = worked_words_for(lang_);
+  const page_words& words = words_for(lang_);
   text_.clear();
   if (cases_++ > 0) {
     text_ += '\n';
@@ -102,7 +102,7 @@ void text_writer::write_case(const drawn_case& drawn) {
 
 bool text_writer::finish() {
   if (cases_ == 0) {
-    text_.assign(labels_for(lang_).no_case);
+    text_.assign(words_for(lang_).no_case);
     text_ += '\n';
     out_.write(text_);
   }

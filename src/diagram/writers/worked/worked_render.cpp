@@ -300,7 +300,7 @@ std::string fill(language lang, const note& n, Escape escape, Math math) {
     const std::string_view place = text.substr(open + 1, close - open - 1);
     if (place == "kind" && open == 0) {
       // At the start of a sentence the word takes a capital.
-      std::string word(n.name == "min" ? labels_for(lang).smallest : labels_for(lang).largest);
+      std::string word(n.name == "min" ? words_for(lang).smallest : words_for(lang).largest);
       word[0] = static_cast<char>(word[0] - 'a' + 'A');
       out += escape(word);
     } else if (place == "s") {
@@ -313,7 +313,7 @@ std::string fill(language lang, const note& n, Escape escape, Math math) {
       if (n.kind == note_kind::support) {
         out += escape(support_words(lang, n.support));
       } else {
-        const labels& words = labels_for(lang);
+        const page_words& words = words_for(lang);
         out += escape(n.name == "min" ? words.smallest : words.largest);
       }
     } else if (place == "list") {

@@ -550,7 +550,7 @@ TEST(SvgTable, WritesValuesInFourDigitsAndANegativeExtremeAsTheValueItIs) {
   const beam_summary summary = summarize(solution, b.x_b);
   std::vector<std::string> rows;
   for (const table_line& line :
-       table_lines({1, b, solution, summary}, labels_for(language::turkish))) {
+       table_lines({1, b, solution, summary}, words_for(language::turkish))) {
     rows.push_back(line.text);
   }
   const std::vector<std::string> expected{
@@ -579,7 +579,7 @@ TEST(SvgTable, ListsEveryReactionWithItsXAndTheFixedSupportsMoment) {
   const beam b = beam_file(4, {{0, fixed}, {4, roller}}, {spread(0, 4, 8, 8)});
   const beam_solution solution = *solve_beam(b).solution;
   const beam_summary summary = summarize(solution, b.x_b);
-  const auto lines = table_lines({1, b, solution, summary}, labels_for(language::english));
+  const auto lines = table_lines({1, b, solution, summary}, words_for(language::english));
   ASSERT_GE(lines.size(), 4U);
   EXPECT_EQ(lines[0].text, "Support reactions");
   EXPECT_EQ(lines[1].text, "R1 = 20 kN, x = 0 m");

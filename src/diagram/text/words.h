@@ -1,5 +1,5 @@
-// The texts of a drawing, in Turkish as kiris's dialogue is, or in English;
-// both sets hold the same labels.
+// The words of every document, in Turkish as kiris's dialogue is, or in
+// English: one table per language, both holding the same entries.
 #pragma once
 
 #include <string_view>
@@ -8,7 +8,7 @@ namespace kiris::diagram {
 
 enum class language { turkish, english };
 
-struct labels {
+struct page_words {
   std::string_view load_case;  // followed by the case number
   std::string_view shear;
   std::string_view moment;
@@ -21,8 +21,16 @@ struct labels {
   std::string_view abscissa;
   std::string_view off_beam;  // said of an x_b that lies outside the beam
   std::string_view no_case;
+  // The sense of a couple, written after its magnitude.
+  std::string_view clockwise;
+  std::string_view counter_clockwise;
+  std::string_view document;  // the worked solution's title
+  std::string_view quantity;  // the results table's headings
+  std::string_view value;
+  std::string_view unit;
+  std::string_view language_tag;  // html's lang
 };
 
-const labels& labels_for(language lang);
+const page_words& words_for(language lang);
 
 }  // namespace kiris::diagram
