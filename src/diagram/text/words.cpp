@@ -57,4 +57,11 @@ const page_words& words_for(language lang) {
   return lang == language::english ? english : turkish;
 }
 
+std::string_view couple_sense(double moment, const page_words& words) {
+  if (moment > 0) {
+    return words.clockwise;
+  }
+  return moment < 0 ? words.counter_clockwise : std::string_view{};
+}
+
 }  // namespace kiris::diagram

@@ -33,4 +33,8 @@ struct page_words {
 
 const page_words& words_for(language lang);
 
+// The sense of a couple of the sign `moment` has, clockwise when positive;
+// none for a zero couple.
+std::string_view couple_sense(double moment, const page_words& words);
+
 }  // namespace kiris::diagram

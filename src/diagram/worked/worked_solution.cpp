@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "text/significant_digits.h"
+#include "text/support_names.h"
 
 namespace kiris::diagram {
 
@@ -795,13 +796,7 @@ class builder {
 }  // namespace
 
 std::string support_letter(std::size_t k) {
-  constexpr std::size_t letters = 26;
-  if (k < letters) {
-    return std::string(1, static_cast<char>('A' + k));
-  }
-  std::string name = "S";
-  name += std::to_string(k + 1);
-  return name;
+  return support_name(k);
 }
 
 worked_solution work_out(int number, const beam& b, const beam_solution& s,

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "text/number_text.h"
+#include "text/units.h"
 #include "text/utf8_text.h"
 #include "writers/svg/label_placement.h"
 #include "writers/svg/plot_panel.h"
@@ -88,10 +89,11 @@ void draw_case_panel(std::string& out, const drawn_case& drawn, const page_words
     marks.name_x_b = k == 0;
     if (plots[k].q == quantity::moment) {
       marks.marked = s.max_abs_moment;
-      marks.marked_text = extreme_text(largest + " |M|", *marks.marked, {"M", "kNm"});
+      marks.marked_text = extreme_text(largest + " |M|", *marks.marked, {"M", units::moment});
     } else if (plots[k].q == quantity::deflection) {
       marks.marked = s.max_deflection;
-      marks.marked_text = extreme_text(largest + " |y|", s.max_deflection, {"y", "mm"});
+      marks.marked_text =
+          extreme_text(largest + " |y|", s.max_deflection, {"y", units::deflection});
     }
     panel.draw(svg, x_ticks, s.notable[static_cast<std::size_t>(plots[k].q)], marks);
     if (k + 1 == plots.size()) {

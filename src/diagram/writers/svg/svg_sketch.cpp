@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "text/number_text.h"
+#include "text/units.h"
 #include "writers/svg/label_placement.h"
 #include "writers/svg/svg_table.h"
 
@@ -215,14 +216,14 @@ void draw_load(svg_elements& svg, sketch_labels& labels, const x_scale& xs, cons
       } else {
         draw_arrow(svg, labels, x, beam_top, point_load_tail, point_colour);
       }
-      labels.want({x, point_load_tail}, with_unit("P", shown_answer(l.value), "kN"), point_colour,
-                  {.above_first = true});
+      labels.want({x, point_load_tail}, with_unit("P", shown_answer(l.value), units::force),
+                  point_colour, {.above_first = true});
       return;
     case load_kind::moment:
       draw_couple(svg, labels, x, 17, l.value > 0, moment_colour);
       labels.want({x + 17, beam_middle - 17},
-                  with_unit(answers ? "Mo" : "M", shown_answer(l.value), "kNm"), moment_colour,
-                  {.above_first = true});
+                  with_unit(answers ? "Mo" : "M", shown_answer(l.value), units::moment),
+                  moment_colour, {.above_first = true});
       return;
     case load_kind::distributed:
       draw_spread(svg, labels, xs, l, largest);
@@ -256,12 +257,6 @@ void draw_support(svg_elements& svg, sketch_labels& labels, double x, support_ki
   }
   svg.line({x - 14, ground}, {x + 14, ground}, ground_style);
   labels.placer().avoid({x - 14, beam_bottom, x + 14, ground + 1});
-}
-
-std::string reaction_name(std::string_view letter, std::size_t k) {
-  std::string name{letter};
-  name += std::to_string(k + 1);
-  return name;
 }
 
 }  // namespace
@@ -305,20 +300,16 @@ void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
     } else if (r.force < 0) {
       draw_arrow(svg, labels, x, top, reaction_tail, reaction_colour);
     }
-    std::string value;
-    append_label_number(value, r.force, table_digits);
-    labels.want({x, reaction_tail - 6}, with_unit(reaction_name("R", k), value, "kN"),
-                reaction_colour, {.above_first = false, .left_first = r.x > b.length / 2});
+    labels.want({x, reaction_tail - 6}, reaction_text(k, r.force), reaction_colour,
+                {.above_first = false, .left_first = r.x > b.length / 2});
     if (r.moment) {
       const double radius = 26;
       const double centre = r.x < b.length / 2 ? x + 4 : x - 4;
       if (*r.moment != 0) {
         draw_couple(svg, labels, centre, radius, *r.moment > 0, reaction_colour);
       }
-      std::string moment;
-      append_label_number(moment, *r.moment, table_digits);
-      labels.want({centre, beam_middle - radius}, with_unit(reaction_name("M", k), moment, "kNm"),
-                  reaction_colour, {.above_first = true, .left_first = r.x > b.length / 2});
+      labels.want({centre, beam_middle - radius}, couple_text(k, *r.moment, words), reaction_colour,
+                  {.above_first = true, .left_first = r.x > b.length / 2});
     }
   }
   if (b.x_b && *b.x_b >= 0 && *b.x_b <= b.length) {
