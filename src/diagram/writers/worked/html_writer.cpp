@@ -11,6 +11,7 @@
 #include "worked/worked_solution.h"
 #include "writers/svg/case_panel.h"
 #include "writers/worked/math_markup.h"
+#include "writers/worked/result_text.h"
 #include "writers/worked/text_layout.h"
 #include "writers/worked/worked_render.h"
 #include "writers/worked/worked_words.h"
@@ -109,25 +110,6 @@ void append_equation(std::string& out, const equation& eq) {
   out += "<div class=\"eq\">" + mathml::math(content, true) + "</div>\n";
 }
 
-std::string result_unit(result_kind kind) {
-  switch (kind) {
-    case result_kind::reaction_force:
-    case result_kind::max_shear:
-      return unit_force;
-    case result_kind::reaction_moment:
-    case result_kind::max_moment:
-    case result_kind::min_moment:
-      return unit_moment;
-    case result_kind::slope_left:
-    case result_kind::slope_right:
-      return unit_slope;
-    case result_kind::deflection_at_x_b:
-    case result_kind::max_deflection:
-      break;
-  }
-  return unit_deflection;
-}
-
 void append_results(std::string& out, language lang, const worked_solution& w) {
   const page_words& words = words_for(lang);
   out += "<table class=\"results\"><thead><tr><th>" + xml_escaped(words.quantity) + "</th><th>" +
@@ -138,10 +120,15 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
     if (!row.name.empty()) {
       name += " " + row.name;
     }
+    const shown_result shown = show_result(lang, row);
+    std::string unit{shown.unit};
+    if (!shown.sense.empty()) {
+      unit += ' ';
+      unit += shown.sense;
+    }
     out += "<tr><td>" + xml_escaped(name) + "</td><td class=\"number\">" +
            xml_escaped(significant_text(significant(row.x))) + "</td><td class=\"number\">" +
-           xml_escaped(significant_text(significant(row.value))) + "</td><td>" +
-           xml_escaped(result_unit(row.kind)) + "</td></tr>\n";
+           xml_escaped(shown.value) + "</td><td>" + xml_escaped(unit) + "</td></tr>\n";
   }
   out += "</tbody></table>\n";
 }

@@ -8,6 +8,7 @@
 #include "text/significant_digits.h"
 #include "text/utf8_text.h"
 #include "worked/worked_solution.h"
+#include "writers/worked/result_text.h"
 #include "writers/worked/text_layout.h"
 #include "writers/worked/worked_render.h"
 #include "writers/worked/worked_words.h"
@@ -29,25 +30,12 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
     if (!row.name.empty()) {
       line += " " + row.name;
     }
-    line += ": " + plain_result(row.value);
-    switch (row.kind) {
-      case result_kind::reaction_force:
-      case result_kind::max_shear:
-        line += " kN";
-        break;
-      case result_kind::reaction_moment:
-      case result_kind::max_moment:
-      case result_kind::min_moment:
-        line += " kNm";
-        break;
-      case result_kind::slope_left:
-      case result_kind::slope_right:
-        line += " mrad";
-        break;
-      case result_kind::deflection_at_x_b:
-      case result_kind::max_deflection:
-        line += " mm";
-        break;
+    const shown_result shown = show_result(lang, row);
+    line += ": " + shown.value + " ";
+    line += shown.unit;
+    if (!shown.sense.empty()) {
+      line += " ";
+      line += shown.sense;
     }
     line += ", x = " + plain_result(row.x) + " m";
     out += wrap_words(line, {item_indent, continued_indent});
