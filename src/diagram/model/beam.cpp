@@ -12,12 +12,6 @@ namespace kiris::diagram {
 
 namespace {
 
-std::string shown(double value) {
-  std::string text;
-  append_answer(text, value);
-  return text;
-}
-
 // Two supports a gap apart or a fixed one hold any beam; what bounds the
 // solve is the size of its numbers. Every moment the loads make is at most
 // m, a reaction at most about m over the smallest gap between supports, and
@@ -126,7 +120,7 @@ std::vector<std::string> check_beam(const beam& b) {
   std::vector<std::string> problems;
   auto positive_finite = [&](std::string_view name, double value) {
     if (!(std::isfinite(value) && value > 0)) {
-      problems.push_back(std::string{name} + " = " + shown(value) +
+      problems.push_back(std::string{name} + " = " + answer_text(value) +
                          " is not a positive finite number");
     }
   };
@@ -136,17 +130,17 @@ std::vector<std::string> check_beam(const beam& b) {
   // The solver divides by E·I in kN·m², E · 10^6 · I: a product that leaves
   // the range of a double would make every slope and deflection 0.
   if (problems.empty() && !std::isnormal(b.e * 1e6 * b.i)) {
-    problems.push_back("E·I of E = " + shown(b.e) + " GPa and I = " + shown(b.i) +
+    problems.push_back("E·I of E = " + answer_text(b.e) + " GPa and I = " + answer_text(b.i) +
                        " m^4 is beyond the range of a double");
   }
   const bool length_known = problems.empty() || (std::isfinite(b.length) && b.length > 0);
   auto on_beam = [&](const std::string& what, std::string_view key, double x) {
     if (!std::isfinite(x)) {
-      problems.push_back(what + ": " + std::string{key} + " = " + shown(x) +
+      problems.push_back(what + ": " + std::string{key} + " = " + answer_text(x) +
                          " is not a finite position");
     } else if (length_known && !(x >= 0 && x <= b.length)) {
-      problems.push_back(what + ": " + std::string{key} + " = " + shown(x) +
-                         " lies outside the beam [0, " + shown(b.length) + "]");
+      problems.push_back(what + ": " + std::string{key} + " = " + answer_text(x) +
+                         " lies outside the beam [0, " + answer_text(b.length) + "]");
     }
   };
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
@@ -159,7 +153,8 @@ std::vector<std::string> check_beam(const beam& b) {
       on_beam(what, "from", l.x);
       on_beam(what, "to", l.to);
       if (std::isfinite(l.x) && std::isfinite(l.to) && !(l.to > l.x)) {
-        problems.push_back(what + ": to = " + shown(l.to) + " is not past from = " + shown(l.x));
+        problems.push_back(what + ": to = " + answer_text(l.to) +
+                           " is not past from = " + answer_text(l.x));
       }
     } else {
       on_beam(what, "x", l.x);
@@ -176,13 +171,13 @@ std::vector<std::string> check_beam(const beam& b) {
     for (std::size_t j = k + 1; j < b.supports.size(); ++j) {
       if (b.supports[k].x == b.supports[j].x) {
         problems.push_back("supports " + std::to_string(k + 1) + " and " + std::to_string(j + 1) +
-                           " stand at one x = " + shown(b.supports[k].x));
+                           " stand at one x = " + answer_text(b.supports[k].x));
       }
     }
   }
   if (b.supports.size() == 1 && b.supports[0].kind != support_kind::fixed) {
     problems.push_back("a single " + std::string{support_kind_name(b.supports[0].kind)} +
-                       " at x = " + shown(b.supports[0].x) +
+                       " at x = " + answer_text(b.supports[0].x) +
                        " cannot hold the beam: it turns about it; add a support or fix this one");
   }
   if (problems.empty() && !within_double_range(b)) {

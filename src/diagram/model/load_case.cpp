@@ -21,16 +21,10 @@ constexpr std::array<double load_case::*, answer_count> answer_members{
     &load_case::x_mo, &load_case::w,   &load_case::x_w1, &load_case::x_wm,
     &load_case::e,    &load_case::i,   &load_case::x_b};
 
-std::string shown(double value) {
-  std::string text;
-  append_answer(text, value);
-  return text;
-}
-
 // An answer as the user typed it, or its value when none was typed.
 std::string shown(const load_case& beam, int number) {
   const std::string& typed = beam.typed[static_cast<std::size_t>(number - 1)];
-  return typed.empty() ? shown(beam.answer(number)) : typed;
+  return typed.empty() ? answer_text(beam.answer(number)) : typed;
 }
 
 }  // namespace
@@ -96,7 +90,7 @@ std::vector<case_problem> check_load_case(const load_case& beam) {
     } else if (span_known && std::isfinite(beam.x_w1) && beam.x_w1 >= 0 &&
                !(w_end(beam) <= beam.k_b)) {
       problems.push_back(
-          {8, "the load ends at " + shown(w_end(beam)) + ", past the span " + span_text});
+          {8, "the load ends at " + answer_text(w_end(beam)) + ", past the span " + span_text});
     }
   }
   positive_finite(9);

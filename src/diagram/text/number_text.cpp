@@ -39,6 +39,18 @@ void append_answer(std::string& out, double value) {
   out.append(buffer.data(), result.ptr);
 }
 
+std::string answer_text(double value) {
+  std::string text;
+  append_answer(text, value);
+  return text;
+}
+
+std::string typeset_answer(double value) {
+  std::string text;
+  append_with_minus_sign(text, answer_text(value));
+  return text;
+}
+
 void append_fixed(std::string& out, double value, int decimals) {
   if (!std::isfinite(value)) {
     append_shortest(out, value);
@@ -145,6 +157,16 @@ void append_label_number(std::string& out, double value, int significant) {
     }
   }
   append_with_minus_sign(out, text);
+}
+
+std::string label_number(double value, int significant) {
+  std::string text;
+  append_label_number(text, value, significant);
+  return text;
+}
+
+std::string significant_text(double value) {
+  return significant_text(significant(value));
 }
 
 }  // namespace kiris::diagram

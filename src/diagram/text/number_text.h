@@ -17,6 +17,12 @@ void append_shortest(std::string& out, double value);
 // shortest float form (0.1, not 0.10000000149011612), others as doubles.
 void append_answer(std::string& out, double value);
 
+// The same as text: "0.1", "-3", for a message that quotes the input.
+std::string answer_text(double value);
+
+// The same as a document sets it, with the minus sign: "−3".
+std::string typeset_answer(double value);
+
 // Fixed notation with `decimals` digits after the point; "-0.00" is "0.00".
 void append_fixed(std::string& out, double value, int decimals);
 
@@ -25,6 +31,7 @@ void append_fixed(std::string& out, double value, int decimals);
 // 10^7 or below 10^-6 in scientific notation (1.5×10³⁰). A negative number
 // has the minus sign (U+2212), as type sets it.
 void append_label_number(std::string& out, double value, int significant);
+std::string label_number(double value, int significant);
 
 // digits × 10^exponent.
 struct scaled_integer {
@@ -43,6 +50,9 @@ std::string superscript_digits(int power);
 // one scientific notation of every document: "18.88", "−0.2500",
 // "1.250×10⁻⁵".
 std::string significant_text(const significant_number& value);
+
+// `value` rounded to the hand calculation's digits and written so.
+std::string significant_text(double value);
 
 // A number's text with its leading hyphen turned into the minus sign.
 void append_with_minus_sign(std::string& out, std::string_view number);

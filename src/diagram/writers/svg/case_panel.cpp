@@ -23,19 +23,11 @@ bool on_beam(const beam& b, double x) {
   return x >= 0 && x <= b.length;
 }
 
-std::string answer_text(double value) {
-  std::string text;
-  append_answer(text, value);
-  std::string shown;
-  append_with_minus_sign(shown, text);
-  return shown;
-}
-
 std::string data_line(const beam& b, const page_words& words) {
-  std::string data = "L = " + answer_text(b.length) + " m, E = " + answer_text(b.e) +
-                     " GPa, I = " + answer_text(b.i) + " m⁴";
+  std::string data = "L = " + typeset_answer(b.length) + " m, E = " + typeset_answer(b.e) +
+                     " GPa, I = " + typeset_answer(b.i) + " m⁴";
   if (b.x_b) {
-    data += ", x_b = " + answer_text(*b.x_b) + " m";
+    data += ", x_b = " + typeset_answer(*b.x_b) + " m";
     if (!on_beam(b, *b.x_b)) {
       data += " (";
       data += words.off_beam;

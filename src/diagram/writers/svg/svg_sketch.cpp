@@ -33,14 +33,6 @@ constexpr std::string_view reaction_colour = "#5d4037";
 constexpr std::string_view support_style = "fill=\"white\" stroke=\"#222\" stroke-width=\"1.5\"";
 constexpr std::string_view ground_style = "stroke=\"#222\" stroke-width=\"2\"";
 
-std::string shown_answer(double value) {
-  std::string plain;
-  append_answer(plain, value);
-  std::string text;
-  append_with_minus_sign(text, plain);
-  return text;
-}
-
 std::string with_unit(std::string_view name, const std::string& value, std::string_view unit) {
   std::string text{name};
   text += " = ";
@@ -194,15 +186,15 @@ void draw_spread(svg_elements& svg, sketch_labels& labels, const x_scale& xs, co
   const std::string_view name = "w";
   if (l.value == l.value_to) {
     labels.want({(x0 + x1) / 2, std::min(outline.front().y, beam_top) - 2},
-                with_unit(name, shown_answer(l.value), "kN/m"), spread_colour,
+                with_unit(name, typeset_answer(l.value), "kN/m"), spread_colour,
                 {.above_first = true, .left_first = true});
     return;
   }
   labels.want({x0, std::min(outline.front().y, beam_top) - 2},
-              with_unit(name, shown_answer(l.value), "kN/m"), spread_colour,
+              with_unit(name, typeset_answer(l.value), "kN/m"), spread_colour,
               {.above_first = true, .left_first = true});
   labels.want({x1, std::min(outline.back().y, beam_top) - 2},
-              with_unit(name, shown_answer(l.value_to), "kN/m"), spread_colour,
+              with_unit(name, typeset_answer(l.value_to), "kN/m"), spread_colour,
               {.above_first = true, .left_first = false});
 }
 
@@ -216,13 +208,13 @@ void draw_load(svg_elements& svg, sketch_labels& labels, const x_scale& xs, cons
       } else {
         draw_arrow(svg, labels, x, beam_top, point_load_tail, point_colour);
       }
-      labels.want({x, point_load_tail}, with_unit("P", shown_answer(l.value), units::force),
+      labels.want({x, point_load_tail}, with_unit("P", typeset_answer(l.value), units::force),
                   point_colour, {.above_first = true});
       return;
     case load_kind::moment:
       draw_couple(svg, labels, x, 17, l.value > 0, moment_colour);
       labels.want({x + 17, beam_middle - 17},
-                  with_unit(answers ? "Mo" : "M", shown_answer(l.value), units::moment),
+                  with_unit(answers ? "Mo" : "M", typeset_answer(l.value), units::moment),
                   moment_colour, {.above_first = true});
       return;
     case load_kind::distributed:
@@ -327,7 +319,7 @@ void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
   svg.line({plot_right, dimension_y - 4}, {plot_right, dimension_y + 4},
            "stroke=\"#666\" stroke-width=\"1\"");
   std::string span_text{words.span};
-  span_text += " L = " + shown_answer(b.length) + " m";
+  span_text += " L = " + typeset_answer(b.length) + " m";
   svg.text({(plot_left + plot_right) / 2, dimension_y + 14}, span_text, anchor::middle,
            "font-size=\"11\" fill=\"#444\"");
   labels.write(svg);

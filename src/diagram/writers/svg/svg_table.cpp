@@ -20,18 +20,14 @@ constexpr double line_pitch = 17;
 constexpr double group_gap = 10;
 constexpr double row_indent = 8;
 
-std::string value_text(double value) {
-  return significant_text(significant(value));
-}
-
 std::string at_x(double x) {
-  return ", x = " + value_text(x) + " m";
+  return ", x = " + significant_text(x) + " m";
 }
 
 std::string value_with_unit(std::string_view symbol, double value, std::string_view unit) {
   std::string text{symbol};
   text += " = ";
-  text += value_text(value);
+  text += significant_text(value);
   text += ' ';
   text += unit;
   return text;
@@ -81,7 +77,7 @@ std::vector<table_line> table_lines(const drawn_case& drawn, const page_words& w
   row(value_with_unit("θ(L)", s.slope_right, units::slope));
   heading(words.deflection);
   if (s.at_x_b) {
-    row(value_with_unit("y(x_b = " + value_text(s.at_x_b->x) + " m)", s.at_x_b->value,
+    row(value_with_unit("y(x_b = " + significant_text(s.at_x_b->x) + " m)", s.at_x_b->value,
                         units::deflection));
   }
   row(extreme_text(largest + " |y|", s.max_deflection, {"y", units::deflection}));

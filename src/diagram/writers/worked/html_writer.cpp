@@ -127,7 +127,7 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
       unit += shown.sense;
     }
     out += "<tr><td>" + xml_escaped(name) + "</td><td class=\"number\">" +
-           xml_escaped(significant_text(significant(row.x))) + "</td><td class=\"number\">" +
+           xml_escaped(significant_text(row.x)) + "</td><td class=\"number\">" +
            xml_escaped(shown.value) + "</td><td>" + xml_escaped(unit) + "</td></tr>\n";
   }
   out += "</tbody></table>\n";

@@ -34,9 +34,8 @@ std::string_view result_unit(result_kind kind) {
 shown_result show_result(language lang, const result_row& row) {
   const bool magnitude =
       row.kind == result_kind::reaction_moment || row.kind == result_kind::max_shear;
-  shown_result shown{significant_text(significant(magnitude ? std::fabs(row.value) : row.value)),
-                     result_unit(row.kind),
-                     {}};
+  shown_result shown{
+      significant_text(magnitude ? std::fabs(row.value) : row.value), result_unit(row.kind), {}};
   if (row.kind == result_kind::reaction_moment) {
     shown.sense = couple_sense(row.value, words_for(lang));
   }

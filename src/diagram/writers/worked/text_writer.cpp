@@ -20,10 +20,6 @@ namespace {
 constexpr std::string_view item_indent = "   ";
 constexpr std::string_view continued_indent = "       ";
 
-std::string plain_result(double value) {
-  return significant_text(significant(value));
-}
-
 void append_results(std::string& out, language lang, const worked_solution& w) {
   for (const result_row& row : w.results) {
     std::string line(result_name(lang, row.kind));
@@ -37,7 +33,7 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
       line += " ";
       line += shown.sense;
     }
-    line += ", x = " + plain_result(row.x) + " m";
+    line += ", x = " + significant_text(row.x) + " m";
     out += wrap_words(line, {item_indent, continued_indent});
   }
 }
