@@ -45,10 +45,22 @@ std::string answer_text(double value) {
   return text;
 }
 
+significant_number answer_form(double value) {
+  const std::string text = answer_text(std::fabs(value));
+  significant_number n;
+  n.negative = std::signbit(value) && value != 0 && !std::isnan(value);
+  const std::size_t e = text.find('e');
+  n.mantissa = text.substr(0, e);
+  if (e != std::string::npos) {
+    const std::string_view power = std::string_view{text}.substr(e + 1);
+    std::from_chars(power.data() + (power.starts_with('+') ? 1 : 0), power.data() + power.size(),
+                    n.exponent);
+  }
+  return n;
+}
+
 std::string typeset_answer(double value) {
-  std::string text;
-  append_with_minus_sign(text, answer_text(value));
-  return text;
+  return significant_text(answer_form(value));
 }
 
 void append_fixed(std::string& out, double value, int decimals) {

@@ -20,7 +20,11 @@ void append_answer(std::string& out, double value);
 // The same as text: "0.1", "-3", for a message that quotes the input.
 std::string answer_text(double value);
 
-// The same as a document sets it, with the minus sign: "−3".
+// The same split into its digits and its power of ten, "8e-05" into 8 and
+// 10⁻⁵, so a document writes it in its one scientific notation.
+significant_number answer_form(double value);
+
+// The same as a document sets it, with the minus sign: "−3", "8×10⁻⁵".
 std::string typeset_answer(double value);
 
 // Fixed notation with `decimals` digits after the point; "-0.00" is "0.00".

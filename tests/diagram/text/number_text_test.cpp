@@ -59,6 +59,25 @@ TEST(NumberText, DrawingNumbersRoundAHalfAwayFromZero) {
   }
 }
 
+TEST(NumberText, TypesetsAnAnswerAsGivenInTheOneScientificNotation) {
+  const struct {
+    double value;
+    const char* text;
+    const char* why;
+  } rows[] = {
+      {8e-5, "8×10⁻⁵", "an I as a beam file gives it, not 8e-05"},
+      {1e30, "1×10³⁰", "a power's plus sign is not written"},
+      {-2.5e-7, "−2.5×10⁻⁷", "the minus sign before the digits"},
+      {0.1, "0.1", "a float's short form stays short"},
+      {-3, "−3", "a negative integer"},
+      {-0.0, "0", "a negative zero has no sign"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    EXPECT_EQ(typeset_answer(row.value), row.text);
+  }
+}
+
 TEST(NumberText, WritesPowersAndRoundedNumbersAsAStudentDoes) {
   EXPECT_EQ(superscript_digits(3), "³");
   EXPECT_EQ(superscript_digits(0), "⁰");

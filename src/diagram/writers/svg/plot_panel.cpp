@@ -155,6 +155,8 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
         std::hypot(at.x - xs_.px(marks.marked->x), at.y - values_.py(marks.marked->value)) < 1) {
       continue;
     }
+    // Three digits, so labels of four (37.50) do not crowd each other out:
+    // the table beside the plots holds the digits to check against.
     const std::string text = label_number(n.value, curve_label_digits);
     const auto b =
         placer.place_near(at, text_width(text, value_font), value_font,

@@ -18,26 +18,10 @@ namespace kiris::diagram {
 
 namespace {
 
-// Data as given: its shortest form, "8e-05" split into 8 and 10⁻⁵.
-significant_number data_form(double value) {
-  std::string text;
-  append_answer(text, std::fabs(value));
-  significant_number n;
-  n.negative = std::signbit(value) && value != 0;
-  const std::size_t e = text.find('e');
-  if (e == std::string::npos) {
-    n.mantissa = text;
-    return n;
-  }
-  n.mantissa = text.substr(0, e);
-  n.exponent = std::stoi(text.substr(e + 1));
-  return n;
-}
-
 significant_number number_form(const math_node& node, int operand_digits) {
   switch (node.as) {
     case shown_as::data:
-      return data_form(node.value);
+      return answer_form(node.value);
     case shown_as::operand:
       return significant(node.value, operand_digits);
     case shown_as::result:

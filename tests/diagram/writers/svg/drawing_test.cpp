@@ -512,6 +512,12 @@ TEST(SvgSketch, NamesEachReactionAsTheTableBesideItDoes) {
   }
 }
 
+TEST(SvgDrawing, WritesTheDataLinesPowerOfTenAsTheWorkedSolutionDoes) {
+  const std::string svg = drawing_of(beam_file(4, {{0, pin}, {4, roller}}, {point_load(2, 10)}));
+  EXPECT_TRUE(holds(svg, "I = 8×10⁻⁵ m⁴")) << "beam_file's I = 8e-5";
+  EXPECT_FALSE(holds(svg, "8e-05"));
+}
+
 TEST(SvgSketch, DrawsAVaryingLoadAsArrowsAsLongAsItsIntensityWithBothEndValues) {
   struct row {
     const char* why;
