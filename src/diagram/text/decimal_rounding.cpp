@@ -65,6 +65,11 @@ decimal_digits keep_digits(decimal_digits number, int keep) {
   return number;
 }
 
+// Rounded to the place of 10^-decimals.
+decimal_digits keep_decimals(const decimal_digits& number, int decimals) {
+  return keep_digits(number, number.exponent + 1 + decimals);
+}
+
 }  // namespace
 
 decimal_digits round_significant(double magnitude, int digits) {
@@ -72,8 +77,7 @@ decimal_digits round_significant(double magnitude, int digits) {
 }
 
 std::string round_fixed(double value, int decimals) {
-  const decimal_digits whole = exact(std::fabs(value));
-  const decimal_digits r = keep_digits(whole, whole.exponent + 1 + decimals);
+  const decimal_digits r = keep_decimals(exact(std::fabs(value)), decimals);
   std::string out = r.digits.empty() ? "" : std::signbit(value) ? "-" : "";
   // The digit at power p of ten, for p from the highest one shown down to
   // -decimals.
