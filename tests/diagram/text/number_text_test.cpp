@@ -1,10 +1,12 @@
-// Fixed decimals and a drawing's numbers round an exact half away from zero,
-// as a hand calculation does, and show no sign on a value that rounds to zero.
+// Numbers as every document writes them: fixed decimals and a drawing's
+// numbers round an exact half away from zero, as a hand calculation does;
+// a value that rounds to zero shows no sign; one scientific notation.
 #include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace kiris::diagram {
 namespace {
@@ -37,25 +39,37 @@ TEST(NumberText, FixedDecimalsRoundAHalfAwayFromZero) {
   }
 }
 
-struct label_row {
-  double value;
-  int significant;
-  const char* text;
-  const char* why;
-};
-
-TEST(NumberText, DrawingNumbersRoundAHalfAwayFromZero) {
-  const label_row rows[] = {
-      {2.8125, 4, "2.813", "the same digits as the hand calculation"},
-      {-0.03125, 3, "−0.0313", "a half below 1, with the minus sign"},
-      {2.5e7, 1, "3×10⁷", "a half in scientific notation"},
-      {-9.5e-9, 1, "−1×10⁻⁸", "a carry into the next power of ten"},
+TEST(LabelNumber, CarriesTheAskedSignificantDigitsAndTheMinusSign) {
+  struct row {
+    double value;
+    int digits;
+    const char* text;
   };
-  for (const label_row& row : rows) {
-    SCOPED_TRACE(row.why);
+  const std::vector<row> rows{
+      {18.875, 4, "18.88"},
+      {18.875, 3, "18.9"},
+      {36.666666, 4, "36.67"},
+      {-3.33333, 4, "−3.333"},
+      {2.5, 4, "2.5"},
+      {0, 4, "0"},
+      {1234.56, 4, "1235"},
+      {0.00123456, 4, "0.001235"},
+      {9.99996, 4, "10"},
+      {1e30, 4, "1×10³⁰"},
+      {-1.23456e-30, 4, "−1.235×10⁻³⁰"},
+      {12345678, 4, "1.235×10⁷"},
+      {-0.0, 4, "0"},
+      // An exact half rounds away from zero, as in the hand calculation.
+      {2.8125, 4, "2.813"},
+      {-0.03125, 3, "−0.0313"},
+      {2.5e7, 1, "3×10⁷"},
+      {-9.5e-9, 1, "−1×10⁻⁸"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.value);
     std::string text;
-    append_label_number(text, row.value, row.significant);
-    EXPECT_EQ(text, row.text);
+    append_label_number(text, r.value, r.digits);
+    EXPECT_EQ(text, r.text);
   }
 }
 

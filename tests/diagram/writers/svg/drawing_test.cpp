@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "text/number_text.h"
 #include "writers/svg/axis_ticks.h"
 #include "writers/svg/label_placement.h"
 #include "writers/svg/plot_panel.h"
@@ -101,35 +100,6 @@ TEST(XAxis, LabelsStandApartInsideTheirWidthForSpansOfAnyMagnitude) {
       // A tick past the end by a millionth of a step stands on it.
       EXPECT_LE(ticks.at(static_cast<int>(k)), r.span + ticks.step * 1e-6);
     }
-  }
-}
-
-TEST(LabelNumber, CarriesTheAskedSignificantDigitsAndTheMinusSign) {
-  struct row {
-    double value;
-    int digits;
-    const char* text;
-  };
-  const std::vector<row> rows{
-      {18.875, 4, "18.88"},
-      {18.875, 3, "18.9"},
-      {36.666666, 4, "36.67"},
-      {-3.33333, 4, "−3.333"},
-      {2.5, 4, "2.5"},
-      {0, 4, "0"},
-      {1234.56, 4, "1235"},
-      {0.00123456, 4, "0.001235"},
-      {9.99996, 4, "10"},
-      {1e30, 4, "1×10³⁰"},
-      {-1.23456e-30, 4, "−1.235×10⁻³⁰"},
-      {12345678, 4, "1.235×10⁷"},
-      {-0.0, 4, "0"},
-  };
-  for (const row& r : rows) {
-    SCOPED_TRACE(r.value);
-    std::string text;
-    append_label_number(text, r.value, r.digits);
-    EXPECT_EQ(text, r.text);
   }
 }
 
