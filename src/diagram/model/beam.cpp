@@ -13,12 +13,6 @@ namespace kiris::diagram {
 
 namespace {
 
-std::string shown(double value) {
-  std::string text;
-  append_answer(text, value);
-  return text;
-}
-
 // Two supports a gap apart or a fixed one hold any beam; what bounds the
 // solve is the size of its numbers. Every moment the loads make is at most
 // m, a reaction at most about m over the smallest gap between supports, and
@@ -132,7 +126,7 @@ std::vector<std::string> check_beam(const beam& b) {
   auto positive_finite = [&](std::string_view name, double value) {
     if (!(std::isfinite(value) && value > 0)) {
       problems.push_back(
-          say(message::not_positive_finite, {std::string{name} + " = " + shown(value)}));
+          say(message::not_positive_finite, {std::string{name} + " = " + answer_text(value)}));
     }
   };
   positive_finite("length", b.length);
@@ -141,17 +135,18 @@ std::vector<std::string> check_beam(const beam& b) {
   // The solver divides by E·I in kN·m², E · 10^6 · I: a product that leaves
   // the range of a double would make every slope and deflection 0.
   if (problems.empty() && !std::isnormal(b.e * 1e6 * b.i)) {
-    problems.push_back(say(message::stiffness_beyond_double, {shown(b.e), shown(b.i)}));
+    problems.push_back(say(message::stiffness_beyond_double, {answer_text(b.e), answer_text(b.i)}));
   }
   const bool length_known = problems.empty() || (std::isfinite(b.length) && b.length > 0);
   auto on_beam = [&](const std::string& what, std::string_view key, double x) {
     if (!std::isfinite(x)) {
-      problems.push_back(what + ": " +
-                         say(message::not_finite_position, {std::string{key} + " = " + shown(x)}));
-    } else if (length_known && !(x >= 0 && x <= b.length)) {
       problems.push_back(
           what + ": " +
-          say(message::outside_beam, {std::string{key} + " = " + shown(x), shown(b.length)}));
+          say(message::not_finite_position, {std::string{key} + " = " + answer_text(x)}));
+    } else if (length_known && !(x >= 0 && x <= b.length)) {
+      problems.push_back(what + ": " +
+                         say(message::outside_beam,
+                             {std::string{key} + " = " + answer_text(x), answer_text(b.length)}));
     }
   };
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
@@ -164,7 +159,8 @@ std::vector<std::string> check_beam(const beam& b) {
       on_beam(what, "from", l.x);
       on_beam(what, "to", l.to);
       if (std::isfinite(l.x) && std::isfinite(l.to) && !(l.to > l.x)) {
-        problems.push_back(what + ": " + say(message::to_not_past_from, {shown(l.to), shown(l.x)}));
+        problems.push_back(what + ": " +
+                           say(message::to_not_past_from, {answer_text(l.to), answer_text(l.x)}));
       }
     } else {
       on_beam(what, "x", l.x);
@@ -182,14 +178,15 @@ std::vector<std::string> check_beam(const beam& b) {
       if (b.supports[k].x == b.supports[j].x) {
         problems.push_back(
             say(message::supports_at_one_x,
-                {std::to_string(k + 1), std::to_string(j + 1), shown(b.supports[k].x)}));
+                {std::to_string(k + 1), std::to_string(j + 1), answer_text(b.supports[k].x)}));
       }
     }
   }
   if (b.supports.size() == 1 && b.supports[0].kind != support_kind::fixed) {
     const message kind =
         b.supports[0].kind == support_kind::pin ? message::kind_pin : message::kind_roller;
-    problems.push_back(say(message::single_support_turns, {say(kind), shown(b.supports[0].x)}));
+    problems.push_back(
+        say(message::single_support_turns, {say(kind), answer_text(b.supports[0].x)}));
   }
   if (problems.empty() && !within_double_range(b)) {
     problems.push_back(say(message::beam_too_large));

@@ -22,16 +22,10 @@ constexpr std::array<double load_case::*, answer_count> answer_members{
     &load_case::x_mo, &load_case::w,   &load_case::x_w1, &load_case::x_wm,
     &load_case::e,    &load_case::i,   &load_case::x_b};
 
-std::string shown(double value) {
-  std::string text;
-  append_answer(text, value);
-  return text;
-}
-
 // An answer as the user typed it, or its value when none was typed.
 std::string shown(const load_case& beam, int number) {
   const std::string& typed = beam.typed[static_cast<std::size_t>(number - 1)];
-  return typed.empty() ? shown(beam.answer(number)) : typed;
+  return typed.empty() ? answer_text(beam.answer(number)) : typed;
 }
 
 }  // namespace
@@ -96,7 +90,7 @@ std::vector<case_problem> check_load_case(const load_case& beam) {
       problems.push_back({8, say(message::negative_length, {shown(beam, 8)})});
     } else if (span_known && std::isfinite(beam.x_w1) && beam.x_w1 >= 0 &&
                !(w_end(beam) <= beam.k_b)) {
-      problems.push_back({8, say(message::load_past_span, {shown(w_end(beam)), span_text})});
+      problems.push_back({8, say(message::load_past_span, {answer_text(w_end(beam)), span_text})});
     }
   }
   positive_finite(9);

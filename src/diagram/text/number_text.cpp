@@ -7,20 +7,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/decimal_rounding.h"
+
 namespace kiris::diagram {
-
-namespace {
-
-bool only_zero_digits(std::string_view text) {
-  for (char c : text) {
-    if (c != '0' && c != '.' && c != '-') {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 void append_shortest(std::string& out, double value) {
   // The reader's NaN has its sign bit set; a sign says nothing of a NaN.
@@ -50,16 +39,36 @@ void append_answer(std::string& out, double value) {
   out.append(buffer.data(), result.ptr);
 }
 
-void append_fixed(std::string& out, double value, int decimals) {
-  // Large enough for any double in fixed notation with up to 20 decimals.
-  std::array<char, 340> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
-  std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  if (text.starts_with('-') && only_zero_digits(text)) {
-    text.remove_prefix(1);
+std::string answer_text(double value) {
+  std::string text;
+  append_answer(text, value);
+  return text;
+}
+
+significant_number answer_form(double value) {
+  const std::string text = answer_text(std::fabs(value));
+  significant_number n;
+  n.negative = std::signbit(value) && value != 0 && !std::isnan(value);
+  const std::size_t e = text.find('e');
+  n.mantissa = text.substr(0, e);
+  if (e != std::string::npos) {
+    const std::string_view power = std::string_view{text}.substr(e + 1);
+    std::from_chars(power.data() + (power.starts_with('+') ? 1 : 0), power.data() + power.size(),
+                    n.exponent);
   }
-  out.append(text);
+  return n;
+}
+
+std::string typeset_answer(double value) {
+  return significant_text(answer_form(value));
+}
+
+void append_fixed(std::string& out, double value, int decimals) {
+  if (!std::isfinite(value)) {
+    append_shortest(out, value);
+    return;
+  }
+  out += round_fixed(value, decimals);
 }
 
 void append_with_minus_sign(std::string& out, std::string_view number) {
@@ -98,13 +107,29 @@ void append_scientific(std::string& out, scaled_integer value) {
     return;
   }
   out += "×10";
-  static constexpr std::array<std::string_view, 10> superscript{"⁰", "¹", "²", "³", "⁴",
-                                                                "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::array<char, 8> power;
-  const auto end = std::to_chars(power.data(), power.data() + power.size(), exponent).ptr;
-  for (const char* p = power.data(); p != end; ++p) {
-    out += *p == '-' ? std::string_view{"⁻"} : superscript[static_cast<std::size_t>(*p - '0')];
+  out += superscript_digits(exponent);
+}
+
+std::string superscript_digits(int power) {
+  static constexpr std::array<std::string_view, 10> digits{"⁰", "¹", "²", "³", "⁴",
+                                                           "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::array<char, 8> text;
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), power).ptr;
+  std::string out;
+  for (const char* p = text.data(); p != end; ++p) {
+    out += *p == '-' ? std::string_view{"⁻"} : digits[static_cast<std::size_t>(*p - '0')];
   }
+  return out;
+}
+
+std::string significant_text(const significant_number& value) {
+  std::string out = value.negative ? "−" : "";
+  out += value.mantissa;
+  if (value.exponent != 0) {
+    out += "×10";
+    out += superscript_digits(value.exponent);
+  }
+  return out;
 }
 
 void append_label_number(std::string& out, double value, int significant) {
@@ -114,23 +139,12 @@ void append_label_number(std::string& out, double value, int significant) {
     return;
   }
   if (magnitude >= 1e7 || (magnitude < 1e-6 && magnitude > 0)) {
-    // The shortest digits of the rounded value, read back from its text.
-    std::array<char, 40> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, significant - 1);
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(result.ptr - buffer.data()));
-    const std::size_t e = text.find('e');
+    const decimal_digits r = round_significant(magnitude, significant);
     long long digits = 0;
-    for (char c : text.substr(0, e)) {
-      if (c >= '0' && c <= '9') {
-        digits = digits * 10 + (c - '0');
-      }
+    for (char c : r.digits) {
+      digits = digits * 10 + (c - '0');
     }
-    int exponent = 0;
-    const std::string_view power = text.substr(e + 1);
-    std::from_chars(power.data() + (power.starts_with('+') ? 1 : 0), power.data() + power.size(),
-                    exponent);
+    const int exponent = r.exponent;
     append_scientific(out, {value < 0 ? -digits : digits, exponent - (significant - 1)});
     return;
   }
@@ -155,6 +169,16 @@ void append_label_number(std::string& out, double value, int significant) {
     }
   }
   append_with_minus_sign(out, text);
+}
+
+std::string label_number(double value, int significant) {
+  std::string text;
+  append_label_number(text, value, significant);
+  return text;
+}
+
+std::string significant_text(double value) {
+  return significant_text(significant(value));
 }
 
 }  // namespace kiris::diagram

@@ -1,11 +1,11 @@
-// Rounding to significant digits over std::to_chars's scientific form, which
-// rounds correctly, so 9.9996 becomes 10.00 and never 9.999 or 10.000.
+// The notation of a rounded number: where fixed notation ends, and the
+// zeros a fixed number needs around its digits.
 #include "text/significant_digits.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <string_view>
+
+#include "text/decimal_rounding.h"
 
 namespace kiris::diagram {
 
@@ -13,28 +13,6 @@ namespace {
 
 constexpr int smallest_fixed_exponent = -3;
 constexpr int first_scientific_exponent = 6;
-
-struct rounded {
-  std::string digits;  // the significant digits alone
-  int exponent = 0;    // of the first digit
-};
-
-rounded round_to(double magnitude, int digits) {
-  std::array<char, 64> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                    std::chars_format::scientific, digits - 1);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  const std::size_t e = text.find('e');
-  rounded out;
-  for (char c : text.substr(0, e)) {
-    if (c != '.') {
-      out.digits += c;
-    }
-  }
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                  out.exponent);
-  return out;
-}
 
 }  // namespace
 
@@ -45,7 +23,7 @@ significant_number significant(double value, int digits) {
   }
   significant_number number;
   number.negative = negative;
-  const rounded r = round_to(std::fabs(value), digits);
+  const decimal_digits r = round_significant(std::fabs(value), digits);
   const int count = static_cast<int>(r.digits.size());
   if (r.exponent < smallest_fixed_exponent || r.exponent >= first_scientific_exponent) {
     number.mantissa = r.digits.substr(0, 1);
@@ -85,7 +63,7 @@ double last_digit_unit(double value, int digits) {
   if (value == 0 || !std::isfinite(value)) {
     return 0;
   }
-  const rounded r = round_to(std::fabs(value), digits);
+  const decimal_digits r = round_significant(std::fabs(value), digits);
   return std::pow(10.0, r.exponent - digits + 1);
 }
 

@@ -1,5 +1,5 @@
 // Numbers of a hand calculation as a student writes them: rounded to a
-// number of significant digits, in fixed notation or as m·10^e.
+// number of significant digits, in fixed notation or as m×10^e.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ struct significant_number {
 
 // `value` correctly rounded to `digits` significant digits, trailing zeros
 // kept, since they say how far the number holds. Fixed notation from 10^-3
-// up to below 10^6, m·10^e with 1 <= m < 10 outside; zero is "0".
+// up to below 10^6, m×10^e with 1 <= m < 10 outside; zero is "0".
 significant_number significant(double value, int digits = shown_digits);
 
 // The number the text stands for, as a reader takes it.

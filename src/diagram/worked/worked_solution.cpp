@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "text/support_names.h"
 #include "worked/equation_digits.h"
 #include "worked/steps.h"
 #include "worked/worked_builder.h"
@@ -15,13 +16,7 @@
 namespace kiris::diagram {
 
 std::string support_letter(std::size_t k) {
-  constexpr std::size_t letters = 26;
-  if (k < letters) {
-    return std::string(1, static_cast<char>('A' + k));
-  }
-  std::string name = "S";
-  name += std::to_string(k + 1);
-  return name;
+  return support_name(k);
 }
 
 worked_solution work_out(int number, const beam& b, const beam_solution& s,

@@ -11,6 +11,7 @@
 #include "analysis/beam_extrema.h"
 #include "analysis/beam_solution.h"
 #include "model/beam.h"
+#include "text/units.h"
 #include "worked/math_expression.h"
 
 namespace kiris::diagram {
@@ -119,11 +120,11 @@ worked_solution work_out(int number, const beam& b, const beam_solution& s,
 std::string support_letter(std::size_t k);
 
 // The units of the results, as both languages write them.
-inline constexpr const char* unit_force = "kN";
-inline constexpr const char* unit_moment = "kNm";
-inline constexpr const char* unit_stiffness = "kN·m²";
-inline constexpr const char* unit_length = "m";
-inline constexpr const char* unit_slope = "mrad";
-inline constexpr const char* unit_deflection = "mm";
+inline constexpr const char* unit_force = units::force;
+inline constexpr const char* unit_moment = units::moment;
+inline constexpr const char* unit_stiffness = units::stiffness;
+inline constexpr const char* unit_length = units::length;
+inline constexpr const char* unit_slope = units::slope;
+inline constexpr const char* unit_deflection = units::deflection;
 
 }  // namespace kiris::diagram

@@ -199,6 +199,10 @@ TEST_F(WorkedDocuments, SmallBeamsShowTheirHandCalculation) {
       "title = \"Cantilever\"\nlength = 2\nE = 200\nI = 8e-5\n"
       "[[support]]\nx = 0\nkind = \"fixed\"\n"
       "[[load]]\nkind = \"point\"\nx = 2\nP = 10\n";
+  const std::string load_near_the_roller =
+      "title = \"Simple\"\nlength = 3\nE = 200\nI = 8e-5\n"
+      "[[support]]\nx = 0\nkind = \"pin\"\n[[support]]\nx = 3\nkind = \"roller\"\n"
+      "[[load]]\nkind = \"point\"\nx = 2\nP = 10\n";
   struct row {
     const char* reason;
     std::string beam;
@@ -214,7 +218,8 @@ TEST_F(WorkedDocuments, SmallBeamsShowTheirHandCalculation) {
        {"ΣF = R_A + R_B − 10 − 6 = 0", "ΣF: R_A + R_B = 16.00", "ΣM(0): M_A − 4.000·R_B = −44.00",
         "R_B = 194.67/21.333 = 9.125 kN",
         "M_A = −44.00 + 4.000·R_B = −44.00 + 4.000·9.125 = −7.500 kNm",
-        "R_A = 16.00 − R_B = 16.00 − 9.125 = 6.875 kN", "Support reaction B: 9.125 kN"}},
+        "R_A = 16.00 − R_B = 16.00 − 9.125 = 6.875 kN", "Support reaction B: 9.125 kN",
+        "Support moment A: 7.500 kNm counter-clockwise, x = 0 m"}},
       // w = 4 − 4x/3: the rectangle 4·6 down at 3, the triangle 24 up at 4;
       // R_B·6 = 72 − 96.
       {"a trapezoid of no area is a rectangle and a triangle of opposite signs",
@@ -223,14 +228,20 @@ TEST_F(WorkedDocuments, SmallBeamsShowTheirHandCalculation) {
        {"W_1′ = 4·(6 − 0) = 24.00 kN", "W_1″ = (−4 − 4)/2·(6 − 0) = −24.00 kN",
         "ΣF = R_A + R_B − 24.00 + 24.00 = 0", "R_B = (24.00·3.000 − 24.00·4.000)/6 = −4.000 kN",
         "R_A = 24.00 − 24.00 + 4.000 = 4.000 kN"}},
-      // The wall holds P = 10 and the couple −P·L = −20.
-      {"a fixed support's moment is in kNm in the html results",
+      // R_B = 10·2/3 = 6.667, so V = −6.667 right of the load: its largest
+      // magnitude is 6.667.
+      {"the largest |V| is a magnitude though the shear there is negative",
+       load_near_the_roller,
+       "text",
+       {"Largest shear force |V|: 6.667 kN, x = 2.000 m"}},
+      // The wall holds P = 10 and the couple −P·L = −20, counter-clockwise.
+      {"a fixed support's moment is its magnitude and its sense in the html results",
        cantilever,
        "html",
        {"<tr><td>Support reaction A</td><td class=\"number\">0</td><td class=\"number\">10.00</td>"
         "<td>kN</td></tr>",
-        "<tr><td>Support moment A</td><td class=\"number\">0</td><td class=\"number\">−20.00</td>"
-        "<td>kNm</td></tr>"}},
+        "<tr><td>Support moment A</td><td class=\"number\">0</td><td class=\"number\">20.00</td>"
+        "<td>kNm counter-clockwise</td></tr>"}},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.reason);

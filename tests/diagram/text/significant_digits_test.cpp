@@ -34,6 +34,11 @@ TEST(SignificantDigits, RoundsAndChoosesTheNotation) {
       {-3.14159265, 6, true, "3.14159", 0, "other digit counts"},
       {0, 4, false, "0", 0, "zero has no digits to show"},
       {-0.0, 4, false, "0", 0, "a negative zero shows no sign"},
+      {2.8125, 4, false, "2.813", 0, "45/16: an exact half rounds away from zero"},
+      {-2.8125, 4, true, "2.813", 0, "and away from zero below it too"},
+      {0.125, 2, false, "0.13", 0, "a half after an odd digit goes up as well"},
+      {2.5e7, 1, false, "3", 7, "a half in scientific notation"},
+      {0.285, 2, false, "0.28", 0, "0.285 is stored just below the half: it stays"},
   };
   for (const rounding_row& row : rows) {
     SCOPED_TRACE(row.why);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "text/number_text.h"
+#include "text/units.h"
 #include "text/utf8_text.h"
 #include "writers/svg/label_placement.h"
 #include "writers/svg/notable_points.h"
@@ -23,19 +24,11 @@ bool on_beam(const beam& b, double x) {
   return x >= 0 && x <= b.length;
 }
 
-std::string answer_text(double value) {
-  std::string text;
-  append_answer(text, value);
-  std::string shown;
-  append_with_minus_sign(shown, text);
-  return shown;
-}
-
-std::string data_line(const beam& b, const labels& words) {
-  std::string data = "L = " + answer_text(b.length) + " m, E = " + answer_text(b.e) +
-                     " GPa, I = " + answer_text(b.i) + " m⁴";
+std::string data_line(const beam& b, const page_words& words) {
+  std::string data = "L = " + typeset_answer(b.length) + " m, E = " + typeset_answer(b.e) +
+                     " GPa, I = " + typeset_answer(b.i) + " m⁴";
   if (b.x_b) {
-    data += ", x_b = " + answer_text(*b.x_b) + " m";
+    data += ", x_b = " + typeset_answer(*b.x_b) + " m";
     if (!on_beam(b, *b.x_b)) {
       data += " (";
       data += words.off_beam;
@@ -47,7 +40,8 @@ std::string data_line(const beam& b, const labels& words) {
 
 }  // namespace
 
-void draw_case_panel(std::string& out, const drawn_case& drawn, const labels& words, double top_y) {
+void draw_case_panel(std::string& out, const drawn_case& drawn, const page_words& words,
+                     double top_y) {
   svg_elements svg(out);
   svg.begin_group(top_y);
   const beam& b = drawn.beam;
@@ -88,10 +82,11 @@ void draw_case_panel(std::string& out, const drawn_case& drawn, const labels& wo
     marks.name_x_b = k == 0;
     if (plots[k].q == quantity::moment) {
       marks.marked = largest_moment_magnitude(s);
-      marks.marked_text = extreme_text(largest + " |M|", *marks.marked, {"M", "kNm"});
+      marks.marked_text = extreme_text(largest + " |M|", *marks.marked, {"M", units::moment});
     } else if (plots[k].q == quantity::deflection) {
       marks.marked = s.max_deflection;
-      marks.marked_text = extreme_text(largest + " |y|", s.max_deflection, {"y", "mm"});
+      marks.marked_text =
+          extreme_text(largest + " |y|", s.max_deflection, {"y", units::deflection});
     }
     panel.draw(svg, x_ticks, notable_points(drawn.solution, plots[k].q), marks);
     if (k + 1 == plots.size()) {
@@ -124,7 +119,7 @@ void open_svg_element(std::string& out, double height) {
 std::string svg_drawing(const drawn_case& drawn, language lang) {
   std::string out;
   open_svg_element(out, panel_height);
-  draw_case_panel(out, drawn, labels_for(lang), 0);
+  draw_case_panel(out, drawn, words_for(lang), 0);
   out += "</svg>\n";
   return out;
 }

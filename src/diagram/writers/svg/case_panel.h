@@ -5,13 +5,14 @@
 
 #include <string>
 
-#include "text/labels.h"
+#include "text/words.h"
 #include "writers/shared/case_writer.h"
 
 namespace kiris::diagram {
 
 // The panel of one case as a group `top_y` pixels down the document.
-void draw_case_panel(std::string& out, const drawn_case& drawn, const labels& words, double top_y);
+void draw_case_panel(std::string& out, const drawn_case& drawn, const page_words& words,
+                     double top_y);
 
 // The opening tag of the svg element, `height` pixels high, and its white
 // ground; the panels and "</svg>" follow.

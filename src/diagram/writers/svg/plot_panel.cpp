@@ -16,12 +16,6 @@ constexpr double value_font = 11;
 constexpr double tick_font = 10;
 constexpr int curve_label_digits = 3;
 
-std::string curve_label(double value) {
-  std::string text;
-  append_label_number(text, value, curve_label_digits);
-  return text;
-}
-
 axis_ticks value_ticks(const std::vector<sample>& samples) {
   double lo = 0;
   double hi = 0;
@@ -161,7 +155,9 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
         std::hypot(at.x - xs_.px(marks.marked->x), at.y - values_.py(marks.marked->value)) < 1) {
       continue;
     }
-    const std::string text = curve_label(n.value);
+    // Three digits, so labels of four (37.50) do not crowd each other out:
+    // the table beside the plots holds the digits to check against.
+    const std::string text = label_number(n.value, curve_label_digits);
     const auto b =
         placer.place_near(at, text_width(text, value_font), value_font,
                           {.above_first = at.y <= zero_y, .left_first = n.from == side::left});

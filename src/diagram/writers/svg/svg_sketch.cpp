@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "text/number_text.h"
+#include "text/units.h"
 #include "writers/svg/label_placement.h"
 #include "writers/svg/svg_table.h"
 
@@ -31,14 +32,6 @@ constexpr std::string_view spread_colour = "#2e7d32";
 constexpr std::string_view reaction_colour = "#5d4037";
 constexpr std::string_view support_style = "fill=\"white\" stroke=\"#222\" stroke-width=\"1.5\"";
 constexpr std::string_view ground_style = "stroke=\"#222\" stroke-width=\"2\"";
-
-std::string shown_answer(double value) {
-  std::string plain;
-  append_answer(plain, value);
-  std::string text;
-  append_with_minus_sign(text, plain);
-  return text;
-}
 
 std::string with_unit(std::string_view name, const std::string& value, std::string_view unit) {
   std::string text{name};
@@ -193,15 +186,15 @@ void draw_spread(svg_elements& svg, sketch_labels& labels, const x_scale& xs, co
   const std::string_view name = "w";
   if (l.value == l.value_to) {
     labels.want({(x0 + x1) / 2, std::min(outline.front().y, beam_top) - 2},
-                with_unit(name, shown_answer(l.value), "kN/m"), spread_colour,
+                with_unit(name, typeset_answer(l.value), "kN/m"), spread_colour,
                 {.above_first = true, .left_first = true});
     return;
   }
   labels.want({x0, std::min(outline.front().y, beam_top) - 2},
-              with_unit(name, shown_answer(l.value), "kN/m"), spread_colour,
+              with_unit(name, typeset_answer(l.value), "kN/m"), spread_colour,
               {.above_first = true, .left_first = true});
   labels.want({x1, std::min(outline.back().y, beam_top) - 2},
-              with_unit(name, shown_answer(l.value_to), "kN/m"), spread_colour,
+              with_unit(name, typeset_answer(l.value_to), "kN/m"), spread_colour,
               {.above_first = true, .left_first = false});
 }
 
@@ -215,14 +208,14 @@ void draw_load(svg_elements& svg, sketch_labels& labels, const x_scale& xs, cons
       } else {
         draw_arrow(svg, labels, x, beam_top, point_load_tail, point_colour);
       }
-      labels.want({x, point_load_tail}, with_unit("P", shown_answer(l.value), "kN"), point_colour,
-                  {.above_first = true});
+      labels.want({x, point_load_tail}, with_unit("P", typeset_answer(l.value), units::force),
+                  point_colour, {.above_first = true});
       return;
     case load_kind::moment:
       draw_couple(svg, labels, x, 17, l.value > 0, moment_colour);
       labels.want({x + 17, beam_middle - 17},
-                  with_unit(answers ? "Mo" : "M", shown_answer(l.value), "kNm"), moment_colour,
-                  {.above_first = true});
+                  with_unit(answers ? "Mo" : "M", typeset_answer(l.value), units::moment),
+                  moment_colour, {.above_first = true});
       return;
     case load_kind::distributed:
       draw_spread(svg, labels, xs, l, largest);
@@ -258,16 +251,10 @@ void draw_support(svg_elements& svg, sketch_labels& labels, double x, support_ki
   labels.placer().avoid({x - 14, beam_bottom, x + 14, ground + 1});
 }
 
-std::string reaction_name(std::string_view letter, std::size_t k) {
-  std::string name{letter};
-  name += std::to_string(k + 1);
-  return name;
-}
-
 }  // namespace
 
-void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs, const labels& words,
-                 double free_from) {
+void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
+                 const page_words& words, double free_from) {
   const beam& b = drawn.beam;
   const bool answers = b.origin == beam_origin::answers;
   sketch_labels labels({panel_margin, free_from, panel_width - panel_margin, dimension_y - 3});
@@ -305,20 +292,16 @@ void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs, 
     } else if (r.force < 0) {
       draw_arrow(svg, labels, x, top, reaction_tail, reaction_colour);
     }
-    std::string value;
-    append_label_number(value, r.force, table_digits);
-    labels.want({x, reaction_tail - 6}, with_unit(reaction_name("R", k), value, "kN"),
-                reaction_colour, {.above_first = false, .left_first = r.x > b.length / 2});
+    labels.want({x, reaction_tail - 6}, reaction_text(k, r.force), reaction_colour,
+                {.above_first = false, .left_first = r.x > b.length / 2});
     if (r.moment) {
       const double radius = 26;
       const double centre = r.x < b.length / 2 ? x + 4 : x - 4;
       if (*r.moment != 0) {
         draw_couple(svg, labels, centre, radius, *r.moment > 0, reaction_colour);
       }
-      std::string moment;
-      append_label_number(moment, *r.moment, table_digits);
-      labels.want({centre, beam_middle - radius}, with_unit(reaction_name("M", k), moment, "kNm"),
-                  reaction_colour, {.above_first = true, .left_first = r.x > b.length / 2});
+      labels.want({centre, beam_middle - radius}, couple_text(k, *r.moment, words), reaction_colour,
+                  {.above_first = true, .left_first = r.x > b.length / 2});
     }
   }
   if (b.x_b && *b.x_b >= 0 && *b.x_b <= b.length) {
@@ -336,7 +319,7 @@ void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs, 
   svg.line({plot_right, dimension_y - 4}, {plot_right, dimension_y + 4},
            "stroke=\"#666\" stroke-width=\"1\"");
   std::string span_text{words.span};
-  span_text += " L = " + shown_answer(b.length) + " m";
+  span_text += " L = " + typeset_answer(b.length) + " m";
   svg.text({(plot_left + plot_right) / 2, dimension_y + 14}, span_text, anchor::middle,
            "font-size=\"11\" fill=\"#444\"");
   labels.write(svg);

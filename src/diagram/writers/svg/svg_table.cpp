@@ -2,7 +2,12 @@
 // and its x goes on an indented line of its own.
 #include "writers/svg/svg_table.h"
 
+#include <cmath>
+
 #include "text/number_text.h"
+#include "text/significant_digits.h"
+#include "text/support_names.h"
+#include "text/units.h"
 #include "writers/svg/label_placement.h"
 #include "writers/svg/svg_layout.h"
 
@@ -15,26 +20,34 @@ constexpr double line_pitch = 17;
 constexpr double group_gap = 10;
 constexpr double row_indent = 8;
 
-std::string value_text(double value) {
-  std::string text;
-  append_label_number(text, value, table_digits);
-  return text;
-}
-
 std::string at_x(double x) {
-  return ", x = " + value_text(x) + " m";
+  return ", x = " + significant_text(x) + " m";
 }
 
 std::string value_with_unit(std::string_view symbol, double value, std::string_view unit) {
   std::string text{symbol};
   text += " = ";
-  text += value_text(value);
+  text += significant_text(value);
   text += ' ';
   text += unit;
   return text;
 }
 
 }  // namespace
+
+std::string reaction_text(std::size_t k, double force) {
+  return value_with_unit(support_symbol("R", k), force, units::force);
+}
+
+std::string couple_text(std::size_t k, double moment, const page_words& words) {
+  std::string text = value_with_unit(support_symbol("M", k), std::fabs(moment), units::moment);
+  const std::string_view sense = couple_sense(moment, words);
+  if (!sense.empty()) {
+    text += ' ';
+    text += sense;
+  }
+  return text;
+}
 
 std::string extreme_text(std::string_view words, const located_value& v, named_unit name) {
   std::string text{words};
@@ -44,7 +57,7 @@ std::string extreme_text(std::string_view words, const located_value& v, named_u
   return text;
 }
 
-std::vector<table_line> table_lines(const drawn_case& drawn, const labels& words) {
+std::vector<table_line> table_lines(const drawn_case& drawn, const page_words& words) {
   const beam_summary& s = drawn.summary;
   const std::string largest{words.largest};
   const std::string smallest{words.smallest};
@@ -54,29 +67,31 @@ std::vector<table_line> table_lines(const drawn_case& drawn, const labels& words
   heading(words.reactions);
   const auto& reactions = drawn.solution.reactions;
   for (std::size_t k = 0; k < reactions.size(); ++k) {
-    const std::string number = std::to_string(k + 1);
-    row(value_with_unit("R" + number, reactions[k].force, "kN") + at_x(reactions[k].x));
+    row(reaction_text(k, reactions[k].force) + at_x(reactions[k].x));
     if (reactions[k].moment) {
-      row(value_with_unit("M" + number, *reactions[k].moment, "kNm") + at_x(reactions[k].x));
+      row(couple_text(k, *reactions[k].moment, words) + at_x(reactions[k].x));
     }
   }
   heading(words.slope);
-  row(value_with_unit("θ(0)", s.slope_left, "mrad"));
-  row(value_with_unit("θ(L)", s.slope_right, "mrad"));
+  row(value_with_unit("θ(0)", s.slope_left, units::slope));
+  row(value_with_unit("θ(L)", s.slope_right, units::slope));
   heading(words.deflection);
   if (s.at_x_b) {
-    row(value_with_unit("y(x_b = " + value_text(s.at_x_b->x) + " m)", s.at_x_b->value, "mm"));
+    row(value_with_unit("y(x_b = " + significant_text(s.at_x_b->x) + " m)", s.at_x_b->value,
+                        units::deflection));
   }
-  row(extreme_text(largest + " |y|", s.max_deflection, {"y", "mm"}));
+  row(extreme_text(largest + " |y|", s.max_deflection, {"y", units::deflection}));
   heading(words.moment);
-  row(extreme_text(largest + " M", s.max_moment, {"M", "kNm"}));
-  row(extreme_text(smallest + " M", s.min_moment, {"M", "kNm"}));
+  row(extreme_text(largest + " M", s.max_moment, {"M", units::moment}));
+  row(extreme_text(smallest + " M", s.min_moment, {"M", units::moment}));
   heading(words.shear);
-  row(extreme_text(largest + " |V|", s.max_shear, {"V", "kN"}));
+  // A magnitude has no sign: the shear's sign says only which way it acts.
+  row(value_with_unit(largest + " |V|", std::fabs(s.max_shear.value), units::force) +
+      at_x(s.max_shear.x));
   return lines;
 }
 
-void draw_table(svg_elements& svg, const drawn_case& drawn, const labels& words) {
+void draw_table(svg_elements& svg, const drawn_case& drawn, const page_words& words) {
   const double room = panel_width - panel_margin - table_left - row_indent;
   double y = first_plot_top;
   bool first = true;

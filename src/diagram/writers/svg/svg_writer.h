@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "text/labels.h"
+#include "text/words.h"
 #include "writers/shared/case_writer.h"
 
 namespace kiris::diagram {
@@ -16,7 +16,7 @@ class svg_writer final : public case_writer {
   // The panels wait in `spool` (a temporary file), since the document's
   // height must be written before them; memory stays flat.
   svg_writer(text_output& out, std::FILE* spool, language lang)
-      : out_(out), spool_(spool), words_(labels_for(lang)) {}
+      : out_(out), spool_(spool), words_(words_for(lang)) {}
   void begin() override {}
   void write_case(const drawn_case& drawn) override;
   bool finish() override;
@@ -24,7 +24,7 @@ class svg_writer final : public case_writer {
  private:
   text_output& out_;
   text_output spool_;
-  const labels& words_;
+  const page_words& words_;
   int panels_ = 0;
   std::string text_;
 };

@@ -5,11 +5,13 @@
 
 #include <variant>
 
+#include "text/number_text.h"
 #include "text/significant_digits.h"
 #include "text/xml_escape.h"
 #include "worked/worked_solution.h"
 #include "writers/svg/case_panel.h"
 #include "writers/worked/math_markup.h"
+#include "writers/worked/result_text.h"
 #include "writers/worked/text_layout.h"
 #include "writers/worked/worked_render.h"
 #include "writers/worked/worked_words.h"
@@ -108,39 +110,25 @@ void append_equation(std::string& out, const equation& eq) {
   out += "<div class=\"eq\">" + mathml::math(content, true) + "</div>\n";
 }
 
-std::string result_unit(result_kind kind) {
-  switch (kind) {
-    case result_kind::reaction_force:
-    case result_kind::max_shear:
-      return unit_force;
-    case result_kind::reaction_moment:
-    case result_kind::max_moment:
-    case result_kind::min_moment:
-      return unit_moment;
-    case result_kind::slope_left:
-    case result_kind::slope_right:
-      return unit_slope;
-    case result_kind::deflection_at_x_b:
-    case result_kind::max_deflection:
-      break;
-  }
-  return unit_deflection;
-}
-
 void append_results(std::string& out, language lang, const worked_solution& w) {
-  const worked_words& words = worked_words_for(lang);
+  const page_words& words = words_for(lang);
   out += "<table class=\"results\"><thead><tr><th>" + xml_escaped(words.quantity) + "</th><th>" +
-         xml_escaped(words.position) + "</th><th>" + xml_escaped(words.value) + "</th><th>" +
+         xml_escaped(words.abscissa) + "</th><th>" + xml_escaped(words.value) + "</th><th>" +
          xml_escaped(words.unit) + "</th></tr></thead>\n<tbody>\n";
   for (const result_row& row : w.results) {
     std::string name(result_name(lang, row.kind));
     if (!row.name.empty()) {
       name += " " + row.name;
     }
+    const shown_result shown = show_result(lang, row);
+    std::string unit{shown.unit};
+    if (!shown.sense.empty()) {
+      unit += ' ';
+      unit += shown.sense;
+    }
     out += "<tr><td>" + xml_escaped(name) + "</td><td class=\"number\">" +
-           xml_escaped(plain_number(significant(row.x))) + "</td><td class=\"number\">" +
-           xml_escaped(plain_number(significant(row.value))) + "</td><td>" +
-           xml_escaped(result_unit(row.kind)) + "</td></tr>\n";
+           xml_escaped(significant_text(row.x)) + "</td><td class=\"number\">" +
+           xml_escaped(shown.value) + "</td><td>" + xml_escaped(unit) + "</td></tr>\n";
   }
   out += "</tbody></table>\n";
 }
@@ -148,7 +136,7 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
 }  // namespace
 
 void html_writer::begin() {
-  const worked_words& words = worked_words_for(lang_);
+  const page_words& words = words_for(lang_);
   text_ = "<!DOCTYPE html>\n<html lang=\"";
   text_ += words.language_tag;
   text_ += "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
@@ -161,7 +149,7 @@ void html_writer::begin() {
 
 void html_writer::write_case(const drawn_case& drawn) {
   const worked_solution w = work_out(drawn.number, drawn.beam, drawn.solution, drawn.summary);
-  const worked_words& words = worked_words_for(lang_);
+  const page_words& words = words_for(lang_);
   ++cases_;
   text_ = "<section class=\"case\">\n<h1>";
   text_ += xml_escaped(words.load_case);
@@ -202,7 +190,7 @@ void html_writer::write_case(const drawn_case& drawn) {
 bool html_writer::finish() {
   text_.clear();
   if (cases_ == 0) {
-    text_ += "<p>" + xml_escaped(labels_for(lang_).no_case) + "</p>\n";
+    text_ += "<p>" + xml_escaped(words_for(lang_).no_case) + "</p>\n";
   }
   text_ += "</body>\n</html>\n";
   out_.write(text_);

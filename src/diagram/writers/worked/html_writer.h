@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "text/labels.h"
+#include "text/words.h"
 #include "writers/shared/case_writer.h"
 
 namespace kiris::diagram {

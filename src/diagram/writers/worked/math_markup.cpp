@@ -88,7 +88,7 @@ std::string shown(const significant_number& value) {
   if (value.exponent != 0) {
     std::string power = value.exponent < 0 ? operation("−") : std::string{};
     power += number(std::to_string(value.exponent < 0 ? -value.exponent : value.exponent));
-    content += operation("·");
+    content += operation("×");
     content += superscript(number("10"), value.exponent < 0 ? row(power) : power);
   }
   return value.negative || value.exponent != 0 ? row(content) : content;

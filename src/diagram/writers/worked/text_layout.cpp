@@ -17,15 +17,15 @@ bool superscript(char32_t c) {
 }
 
 // Whether the character at text[at] is part of a number: a digit, its point
-// or sign, a superscript, or the dot of a power of ten (·10⁵), which unlike
-// a product's dot a line must not break beside.
+// or sign, a superscript, or the times sign of a power of ten (×10⁵), which
+// unlike a product's dot a line must not break beside.
 bool in_number(std::string_view text, std::size_t at) {
   const auto point = utf8::decode(text, at);
   if (!point) {
     return false;
   }
   const char32_t c = point->value;
-  if (c == U'·') {
+  if (c == U'×') {
     const std::string_view after = text.substr(at + point->length);
     const auto next =
         after.size() > 2 && after.starts_with("10") ? utf8::decode(after, 2) : std::nullopt;
@@ -109,26 +109,6 @@ std::vector<std::string_view> breakable_parts(const std::vector<std::string>& pi
 }
 
 }  // namespace
-
-std::string superscript_digits(int power) {
-  static constexpr std::array<std::string_view, 10> digits{"⁰", "¹", "²", "³", "⁴",
-                                                           "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::string out = power < 0 ? "⁻" : "";
-  for (char c : std::to_string(power < 0 ? -static_cast<long long>(power) : power)) {
-    out += digits[static_cast<std::size_t>(c) - static_cast<std::size_t>('0')];
-  }
-  return out;
-}
-
-std::string plain_number(const significant_number& value) {
-  std::string out = value.negative ? "−" : "";
-  out += value.mantissa;
-  if (value.exponent != 0) {
-    out += "·10";
-    out += superscript_digits(value.exponent);
-  }
-  return out;
-}
 
 std::size_t columns(std::string_view text) {
   return utf8::columns(text);

@@ -13,12 +13,6 @@ namespace kiris::diagram {
 
 inline constexpr std::size_t text_width = 80;
 
-// "³", "¹²", "⁻²".
-std::string superscript_digits(int power);
-
-// "18.88", "−0.2500", "1.250·10⁻⁵".
-std::string plain_number(const significant_number& value);
-
 // The terminal columns `text` takes: none for a combining mark, two for a
 // wide character (CJK, emoji), one for any other.
 std::size_t columns(std::string_view text);

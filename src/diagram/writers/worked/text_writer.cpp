@@ -4,9 +4,11 @@
 
 #include <variant>
 
+#include "text/number_text.h"
 #include "text/significant_digits.h"
 #include "text/utf8_text.h"
 #include "worked/worked_solution.h"
+#include "writers/worked/result_text.h"
 #include "writers/worked/text_layout.h"
 #include "writers/worked/worked_render.h"
 #include "writers/worked/worked_words.h"
@@ -18,37 +20,20 @@ namespace {
 constexpr std::string_view item_indent = "   ";
 constexpr std::string_view continued_indent = "       ";
 
-std::string plain_result(double value) {
-  return plain_number(significant(value));
-}
-
 void append_results(std::string& out, language lang, const worked_solution& w) {
   for (const result_row& row : w.results) {
     std::string line(result_name(lang, row.kind));
     if (!row.name.empty()) {
       line += " " + row.name;
     }
-    line += ": " + plain_result(row.value);
-    switch (row.kind) {
-      case result_kind::reaction_force:
-      case result_kind::max_shear:
-        line += " kN";
-        break;
-      case result_kind::reaction_moment:
-      case result_kind::max_moment:
-      case result_kind::min_moment:
-        line += " kNm";
-        break;
-      case result_kind::slope_left:
-      case result_kind::slope_right:
-        line += " mrad";
-        break;
-      case result_kind::deflection_at_x_b:
-      case result_kind::max_deflection:
-        line += " mm";
-        break;
+    const shown_result shown = show_result(lang, row);
+    line += ": " + shown.value + " ";
+    line += shown.unit;
+    if (!shown.sense.empty()) {
+      line += " ";
+      line += shown.sense;
     }
-    line += ", x = " + plain_result(row.x) + " m";
+    line += ", x = " + significant_text(row.x) + " m";
     out += wrap_words(line, {item_indent, continued_indent});
   }
 }
@@ -57,7 +42,7 @@ void append_results(std::string& out, language lang, const worked_solution& w) {
 
 void text_writer::write_case(const drawn_case& drawn) {
   const worked_solution w = work_out(drawn.number, drawn.beam, drawn.solution, drawn.summary);
-  const worked_words& words = worked_words_for(lang_);
+  const page_words& words = words_for(lang_);
   text_.clear();
   if (cases_++ > 0) {
     text_ += '\n';
@@ -101,7 +86,7 @@ void text_writer::write_case(const drawn_case& drawn) {
 
 bool text_writer::finish() {
   if (cases_ == 0) {
-    text_.assign(labels_for(lang_).no_case);
+    text_.assign(words_for(lang_).no_case);
     text_ += '\n';
     out_.write(text_);
   }

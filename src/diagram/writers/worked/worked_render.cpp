@@ -18,26 +18,10 @@ namespace kiris::diagram {
 
 namespace {
 
-// Data as given: its shortest form, "8e-05" split into 8 and 10⁻⁵.
-significant_number data_form(double value) {
-  std::string text;
-  append_answer(text, std::fabs(value));
-  significant_number n;
-  n.negative = std::signbit(value) && value != 0;
-  const std::size_t e = text.find('e');
-  if (e == std::string::npos) {
-    n.mantissa = text;
-    return n;
-  }
-  n.mantissa = text.substr(0, e);
-  n.exponent = std::stoi(text.substr(e + 1));
-  return n;
-}
-
 significant_number number_form(const math_node& node, int operand_digits) {
   switch (node.as) {
     case shown_as::data:
-      return data_form(node.value);
+      return answer_form(node.value);
     case shown_as::operand:
       return significant(node.value, operand_digits);
     case shown_as::result:
@@ -55,8 +39,8 @@ bool compound_denominator(const math_node& node) {
   return compound(node) || node.kind == node_kind::product || node.kind == node_kind::fraction;
 }
 
-// A number shown with its power of ten is a product in text: 4010/2.461·10⁸
-// reads as (4010/2.461)·10⁸, so as a denominator or a base it is enclosed.
+// A number shown with its power of ten is a product in text: 4010/2.461×10⁸
+// reads as (4010/2.461)×10⁸, so as a denominator or a base it is enclosed.
 bool power_of_ten_shown(const math_node& node, int operand_digits) {
   return node.kind == node_kind::number && number_form(node, operand_digits).exponent != 0;
 }
@@ -112,7 +96,7 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 std::string plain_math(const math_node& node, int digits) {
   switch (node.kind) {
     case node_kind::number:
-      return plain_number(number_form(node, digits));
+      return significant_text(number_form(node, digits));
     case node_kind::symbol:
       return plain_symbol(node);
     case node_kind::sum: {
@@ -300,7 +284,7 @@ std::string fill(language lang, const note& n, Escape escape, Math math) {
     const std::string_view place = text.substr(open + 1, close - open - 1);
     if (place == "kind" && open == 0) {
       // At the start of a sentence the word takes a capital.
-      std::string word(n.name == "min" ? labels_for(lang).smallest : labels_for(lang).largest);
+      std::string word(n.name == "min" ? words_for(lang).smallest : words_for(lang).largest);
       word[0] = static_cast<char>(word[0] - 'a' + 'A');
       out += escape(word);
     } else if (place == "s") {
@@ -314,7 +298,7 @@ std::string fill(language lang, const note& n, Escape escape, Math math) {
       if (n.kind == note_kind::support) {
         out += escape(support_words(lang, n.support));
       } else {
-        const labels& words = labels_for(lang);
+        const page_words& words = words_for(lang);
         out += escape(n.name == "min" ? words.smallest : words.largest);
       }
     } else if (place == "list") {

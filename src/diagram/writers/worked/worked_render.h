@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "text/labels.h"
+#include "text/words.h"
 #include "worked/math_expression.h"
 #include "worked/worked_solution.h"
 

@@ -1,5 +1,5 @@
-// Both languages' texts of the worked solution, UTF-8, in the words of the
-// textbooks each language's students learn from.
+// Both languages' sentences of the worked solution, UTF-8, in the words of
+// the textbooks each language's students learn from.
 #include "writers/worked/worked_words.h"
 
 #include <array>
@@ -8,26 +8,6 @@
 namespace kiris::diagram {
 
 namespace {
-
-constexpr worked_words turkish{
-    .document = "Elle çözüm",
-    .load_case = "Yük durumu",
-    .quantity = "Büyüklük",
-    .position = "x (m)",
-    .value = "Değer",
-    .unit = "Birim",
-    .language_tag = "tr",
-};
-
-constexpr worked_words english{
-    .document = "Worked solution",
-    .load_case = "Load case",
-    .quantity = "Quantity",
-    .position = "x (m)",
-    .value = "Value",
-    .unit = "Unit",
-    .language_tag = "en",
-};
 
 using pair = std::array<std::string_view, 2>;
 
@@ -126,10 +106,6 @@ std::size_t column(language lang) {
 }
 
 }  // namespace
-
-const worked_words& worked_words_for(language lang) {
-  return lang == language::english ? english : turkish;
-}
 
 std::string_view step_title(language lang, step_kind kind) {
   return titles[static_cast<std::size_t>(kind)][column(lang)];

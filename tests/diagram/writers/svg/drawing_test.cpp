@@ -105,35 +105,6 @@ TEST(XAxis, LabelsStandApartInsideTheirWidthForSpansOfAnyMagnitude) {
   }
 }
 
-TEST(LabelNumber, CarriesTheAskedSignificantDigitsAndTheMinusSign) {
-  struct row {
-    double value;
-    int digits;
-    const char* text;
-  };
-  const std::vector<row> rows{
-      {18.875, 4, "18.88"},
-      {18.875, 3, "18.9"},
-      {36.666666, 4, "36.67"},
-      {-3.33333, 4, "−3.333"},
-      {2.5, 4, "2.5"},
-      {0, 4, "0"},
-      {1234.56, 4, "1235"},
-      {0.00123456, 4, "0.001235"},
-      {9.99996, 4, "10"},
-      {1e30, 4, "1×10³⁰"},
-      {-1.23456e-30, 4, "−1.235×10⁻³⁰"},
-      {12345678, 4, "1.235×10⁷"},
-      {-0.0, 4, "0"},
-  };
-  for (const row& r : rows) {
-    SCOPED_TRACE(r.value);
-    std::string text;
-    append_label_number(text, r.value, r.digits);
-    EXPECT_EQ(text, r.text);
-  }
-}
-
 TEST(Crosses, TellsASegmentThroughABoxFromOneBesideOrAlongIt) {
   const box b{10, 10, 20, 20};
   struct row {
@@ -484,15 +455,39 @@ TEST(SvgSketch, DrawsEverySupportWhereItStandsAndEveryReactionTheWayItActs) {
     // the support; a downward one points away from it.
     const double top = r.kind == support_kind::fixed ? 147 : 157;
     EXPECT_TRUE(holds(svg, r.force > 0 ? arrow_head(x, top, false) : arrow_head(x, 189, true)));
-    std::string value;
-    append_label_number(value, r.force, 4);
-    EXPECT_TRUE(holds(svg, ">R" + std::to_string(k + 1) + " = " + value + " kN<")) << value;
   }
   const auto up = std::count_if(solution.reactions.begin(), solution.reactions.end(),
                                 [](const reaction& r) { return r.force > 0; });
   EXPECT_TRUE(up > 0 && up < 3) << "both directions drawn";
   ASSERT_TRUE(solution.reactions[2].moment);
-  EXPECT_TRUE(holds(svg, ">M3 = "));
+  ASSERT_NE(*solution.reactions[2].moment, 0);
+  EXPECT_TRUE(holds(svg, ">M_C = "));
+  EXPECT_FALSE(holds(svg, ">M_C = −")) << "the arrow shows the sense, the label no sign";
+}
+
+TEST(SvgSketch, NamesEachReactionAsTheTableBesideItDoes) {
+  // The sketch and the table of one page say the same name and the same
+  // digits: R_A, not R1, and 37.50 in both, not 37.5 in one of them.
+  const beam b = beam_file(6, {{0, fixed}, {6, roller}}, {spread(0, 6, 10, 10)}, 3);
+  const beam_solution solution = *solve_beam(b).solution;
+  const beam_summary summary = summarize(solution, b.x_b);
+  const std::string svg = drawing_of(b);
+  const auto lines = table_lines({1, b, solution, summary}, words_for(language::turkish));
+  // R_A = 5wL/8 = 37.5, M_A = wL²/8 = 45 against the clock, R_B = 3wL/8.
+  const std::vector<std::string> named{"R_A = 37.50 kN", "M_A = 45.00 kNm saat yönünün tersine",
+                                       "R_B = 22.50 kN"};
+  for (std::size_t k = 0; k < named.size(); ++k) {
+    SCOPED_TRACE(named[k]);
+    EXPECT_TRUE(holds(svg, ">" + named[k] + "<"));
+    ASSERT_LT(k + 1, lines.size());
+    EXPECT_TRUE(lines[k + 1].text.starts_with(named[k] + ", x = ")) << lines[k + 1].text;
+  }
+}
+
+TEST(SvgDrawing, WritesTheDataLinesPowerOfTenAsTheWorkedSolutionDoes) {
+  const std::string svg = drawing_of(beam_file(4, {{0, pin}, {4, roller}}, {point_load(2, 10)}));
+  EXPECT_TRUE(holds(svg, "I = 8×10⁻⁵ m⁴")) << "beam_file's I = 8e-5";
+  EXPECT_FALSE(holds(svg, "8e-05"));
 }
 
 TEST(SvgSketch, DrawsAVaryingLoadAsArrowsAsLongAsItsIntensityWithBothEndValues) {
@@ -541,51 +536,78 @@ TEST(SvgDrawing, SaysAnXbOutsideTheBeamInTheTitleLineAndMarksItNowhere) {
   EXPECT_TRUE(holds(inside, ">x_b<"));
 }
 
-TEST(SvgTable, WritesValuesInFourDigitsAndANegativeExtremeAsTheValueItIs) {
+TEST(SvgTable, WritesTheWorkedSolutionsDigitsAndTheLargestShearAsAMagnitude) {
   // P = 10 kN at a = 2 m of L = 3 m (b = 1 m), EI = 20000 kNm²: R1 = Pb/L,
   // R2 = Pa/L; θ(0) = −Pb(L²−b²)/6LEI, θ(L) = Pa(L²−a²)/6LEI; left of the
   // load y = Pbx(L²−b²−x²)/6LEI, largest at x = √((L²−b²)/3) with
-  // Pb(L²−b²)^1.5/(9√3·L·EI); the largest |V| is −6.667 right of the load.
+  // Pb(L²−b²)^1.5/(9√3·L·EI); V is −6.667 right of the load, so the largest
+  // |V| is 6.667.
   const beam b = beam_with(3, 10, 2, 0, 0, 0, 0, 0, 1);
   const beam_solution solution = *solve_beam(b).solution;
   const beam_summary summary = summarize(solution, b.x_b);
   std::vector<std::string> rows;
   for (const table_line& line :
-       table_lines({1, b, solution, summary}, labels_for(language::turkish))) {
+       table_lines({1, b, solution, summary}, words_for(language::turkish))) {
     rows.push_back(line.text);
   }
   const std::vector<std::string> expected{
       "Mesnet tepkileri",
-      "R1 = 3.333 kN, x = 0 m",
-      "R2 = 6.667 kN, x = 3 m",
+      "R_A = 3.333 kN, x = 0 m",
+      "R_B = 6.667 kN, x = 3.000 m",
       "Dönme θ (mrad)",
       "θ(0) = −0.2222 mrad",
       "θ(L) = 0.2778 mrad",
       "Sehim y (mm)",
-      "y(x_b = 1 m) = 0.1944 mm",
+      "y(x_b = 1.000 m) = 0.1944 mm",
       "en büyük |y|: y = 0.2419 mm, x = 1.633 m",
       "Eğilme momenti M (kNm)",
-      "en büyük M: M = 6.667 kNm, x = 2 m",
+      "en büyük M: M = 6.667 kNm, x = 2.000 m",
       "en küçük M: M = 0 kNm, x = 0 m",
       "Kesme kuvveti V (kN)",
-      "en büyük |V|: V = −6.667 kN, x = 2 m",
+      "en büyük |V| = 6.667 kN, x = 2.000 m",
   };
   EXPECT_EQ(rows, expected);
 }
 
-TEST(SvgTable, ListsEveryReactionWithItsXAndTheFixedSupportsMoment) {
-  // Propped cantilever, fixed at 0 and on a roller at L = 4 m under
-  // w = 8 kN/m: R2 = 3wL/8 = 12, R1 = 5wL/8 = 20 and the fixed end's couple
-  // −wL²/8 = −16, anticlockwise on the beam.
-  const beam b = beam_file(4, {{0, fixed}, {4, roller}}, {spread(0, 4, 8, 8)});
-  const beam_solution solution = *solve_beam(b).solution;
-  const beam_summary summary = summarize(solution, b.x_b);
-  const auto lines = table_lines({1, b, solution, summary}, labels_for(language::english));
-  ASSERT_GE(lines.size(), 4U);
-  EXPECT_EQ(lines[0].text, "Support reactions");
-  EXPECT_EQ(lines[1].text, "R1 = 20 kN, x = 0 m");
-  EXPECT_EQ(lines[2].text, "M1 = −16 kNm, x = 0 m");
-  EXPECT_EQ(lines[3].text, "R2 = 12 kN, x = 4 m");
+TEST(SvgTable, WritesAFixedSupportsCoupleAsItsMagnitudeAndItsSense) {
+  // Propped cantilevers of L = 4 m under w = 8 kN/m: the fixed end's couple
+  // is wL²/8 = 16 and turns against the hogging there, counter-clockwise on
+  // the beam at a left fixed end and clockwise at a right one; R = 5wL/8 = 20
+  // at the fixed end and 3wL/8 = 12 at the roller. Fixed at both ends with no
+  // load, a couple of zero has no sense to say.
+  struct row {
+    const char* why;
+    beam b;
+    language lang;
+    std::vector<std::string> reactions;
+  };
+  const std::vector<row> rows{
+      {"fixed on the left",
+       beam_file(4, {{0, fixed}, {4, roller}}, {spread(0, 4, 8, 8)}),
+       language::english,
+       {"R_A = 20.00 kN, x = 0 m", "M_A = 16.00 kNm counter-clockwise, x = 0 m",
+        "R_B = 12.00 kN, x = 4.000 m"}},
+      {"fixed on the right, in Turkish",
+       beam_file(4, {{0, roller}, {4, fixed}}, {spread(0, 4, 8, 8)}),
+       language::turkish,
+       {"R_A = 12.00 kN, x = 0 m", "R_B = 20.00 kN, x = 4.000 m",
+        "M_B = 16.00 kNm saat yönünde, x = 4.000 m"}},
+      {"no load",
+       beam_file(4, {{0, fixed}, {4, fixed}}, {}),
+       language::english,
+       {"R_A = 0 kN, x = 0 m", "M_A = 0 kNm, x = 0 m", "R_B = 0 kN, x = 4.000 m",
+        "M_B = 0 kNm, x = 4.000 m"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_solution solution = *solve_beam(r.b).solution;
+    const beam_summary summary = summarize(solution, r.b.x_b);
+    const auto lines = table_lines({1, r.b, solution, summary}, words_for(r.lang));
+    ASSERT_GT(lines.size(), r.reactions.size());
+    for (std::size_t k = 0; k < r.reactions.size(); ++k) {
+      EXPECT_EQ(lines[k + 1].text, r.reactions[k]);
+    }
+  }
 }
 
 }  // namespace

@@ -36,10 +36,10 @@ TEST(MathMarkup, NumbersKeepTheirSignAndPowerOfTenOutsideTheDigits) {
   EXPECT_EQ(shown(significant(18.8765)), "<mn>18.88</mn>");
   EXPECT_EQ(shown(significant(-2.5)), "<mrow><mo>−</mo><mn>2.500</mn></mrow>");
   EXPECT_EQ(shown(significant(1.25e-5)),
-            "<mrow><mn>1.250</mn><mo>·</mo><msup><mn>10</mn><mrow><mo>−</mo><mn>5</mn></mrow>"
+            "<mrow><mn>1.250</mn><mo>×</mo><msup><mn>10</mn><mrow><mo>−</mo><mn>5</mn></mrow>"
             "</msup></mrow>");
   EXPECT_EQ(shown(significant(-3e8)),
-            "<mrow><mo>−</mo><mn>3.000</mn><mo>·</mo><msup><mn>10</mn><mn>8</mn></msup></mrow>");
+            "<mrow><mo>−</mo><mn>3.000</mn><mo>×</mo><msup><mn>10</mn><mn>8</mn></msup></mrow>");
 }
 
 }  // namespace

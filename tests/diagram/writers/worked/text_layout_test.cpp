@@ -15,15 +15,6 @@
 namespace kiris::diagram {
 namespace {
 
-TEST(TextLayout, WritesPowersAndNumbersAsAStudentDoes) {
-  EXPECT_EQ(superscript_digits(3), "³");
-  EXPECT_EQ(superscript_digits(0), "⁰");
-  EXPECT_EQ(superscript_digits(-12), "⁻¹²");
-  EXPECT_EQ(plain_number(significant(-0.25)), "−0.2500");
-  EXPECT_EQ(plain_number(significant(1.25e-5)), "1.250·10⁻⁵");
-  EXPECT_EQ(plain_number(significant(4e21)), "4.000·10²¹");
-}
-
 TEST(TextLayout, CountsColumnsNotBytes) {
   EXPECT_EQ(columns("⟨x − 2⟩³"), 8U);
   EXPECT_EQ(columns("Eğilme momenti"), 14U);
@@ -47,7 +38,7 @@ TEST(TextLayout, CountsTheColumnsATerminalGivesEachCharacter) {
       {"a combining acute over e", "e\u0301", 1},
       {"a zero-width joiner between emoji", "😀\u200D😀", 4},
       {"a variation selector", "x\uFE0F", 1},
-      {"the program's own signs stay one column", "⟨x − 2⟩³·10⁻⁵", 13},
+      {"the program's own signs stay one column", "⟨x − 2⟩³×10⁻⁵", 13},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.reason);
@@ -95,9 +86,9 @@ TEST(TextLayout, BreaksAWidePieceBetweenItsTermsAndNeverInsideANumber) {
        "  1000·569.5888015166233·\n"
        "  54.38318743871686\n"},
       {"a power of ten",
-       {"1.250·10⁻⁵·2.500·10⁻⁵·3.750·10⁻⁵"},
+       {"1.250×10⁻⁵·2.500×10⁻⁵·3.750×10⁻⁵"},
        16,
-       "1.250·10⁻⁵·\n  2.500·10⁻⁵·\n  3.750·10⁻⁵\n"},
+       "1.250×10⁻⁵·\n  2.500×10⁻⁵·\n  3.750×10⁻⁵\n"},
       {"a title of wide characters", {"梁の計算梁の計算梁"}, 9, "梁の計算\n  梁の計\n  算梁\n"},
       {"a wide character where one column is left goes on whole", {"梁梁"}, 3, "梁\n  梁\n"},
   };
@@ -118,12 +109,12 @@ TEST(TextLayout, EnclosesANumberWithAPowerOfTenWhereItWouldReadAsTwoFactors) {
   };
   const std::vector<row> rows{
       {"a denominator", fraction(product({data_number(1000), data_number(4010)}), operand(2.461e8)),
-       "1000·4010/(2.461·10⁸)"},
+       "1000·4010/(2.461×10⁸)"},
       {"a denominator under a sum",
-       fraction(sum({data_number(1), data_number(2)}), operand(2.461e-8)), "(1 + 2)/(2.461·10⁻⁸)"},
-      {"the base of a power", raised(operand(2.5e-6), 2), "(2.500·10⁻⁶)²"},
+       fraction(sum({data_number(1), data_number(2)}), operand(2.461e-8)), "(1 + 2)/(2.461×10⁻⁸)"},
+      {"the base of a power", raised(operand(2.5e-6), 2), "(2.500×10⁻⁶)²"},
       {"a numerator reads the same either way", fraction(operand(2.461e8), data_number(4)),
-       "2.461·10⁸/4"},
+       "2.461×10⁸/4"},
       {"a plain denominator", fraction(data_number(1), operand(2.5)), "1/2.500"},
   };
   for (const row& r : rows) {
@@ -139,14 +130,14 @@ TEST(TextLayout, EnclosesANumberWithAPowerOfTenWhereItWouldReadAsTwoFactors) {
       4};
   const std::vector<equation_piece> pieces = equation_pieces(eq, false);
   ASSERT_FALSE(pieces.empty());
-  EXPECT_EQ(pieces.back().text, "+ 2)/(2.461·10⁸)");
+  EXPECT_EQ(pieces.back().text, "+ 2)/(2.461×10⁸)");
   EXPECT_EQ(markup_math(raised(operand(2.5e-6), 2)).find("<msup><mrow><mo"), 0U);
 }
 
 // Random pieces of mixed widths: every line fits, and taking the indents and
 // line ends out gives back the pieces in order.
 TEST(TextLayout, WrappingNeverPassesTheWidthNorLosesText) {
-  const std::vector<std::string> words{"θ",     "=",         "−1.250·10⁻⁵", "⟨x − 2.500⟩³", "kiriş",
+  const std::vector<std::string> words{"θ",     "=",         "−1.250×10⁻⁵", "⟨x − 2.500⟩³", "kiriş",
                                        "sınır", "koşulları", "C₁",          "EI·v(x)"};
   std::mt19937 random(16);
   for (int round = 0; round < 200; ++round) {

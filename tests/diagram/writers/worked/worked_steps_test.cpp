@@ -133,7 +133,7 @@ const worked_row rows[] = {
     {"EI keeps every digit the data give it, and is put in with them",
      tip_loaded_cantilever,
      language::english,
-     {"EI = E·10⁶·I = 200·10⁶·8.356·10⁻⁵ = 16712 kN·m²",
+     {"EI = E·10⁶·I = 200·10⁶·8.356×10⁻⁵ = 16712 kN·m²",
       "M(x) = 10.00·⟨x − 0⟩¹ − 20.00·⟨x − 0⟩⁰ kNm", "θ(0) = 1000·C₁/EI = 1000·0/16712 = 0 mrad",
       "y(2) = −1000·(−26.67)/16712 = 1.596 mm"},
      {}},

@@ -1,12 +1,13 @@
-// Both languages' texts, UTF-8, as the SVG document declares its encoding.
-// The Turkish ones follow the words of kiris's questions.
-#include "text/labels.h"
+// Both languages' words, UTF-8, as the documents declare their encoding.
+// The Turkish ones follow the words of kiris's questions and of the
+// textbooks its students learn from.
+#include "text/words.h"
 
 namespace kiris::diagram {
 
 namespace {
 
-constexpr labels turkish{
+constexpr page_words turkish{
     .load_case = "Yük durumu",
     .shear = "Kesme kuvveti V (kN)",
     .moment = "Eğilme momenti M (kNm)",
@@ -19,9 +20,16 @@ constexpr labels turkish{
     .abscissa = "x (m)",
     .off_beam = "kirişin dışında, işaretlenmedi",
     .no_case = "Çizilecek yük durumu yok",
+    .clockwise = "saat yönünde",
+    .counter_clockwise = "saat yönünün tersine",
+    .document = "Elle çözüm",
+    .quantity = "Büyüklük",
+    .value = "Değer",
+    .unit = "Birim",
+    .language_tag = "tr",
 };
 
-constexpr labels english{
+constexpr page_words english{
     .load_case = "Load case",
     .shear = "Shear force V (kN)",
     .moment = "Bending moment M (kNm)",
@@ -34,12 +42,26 @@ constexpr labels english{
     .abscissa = "x (m)",
     .off_beam = "outside the beam, not marked",
     .no_case = "No load case to draw",
+    .clockwise = "clockwise",
+    .counter_clockwise = "counter-clockwise",
+    .document = "Worked solution",
+    .quantity = "Quantity",
+    .value = "Value",
+    .unit = "Unit",
+    .language_tag = "en",
 };
 
 }  // namespace
 
-const labels& labels_for(language lang) {
+const page_words& words_for(language lang) {
   return lang == language::english ? english : turkish;
+}
+
+std::string_view couple_sense(double moment, const page_words& words) {
+  if (moment > 0) {
+    return words.clockwise;
+  }
+  return moment < 0 ? words.counter_clockwise : std::string_view{};
 }
 
 }  // namespace kiris::diagram

@@ -1,0 +1,14 @@
+// The units of the results, as every document and both languages write
+// them; the beam file reads its own spellings of the data's units.
+#pragma once
+
+namespace kiris::diagram::units {
+
+inline constexpr const char* force = "kN";
+inline constexpr const char* moment = "kNm";
+inline constexpr const char* stiffness = "kN·m²";
+inline constexpr const char* length = "m";
+inline constexpr const char* slope = "mrad";
+inline constexpr const char* deflection = "mm";
+
+}  // namespace kiris::diagram::units
