@@ -35,18 +35,32 @@ fail() {
 # A number as the page shows it: four significant digits, trailing zeros
 # kept, without its sign (the page sets − apart from the digits); the
 # mantissa alone outside fixed notation. Written apart from the program's
-# own formatting, over printf's correctly rounded %e.
+# own formatting: the double's exact decimal value rounded half away from
+# zero, as a student rounds.
 four_digits() {
-  awk '{
-    v = $1 + 0; if (v < 0) v = -v
-    if (v == 0) { print "0"; next }
-    s = sprintf("%.3e", v); split(s, p, "e"); e = p[2] + 0; m = p[1]
-    digits = substr(m, 1, 1) substr(m, 3)
-    if (e < -3 || e >= 6) { print m; next }
-    if (e >= 3) { z = ""; for (k = 3; k < e; ++k) z = z "0"; print digits z; next }
-    if (e >= 0) { print substr(digits, 1, e + 1) "." substr(digits, e + 2); next }
-    z = ""; for (k = 1; k < -e; ++k) z = z "0"; print "0." z digits
-  }'
+  python3 -c '
+import sys
+from decimal import Decimal, ROUND_HALF_UP
+for line in sys.stdin:
+    v = abs(Decimal(float(line)))
+    if v == 0:
+        print("0")
+        continue
+    e = v.adjusted()
+    m = v.scaleb(-e).quantize(Decimal("1.000"), rounding=ROUND_HALF_UP)
+    if m >= 10:
+        m, e = Decimal("1.000"), e + 1
+    mantissa = format(m, "f")
+    digits = mantissa.replace(".", "")
+    if e < -3 or e >= 6:
+        print(mantissa)
+    elif e >= 3:
+        print(digits + "0" * (e - 3))
+    elif e >= 0:
+        print(digits[: e + 1] + "." + digits[e + 1 :])
+    else:
+        print("0." + "0" * (-e - 1) + digits)
+'
 }
 
 # Chromium keeps its profile and caches in a folder of the run's own, and
