@@ -179,7 +179,7 @@ parsed_command_line parse_command_line(int argc, char** argv) {
                  "extension of -o FILE (.svg, .csv, .json, .html, .txt), else svg")
       ->type_name("FORMAT");
   app.add_option("--lang", language_name,
-                 "Language of the drawing and the worked solution: tr (the default) or en")
+                 "Language of the documents and the messages: tr (the default) or en")
       ->type_name("LANG");
   app.add_option("--input", input_name,
                  "auto (the default: a .toml file is a beam, any other input answers), answers "
