@@ -109,16 +109,30 @@ std::vector<double> sign_changes(const beam_solution& beam, quantity q, const se
   return roots;
 }
 
-}  // namespace
+judged_point judged_at(const beam_solution& beam, quantity q, double x, side from,
+                       std::size_t segment, bool extreme) {
+  const bounded_value found = beam.bounded(q, x, from);
+  return {{x, found.value, segment}, from, extreme, found.bound};
+}
 
-std::vector<located_value> interior_extremes(const beam_solution& beam, quantity q) {
-  std::vector<located_value> found;
+std::vector<judged_point> interior_points(const beam_solution& beam, quantity q) {
+  std::vector<judged_point> found;
   const auto lower = derivative_of(q);
   for (std::size_t k = 0; k < beam.segments.size(); ++k) {
     const segment& seg = beam.segments[k];
     for (double x : lower ? sign_changes(beam, *lower, seg) : intensity_roots(seg)) {
-      found.push_back({x, beam.value(q, x, side::right), k});
+      found.push_back(judged_at(beam, q, x, side::right, k, true));
     }
+  }
+  return found;
+}
+
+}  // namespace
+
+std::vector<located_value> interior_extremes(const beam_solution& beam, quantity q) {
+  std::vector<located_value> found;
+  for (const judged_point& point : interior_points(beam, q)) {
+    found.push_back(point.at);
   }
   return found;
 }
@@ -126,17 +140,17 @@ std::vector<located_value> interior_extremes(const beam_solution& beam, quantity
 std::vector<judged_point> judged_points(const beam_solution& beam, quantity q) {
   std::vector<judged_point> judged;
   const auto& points = beam.breakpoints;
-  const auto interior = interior_extremes(beam, q);
+  const auto interior = interior_points(beam, q);
   std::size_t next_interior = 0;
   for (std::size_t k = 0; k < points.size(); ++k) {
-    while (next_interior < interior.size() && interior[next_interior].x < points[k]) {
-      judged.push_back({interior[next_interior++], side::right, true});
+    while (next_interior < interior.size() && interior[next_interior].at.x < points[k]) {
+      judged.push_back(interior[next_interior++]);
     }
     if (k > 0) {
-      judged.push_back({{points[k], beam.value(q, points[k], side::left), k - 1}, side::left});
+      judged.push_back(judged_at(beam, q, points[k], side::left, k - 1, false));
     }
     if (k + 1 < points.size()) {
-      judged.push_back({{points[k], beam.value(q, points[k], side::right), k}, side::right});
+      judged.push_back(judged_at(beam, q, points[k], side::right, k, false));
     }
   }
   return judged;
@@ -158,49 +172,37 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
   }
 
   // A later candidate wins only by more than the rounding of both values.
-  auto beyond = [&](quantity q, const located_value& candidate, side from,
-                    const located_value& best, side best_from) {
-    return beam.rounding_bound(q, candidate.x, from) + beam.rounding_bound(q, best.x, best_from);
-  };
   for (quantity q : {quantity::shear, quantity::moment, quantity::deflection}) {
     bool first = true;
-    side max_side = side::right;
-    side min_side = side::right;
-    located_value largest;
-    located_value least;
-    located_value largest_magnitude;
-    side magnitude_side = side::right;
+    judged_point largest;
+    judged_point least;
+    judged_point largest_magnitude;
     for (const judged_point& point : judged_points(beam, q)) {
-      const located_value& found = point.at;
-      const side from = point.from;
-      if (first || found.value > largest.value + beyond(q, found, from, largest, max_side)) {
-        largest = found;
-        max_side = from;
+      const double found = point.at.value;
+      if (first || found > largest.at.value + (point.bound + largest.bound)) {
+        largest = point;
       }
-      if (first || found.value < least.value - beyond(q, found, from, least, min_side)) {
-        least = found;
-        min_side = from;
+      if (first || found < least.at.value - (point.bound + least.bound)) {
+        least = point;
       }
-      if (first ||
-          std::fabs(found.value) > std::fabs(largest_magnitude.value) +
-                                       beyond(q, found, from, largest_magnitude, magnitude_side)) {
-        largest_magnitude = found;
-        magnitude_side = from;
+      if (first || std::fabs(found) > std::fabs(largest_magnitude.at.value) +
+                                          (point.bound + largest_magnitude.bound)) {
+        largest_magnitude = point;
       }
       first = false;
     }
     switch (q) {
       case quantity::shear:
-        summary.max_shear = largest_magnitude;
+        summary.max_shear = largest_magnitude.at;
         break;
       case quantity::moment:
-        summary.max_moment = largest;
-        summary.min_moment = least;
+        summary.max_moment = largest.at;
+        summary.min_moment = least.at;
         break;
       case quantity::slope:
         break;
       case quantity::deflection:
-        summary.max_deflection = largest_magnitude;
+        summary.max_deflection = largest_magnitude.at;
         break;
     }
   }

@@ -4,6 +4,8 @@
 #include "analysis/bracket_terms.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace kiris::diagram {
 
@@ -41,8 +43,8 @@ double bracket(double x, double a, int m, side from) {
   if (m < 0) {
     return 0;
   }
-  const bool active = from == side::right ? x >= a : x > a;
-  return active ? bracket_powers(x - a)[static_cast<std::size_t>(m)] : 0;
+  const bool past = from == side::right ? x >= a : x > a;
+  return past ? bracket_power(x - a, m) : 0;
 }
 
 double bracket(double x, const bracket_term& t, int shift, side from) {
@@ -103,14 +105,14 @@ void add_exact_load_terms(const load& l, std::vector<bracket_term>& terms) {
 
 std::vector<bracket_term> combine(const std::vector<bracket_term>& terms) {
   std::vector<bracket_term> combined;
+  // Ordered by <, the keys of a map are equal exactly where == holds.
+  std::map<std::tuple<double, int, double>, std::size_t> index_of;
   for (const bracket_term& t : terms) {
-    const auto same = std::find_if(combined.begin(), combined.end(), [&](const bracket_term& c) {
-      return c.a == t.a && c.n == t.n && c.until == t.until;
-    });
-    if (same == combined.end()) {
+    const auto [at, added] = index_of.try_emplace({t.a, t.n, t.until}, combined.size());
+    if (added) {
       combined.push_back(t);
     } else {
-      same->c += t.c;
+      combined[at->second].c += t.c;
     }
   }
   std::erase_if(combined, [](const bracket_term& t) { return t.c == 0; });

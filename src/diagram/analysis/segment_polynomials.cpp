@@ -3,6 +3,7 @@
 #include "analysis/segment_polynomials.h"
 
 #include <algorithm>
+#include <array>
 
 #include "analysis/bracket_terms.h"
 
@@ -46,9 +47,10 @@ segment segment_of(const beam_solution& s, double from, double to) {
       for (int k = 2; k <= m; ++k) {
         factorial *= k;
       }
+      const std::array<double, 6> powers = powers_of(d);
       for (int j = 0; j <= m; ++j) {
         poly[static_cast<std::size_t>(j)] +=
-            c * choose(m, j) * powers_of(d)[static_cast<std::size_t>(m - j)] / factorial;
+            c * choose(m, j) * powers[static_cast<std::size_t>(m - j)] / factorial;
       }
     };
     for (const bracket_term& t : s.combined) {
