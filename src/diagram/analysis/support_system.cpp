@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "analysis/bracket_terms.h"
 #include "analysis/twofold.h"
@@ -111,13 +112,21 @@ exact_rows exact_system(const beam& b, const linear_system& system,
 Eigen::VectorXd exact_residual(const Eigen::MatrixXd& a_hi, const Eigen::MatrixXd& a_lo,
                                const Eigen::VectorXd& x, const Eigen::VectorXd& rhs_hi,
                                const Eigen::VectorXd& rhs_lo) {
-  Eigen::VectorXd residual(rhs_hi.size());
+  std::vector<twofold> sums(static_cast<std::size_t>(rhs_hi.size()));
   for (Eigen::Index r = 0; r < rhs_hi.size(); ++r) {
-    twofold sum{rhs_hi(r), rhs_lo(r)};
-    for (Eigen::Index c = 0; c < x.size(); ++c) {
+    sums[static_cast<std::size_t>(r)] = {rhs_hi(r), rhs_lo(r)};
+  }
+  // Column by column, as the matrices are stored; each row's sum still
+  // takes its terms in the order of the columns.
+  for (Eigen::Index c = 0; c < x.size(); ++c) {
+    for (Eigen::Index r = 0; r < rhs_hi.size(); ++r) {
+      twofold& sum = sums[static_cast<std::size_t>(r)];
       sum = sum - two_product(a_hi(r, c), x(c)) - two_product(a_lo(r, c), x(c));
     }
-    residual(r) = sum.hi + sum.lo;
+  }
+  Eigen::VectorXd residual(rhs_hi.size());
+  for (Eigen::Index r = 0; r < rhs_hi.size(); ++r) {
+    residual(r) = sums[static_cast<std::size_t>(r)].hi + sums[static_cast<std::size_t>(r)].lo;
   }
   return residual;
 }
