@@ -110,5 +110,28 @@ TEST(BeamExtrema, BoundAndReachADenseSamplingOfRandomBeams) {
   }
 }
 
+// The summary weighs each judged point by the bound that came with its
+// value: it must be the bound of that very value, on its own side, and at a
+// support (a breakpoint), where y is held at zero, still the rounding of
+// the sum.
+TEST(AnyBeam, JudgedPointsCarryTheBoundOfTheirValue) {
+  std::mt19937_64 random(11);
+  for (int trial = 0; trial < 60; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    beam b = random_beam(random, {1 + trial % 4, 2 + trial % 7});
+    if (b.supports.size() == 1) {
+      b.supports[0].kind = support_kind::fixed;
+    }
+    const beam_solution solution = solved(b);
+    for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
+      for (const judged_point& point : judged_points(solution, q)) {
+        const double x = point.at.x;
+        EXPECT_EQ(point.at.value, solution.value(q, x, point.from)) << "at " << x;
+        EXPECT_EQ(point.bound, solution.rounding_bound(q, x, point.from)) << "at " << x;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kiris::diagram
