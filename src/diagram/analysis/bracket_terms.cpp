@@ -4,7 +4,7 @@
 #include "analysis/bracket_terms.h"
 
 #include <algorithm>
-#include <map>
+#include <numeric>
 #include <tuple>
 
 namespace kiris::diagram {
@@ -104,15 +104,28 @@ void add_exact_load_terms(const load& l, std::vector<bracket_term>& terms) {
 }
 
 std::vector<bracket_term> combine(const std::vector<bracket_term>& terms) {
+  // Sorted stably by bracket, each term finds the first of its bracket in
+  // n log n; ordered by <, brackets are equal exactly where == holds.
+  auto key = [&](std::size_t k) { return std::tuple(terms[k].a, terms[k].n, terms[k].until); };
+  std::vector<std::size_t> order(terms.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t p, std::size_t q) { return key(p) < key(q); });
+  std::vector<std::size_t> first(terms.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const bool joins = k > 0 && !(key(order[k - 1]) < key(order[k]));
+    first[order[k]] = joins ? first[order[k - 1]] : order[k];
+  }
+  // The first of a bracket comes before the others, so its place is known
+  // when they are added to it, in their order.
   std::vector<bracket_term> combined;
-  // Ordered by <, the keys of a map are equal exactly where == holds.
-  std::map<std::tuple<double, int, double>, std::size_t> index_of;
-  for (const bracket_term& t : terms) {
-    const auto [at, added] = index_of.try_emplace({t.a, t.n, t.until}, combined.size());
-    if (added) {
-      combined.push_back(t);
+  std::vector<std::size_t> place(terms.size());
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    if (first[k] == k) {
+      place[k] = combined.size();
+      combined.push_back(terms[k]);
     } else {
-      combined[at->second].c += t.c;
+      combined[place[first[k]]].c += terms[k].c;
     }
   }
   std::erase_if(combined, [](const bracket_term& t) { return t.c == 0; });
