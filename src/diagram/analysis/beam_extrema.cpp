@@ -6,6 +6,7 @@
 #include "analysis/beam_extrema.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kiris::diagram {
@@ -69,11 +70,27 @@ double refine_root(const beam_solution& beam, quantity q, double lo, double hi, 
   return std::fabs(f_lo) <= std::fabs(f_hi) ? lo : hi;
 }
 
+// Abscissae inside one segment, held without the heap: each piece between
+// the sign changes of the derivative below holds one at most, so the load
+// intensity has 1, V 2, M 3 and θ 4, which with a segment's ends is 6.
+class segment_points {
+ public:
+  void push_back(double x) { points_.at(count_++) = x; }
+  const double* begin() const { return points_.data(); }
+  const double* end() const { return points_.data() + count_; }
+  std::size_t size() const { return count_; }
+  double operator[](std::size_t k) const { return points_[k]; }
+
+ private:
+  std::array<double, 6> points_{};
+  std::size_t count_ = 0;
+};
+
 // Where the load intensity, −dV/dx, vanishes inside the segment: V there is
 // c0 + c1·u + c2·u², at most quadratic.
-std::vector<double> intensity_roots(const segment& seg) {
+segment_points intensity_roots(const segment& seg) {
   const auto& v = seg.poly[static_cast<std::size_t>(quantity::shear)];
-  std::vector<double> roots;
+  segment_points roots;
   if (v[2] != 0) {
     const double x = seg.from - v[1] / (2 * v[2]);
     if (x > seg.from && x < seg.to) {
@@ -84,16 +101,17 @@ std::vector<double> intensity_roots(const segment& seg) {
 }
 
 // The abscissae inside (seg.from, seg.to) where q changes sign, in order.
-std::vector<double> sign_changes(const beam_solution& beam, quantity q, const segment& seg) {
+segment_points sign_changes(const beam_solution& beam, quantity q, const segment& seg) {
   const double from = seg.from;
   const double to = seg.to;
-  std::vector<double> ends{from};
+  segment_points ends;
+  ends.push_back(from);
   const auto lower = derivative_of(q);
   for (double x : lower ? sign_changes(beam, *lower, seg) : intensity_roots(seg)) {
     ends.push_back(x);
   }
   ends.push_back(to);
-  std::vector<double> roots;
+  segment_points roots;
   for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
     const double lo = ends[k];
     const double hi = ends[k + 1];
