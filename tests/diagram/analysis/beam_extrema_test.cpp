@@ -17,6 +17,15 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
+// A random beam with a lone support fixed, so that it can stand.
+beam standing_beam(std::mt19937_64& random, beam_shape shape) {
+  beam b = random_beam(random, shape);
+  if (b.supports.size() == 1) {
+    b.supports[0].kind = support_kind::fixed;
+  }
+  return b;
+}
+
 // Extremes found by root search bound every sample of a dense grid on
 // random beams of every support, and the slope vanishes at the largest |y|
 // inside a segment.
@@ -24,10 +33,7 @@ TEST(AnyBeam, ExtremesBoundADenseSamplingOfRandomBeams) {
   std::mt19937_64 random(7);
   for (int trial = 0; trial < 150; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
-    beam b = random_beam(random, {1 + trial % 3, 2 + trial % 9});
-    if (b.supports.size() == 1) {
-      b.supports[0].kind = support_kind::fixed;
-    }
+    const beam b = standing_beam(random, {1 + trial % 3, 2 + trial % 9});
     if (!check_beam(b).empty()) {
       continue;
     }
@@ -118,9 +124,9 @@ TEST(AnyBeam, JudgedPointsCarryTheBoundOfTheirValue) {
   std::mt19937_64 random(11);
   for (int trial = 0; trial < 60; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
-    beam b = random_beam(random, {1 + trial % 4, 2 + trial % 7});
-    if (b.supports.size() == 1) {
-      b.supports[0].kind = support_kind::fixed;
+    const beam b = standing_beam(random, {1 + trial % 4, 2 + trial % 7});
+    if (!check_beam(b).empty()) {
+      continue;
     }
     const beam_solution solution = solved(b);
     for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
