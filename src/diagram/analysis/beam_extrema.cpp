@@ -6,6 +6,7 @@
 #include "analysis/beam_extrema.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kiris::diagram {
@@ -69,11 +70,27 @@ double refine_root(const beam_solution& beam, quantity q, double lo, double hi, 
   return std::fabs(f_lo) <= std::fabs(f_hi) ? lo : hi;
 }
 
+// Abscissae inside one segment, held without the heap: each piece between
+// the sign changes of the derivative below holds one at most, so the load
+// intensity has 1, V 2, M 3 and θ 4, which with a segment's ends is 6.
+class segment_points {
+ public:
+  void push_back(double x) { points_.at(count_++) = x; }
+  const double* begin() const { return points_.data(); }
+  const double* end() const { return points_.data() + count_; }
+  std::size_t size() const { return count_; }
+  double operator[](std::size_t k) const { return points_[k]; }
+
+ private:
+  std::array<double, 6> points_{};
+  std::size_t count_ = 0;
+};
+
 // Where the load intensity, −dV/dx, vanishes inside the segment: V there is
 // c0 + c1·u + c2·u², at most quadratic.
-std::vector<double> intensity_roots(const segment& seg) {
+segment_points intensity_roots(const segment& seg) {
   const auto& v = seg.poly[static_cast<std::size_t>(quantity::shear)];
-  std::vector<double> roots;
+  segment_points roots;
   if (v[2] != 0) {
     const double x = seg.from - v[1] / (2 * v[2]);
     if (x > seg.from && x < seg.to) {
@@ -84,16 +101,17 @@ std::vector<double> intensity_roots(const segment& seg) {
 }
 
 // The abscissae inside (seg.from, seg.to) where q changes sign, in order.
-std::vector<double> sign_changes(const beam_solution& beam, quantity q, const segment& seg) {
+segment_points sign_changes(const beam_solution& beam, quantity q, const segment& seg) {
   const double from = seg.from;
   const double to = seg.to;
-  std::vector<double> ends{from};
+  segment_points ends;
+  ends.push_back(from);
   const auto lower = derivative_of(q);
   for (double x : lower ? sign_changes(beam, *lower, seg) : intensity_roots(seg)) {
     ends.push_back(x);
   }
   ends.push_back(to);
-  std::vector<double> roots;
+  segment_points roots;
   for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
     const double lo = ends[k];
     const double hi = ends[k + 1];
@@ -109,16 +127,30 @@ std::vector<double> sign_changes(const beam_solution& beam, quantity q, const se
   return roots;
 }
 
-}  // namespace
+judged_point judged_at(const beam_solution& beam, quantity q, double x, side from,
+                       std::size_t segment, bool extreme) {
+  const bounded_value found = beam.bounded(q, x, from);
+  return {{x, found.value, segment}, from, extreme, found.bound};
+}
 
-std::vector<located_value> interior_extremes(const beam_solution& beam, quantity q) {
-  std::vector<located_value> found;
+std::vector<judged_point> interior_points(const beam_solution& beam, quantity q) {
+  std::vector<judged_point> found;
   const auto lower = derivative_of(q);
   for (std::size_t k = 0; k < beam.segments.size(); ++k) {
     const segment& seg = beam.segments[k];
     for (double x : lower ? sign_changes(beam, *lower, seg) : intensity_roots(seg)) {
-      found.push_back({x, beam.value(q, x, side::right), k});
+      found.push_back(judged_at(beam, q, x, side::right, k, true));
     }
+  }
+  return found;
+}
+
+}  // namespace
+
+std::vector<located_value> interior_extremes(const beam_solution& beam, quantity q) {
+  std::vector<located_value> found;
+  for (const judged_point& point : interior_points(beam, q)) {
+    found.push_back(point.at);
   }
   return found;
 }
@@ -126,17 +158,17 @@ std::vector<located_value> interior_extremes(const beam_solution& beam, quantity
 std::vector<judged_point> judged_points(const beam_solution& beam, quantity q) {
   std::vector<judged_point> judged;
   const auto& points = beam.breakpoints;
-  const auto interior = interior_extremes(beam, q);
+  const auto interior = interior_points(beam, q);
   std::size_t next_interior = 0;
   for (std::size_t k = 0; k < points.size(); ++k) {
-    while (next_interior < interior.size() && interior[next_interior].x < points[k]) {
-      judged.push_back({interior[next_interior++], side::right, true});
+    while (next_interior < interior.size() && interior[next_interior].at.x < points[k]) {
+      judged.push_back(interior[next_interior++]);
     }
     if (k > 0) {
-      judged.push_back({{points[k], beam.value(q, points[k], side::left), k - 1}, side::left});
+      judged.push_back(judged_at(beam, q, points[k], side::left, k - 1, false));
     }
     if (k + 1 < points.size()) {
-      judged.push_back({{points[k], beam.value(q, points[k], side::right), k}, side::right});
+      judged.push_back(judged_at(beam, q, points[k], side::right, k, false));
     }
   }
   return judged;
@@ -158,49 +190,37 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
   }
 
   // A later candidate wins only by more than the rounding of both values.
-  auto beyond = [&](quantity q, const located_value& candidate, side from,
-                    const located_value& best, side best_from) {
-    return beam.rounding_bound(q, candidate.x, from) + beam.rounding_bound(q, best.x, best_from);
-  };
   for (quantity q : {quantity::shear, quantity::moment, quantity::deflection}) {
     bool first = true;
-    side max_side = side::right;
-    side min_side = side::right;
-    located_value largest;
-    located_value least;
-    located_value largest_magnitude;
-    side magnitude_side = side::right;
+    judged_point largest;
+    judged_point least;
+    judged_point largest_magnitude;
     for (const judged_point& point : judged_points(beam, q)) {
-      const located_value& found = point.at;
-      const side from = point.from;
-      if (first || found.value > largest.value + beyond(q, found, from, largest, max_side)) {
-        largest = found;
-        max_side = from;
+      const double found = point.at.value;
+      if (first || found > largest.at.value + (point.bound + largest.bound)) {
+        largest = point;
       }
-      if (first || found.value < least.value - beyond(q, found, from, least, min_side)) {
-        least = found;
-        min_side = from;
+      if (first || found < least.at.value - (point.bound + least.bound)) {
+        least = point;
       }
-      if (first ||
-          std::fabs(found.value) > std::fabs(largest_magnitude.value) +
-                                       beyond(q, found, from, largest_magnitude, magnitude_side)) {
-        largest_magnitude = found;
-        magnitude_side = from;
+      if (first || std::fabs(found) > std::fabs(largest_magnitude.at.value) +
+                                          (point.bound + largest_magnitude.bound)) {
+        largest_magnitude = point;
       }
       first = false;
     }
     switch (q) {
       case quantity::shear:
-        summary.max_shear = largest_magnitude;
+        summary.max_shear = largest_magnitude.at;
         break;
       case quantity::moment:
-        summary.max_moment = largest;
-        summary.min_moment = least;
+        summary.max_moment = largest.at;
+        summary.min_moment = least.at;
         break;
       case quantity::slope:
         break;
       case quantity::deflection:
-        summary.max_deflection = largest_magnitude;
+        summary.max_deflection = largest_magnitude.at;
         break;
     }
   }

@@ -23,6 +23,7 @@ struct judged_point {
   located_value at;
   side from = side::right;
   bool extreme = false;
+  double bound = 0;  // on the rounding of at.value
 };
 
 struct beam_summary {

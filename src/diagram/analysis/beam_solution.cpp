@@ -20,10 +20,14 @@ sum sum_terms(const beam_solution& s, quantity q, double x, side from) {
   const int shift = derivative_shift(q);
   double total = 0;
   double magnitude = 0;
+  // A term that is off adds a zero, which leaves both sums as they are.
   for (const bracket_term& t : s.combined) {
-    const double part = t.c * bracket(x, t, shift, from);
-    total += part;
-    magnitude += std::fabs(part);
+    const int m = t.n + shift;
+    if (m >= 0 && active(t, x, from)) {
+      const double part = t.c * bracket_power(x - t.a, m);
+      total += part;
+      magnitude += std::fabs(part);
+    }
   }
   if (shift >= 1) {
     const double part = s.c1 * bracket_powers(x)[static_cast<std::size_t>(shift - 1)];
@@ -61,20 +65,25 @@ double beam_solution::raw_value(quantity q, double x, side from) const {
 }
 
 double beam_solution::value(quantity q, double x, side from) const {
+  return bounded(q, x, from).value;
+}
+
+double beam_solution::rounding_bound(quantity q, double x, side from) const {
+  return noise * evaluate(*this, q, x, from).magnitude;
+}
+
+bounded_value beam_solution::bounded(quantity q, double x, side from) const {
+  const sum s = evaluate(*this, q, x, from);
+  const double bound = noise * s.magnitude;
   // What a support holds is zero there by its condition, whatever rounding
   // the solved reactions carry.
   for (const reaction& r : reactions) {
     if (r.x == x &&
         (q == quantity::deflection || (q == quantity::slope && r.kind == support_kind::fixed))) {
-      return 0;
+      return {0, bound};
     }
   }
-  const sum s = evaluate(*this, q, x, from);
-  return std::fabs(s.total) <= noise * s.magnitude ? 0 : s.total;
-}
-
-double beam_solution::rounding_bound(quantity q, double x, side from) const {
-  return noise * evaluate(*this, q, x, from).magnitude;
+  return {std::fabs(s.total) <= bound ? 0 : s.total, bound};
 }
 
 }  // namespace kiris::diagram

@@ -95,6 +95,12 @@ struct segment {
   std::array<std::array<double, 6>, 4> poly{};  // indexed by quantity
 };
 
+// A value and the bound on its rounding error, both from one sum.
+struct bounded_value {
+  double value = 0;
+  double bound = 0;
+};
+
 struct beam_solution {
   double length = 0;  // m
   double ei = 0;      // E · 10^6 · I, kN·m²
@@ -128,6 +134,8 @@ struct beam_solution {
   double raw_value(quantity q, double x, side from) const;
   // A bound on the rounding error of value(q, x, from), in its units.
   double rounding_bound(quantity q, double x, side from) const;
+  // value and rounding_bound together, for the price of one.
+  bounded_value bounded(quantity q, double x, side from) const;
 };
 
 }  // namespace kiris::diagram

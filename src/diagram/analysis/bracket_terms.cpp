@@ -4,6 +4,8 @@
 #include "analysis/bracket_terms.h"
 
 #include <algorithm>
+#include <numeric>
+#include <tuple>
 
 namespace kiris::diagram {
 
@@ -41,8 +43,8 @@ double bracket(double x, double a, int m, side from) {
   if (m < 0) {
     return 0;
   }
-  const bool active = from == side::right ? x >= a : x > a;
-  return active ? bracket_powers(x - a)[static_cast<std::size_t>(m)] : 0;
+  const bool past = from == side::right ? x >= a : x > a;
+  return past ? bracket_power(x - a, m) : 0;
 }
 
 double bracket(double x, const bracket_term& t, int shift, side from) {
@@ -102,15 +104,28 @@ void add_exact_load_terms(const load& l, std::vector<bracket_term>& terms) {
 }
 
 std::vector<bracket_term> combine(const std::vector<bracket_term>& terms) {
+  // Sorted stably by bracket, each term finds the first of its bracket in
+  // n log n; ordered by <, brackets are equal exactly where == holds.
+  auto key = [&](std::size_t k) { return std::tuple(terms[k].a, terms[k].n, terms[k].until); };
+  std::vector<std::size_t> order(terms.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t p, std::size_t q) { return key(p) < key(q); });
+  std::vector<std::size_t> first(terms.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const bool joins = k > 0 && !(key(order[k - 1]) < key(order[k]));
+    first[order[k]] = joins ? first[order[k - 1]] : order[k];
+  }
+  // The first of a bracket comes before the others, so its place is known
+  // when they are added to it, in their order.
   std::vector<bracket_term> combined;
-  for (const bracket_term& t : terms) {
-    const auto same = std::find_if(combined.begin(), combined.end(), [&](const bracket_term& c) {
-      return c.a == t.a && c.n == t.n && c.until == t.until;
-    });
-    if (same == combined.end()) {
-      combined.push_back(t);
+  std::vector<std::size_t> place(terms.size());
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    if (first[k] == k) {
+      place[k] = combined.size();
+      combined.push_back(terms[k]);
     } else {
-      same->c += t.c;
+      combined[place[first[k]]].c += terms[k].c;
     }
   }
   std::erase_if(combined, [](const bracket_term& t) { return t.c == 0; });

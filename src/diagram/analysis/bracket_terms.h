@@ -19,6 +19,21 @@ int derivative_shift(quantity q);
 // u^n / n! for n from 0 to 5, by products.
 std::array<double, 6> bracket_powers(double u);
 
+// u^m / m! alone (0 <= m <= 5), by the same products as bracket_powers;
+// inline, as every value sums it over the terms.
+inline double bracket_power(double u, int m) {
+  double power = m == 0 ? 1 : u;
+  for (int n = 2; n <= m; ++n) {
+    power = power * u / static_cast<double>(n);
+  }
+  return power;
+}
+
+// Whether a term's bracket is switched on at x: past a, and not yet stopped.
+inline bool active(const bracket_term& t, double x, side from) {
+  return from == side::right ? x >= t.a && x < t.until : x > t.a && x <= t.until;
+}
+
 // x^0 to x^5 by products: the same bits on every platform.
 std::array<double, 6> powers_of(double x);
 

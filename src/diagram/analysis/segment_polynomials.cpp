@@ -3,6 +3,7 @@
 #include "analysis/segment_polynomials.h"
 
 #include <algorithm>
+#include <array>
 
 #include "analysis/bracket_terms.h"
 
@@ -17,6 +18,21 @@ double choose(int m, int j) {
     result = result * (m - j + k) / k;
   }
   return result;
+}
+
+constexpr std::array all_quantities{quantity::shear, quantity::moment, quantity::slope,
+                                    quantity::deflection};
+
+// c (u + d)^m / m! added to poly, from the powers of d.
+void add_power(std::array<double, 6>& poly, double c, const std::array<double, 6>& powers, int m) {
+  double factorial = 1;
+  for (int k = 2; k <= m; ++k) {
+    factorial *= k;
+  }
+  for (int j = 0; j <= m; ++j) {
+    poly[static_cast<std::size_t>(j)] +=
+        c * choose(m, j) * powers[static_cast<std::size_t>(m - j)] / factorial;
+  }
 }
 
 }  // namespace
@@ -37,28 +53,28 @@ std::vector<double> breakpoints_of(const beam& b) {
 
 segment segment_of(const beam_solution& s, double from, double to) {
   segment seg{from, to, {}};
-  for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
-    auto& poly = seg.poly[static_cast<std::size_t>(q)];
-    const int shift = derivative_shift(q);
-    auto add_power = [&](double c, double d, int m) {
-      // c (u + d)^m / m!
-      double factorial = 1;
-      for (int k = 2; k <= m; ++k) {
-        factorial *= k;
-      }
-      for (int j = 0; j <= m; ++j) {
-        poly[static_cast<std::size_t>(j)] +=
-            c * choose(m, j) * powers_of(d)[static_cast<std::size_t>(m - j)] / factorial;
-      }
-    };
-    for (const bracket_term& t : s.combined) {
-      const int m = t.n + shift;
-      if (m >= 0 && t.a <= from && from < t.until) {
-        add_power(t.c, from - t.a, m);
+  auto poly_of = [&](quantity q) -> auto& {
+    return seg.poly[static_cast<std::size_t>(q)];
+  };
+  // Each quantity still gathers the terms in their order; the powers of a
+  // term's distance serve all four.
+  for (const bracket_term& t : s.combined) {
+    if (t.a <= from && from < t.until) {
+      const std::array<double, 6> powers = powers_of(from - t.a);
+      for (quantity q : all_quantities) {
+        const int m = t.n + derivative_shift(q);
+        if (m >= 0) {
+          add_power(poly_of(q), t.c, powers, m);
+        }
       }
     }
+  }
+  const std::array<double, 6> powers = powers_of(from);
+  for (quantity q : all_quantities) {
+    auto& poly = poly_of(q);
+    const int shift = derivative_shift(q);
     if (shift >= 1) {
-      add_power(s.c1, from, shift - 1);
+      add_power(poly, s.c1, powers, shift - 1);
     }
     if (shift == 2) {
       poly[0] += s.c2;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "analysis/bracket_terms.h"
 #include "analysis/twofold.h"
@@ -111,13 +112,21 @@ exact_rows exact_system(const beam& b, const linear_system& system,
 Eigen::VectorXd exact_residual(const Eigen::MatrixXd& a_hi, const Eigen::MatrixXd& a_lo,
                                const Eigen::VectorXd& x, const Eigen::VectorXd& rhs_hi,
                                const Eigen::VectorXd& rhs_lo) {
-  Eigen::VectorXd residual(rhs_hi.size());
+  std::vector<twofold> sums(static_cast<std::size_t>(rhs_hi.size()));
   for (Eigen::Index r = 0; r < rhs_hi.size(); ++r) {
-    twofold sum{rhs_hi(r), rhs_lo(r)};
-    for (Eigen::Index c = 0; c < x.size(); ++c) {
+    sums[static_cast<std::size_t>(r)] = {rhs_hi(r), rhs_lo(r)};
+  }
+  // Column by column, as the matrices are stored; each row's sum still
+  // takes its terms in the order of the columns.
+  for (Eigen::Index c = 0; c < x.size(); ++c) {
+    for (Eigen::Index r = 0; r < rhs_hi.size(); ++r) {
+      twofold& sum = sums[static_cast<std::size_t>(r)];
       sum = sum - two_product(a_hi(r, c), x(c)) - two_product(a_lo(r, c), x(c));
     }
-    residual(r) = sum.hi + sum.lo;
+  }
+  Eigen::VectorXd residual(rhs_hi.size());
+  for (Eigen::Index r = 0; r < rhs_hi.size(); ++r) {
+    residual(r) = sums[static_cast<std::size_t>(r)].hi + sums[static_cast<std::size_t>(r)].lo;
   }
   return residual;
 }
@@ -131,7 +140,6 @@ std::vector<double> solve_support_system(const beam& b, const linear_system& sys
   // the coefficients of a well-posed beam are of one order.
   const double unit_length = std::ldexp(1.0, std::ilogb(b.length));
   const auto size = static_cast<Eigen::Index>(n);
-  const exact_rows exact = exact_system(b, system, loads);
   Eigen::MatrixXd a_hi(size, size);
   Eigen::MatrixXd a_lo(size, size);
   Eigen::VectorXd rhs_hi(size);
@@ -141,18 +149,22 @@ std::vector<double> solve_support_system(const beam& b, const linear_system& sys
     column_scale[c] =
         powers_of(unit_length)[static_cast<std::size_t>(unknown_power(system.unknowns[c].kind))];
   }
-  for (std::size_t r = 0; r < n; ++r) {
-    const double row_scale =
-        1 / powers_of(unit_length)[static_cast<std::size_t>(row_power(system.rows[r].kind))];
-    const auto i = static_cast<Eigen::Index>(r);
-    for (std::size_t c = 0; c < n; ++c) {
-      const twofold& entry = exact.coefficients[r][c];
-      const double scale = column_scale[c] * row_scale;
-      a_hi(i, static_cast<Eigen::Index>(c)) = entry.hi * scale;
-      a_lo(i, static_cast<Eigen::Index>(c)) = entry.lo * scale;
+  {
+    // Gone once scaled, before the factorisation makes its own copy.
+    const exact_rows exact = exact_system(b, system, loads);
+    for (std::size_t r = 0; r < n; ++r) {
+      const double row_scale =
+          1 / powers_of(unit_length)[static_cast<std::size_t>(row_power(system.rows[r].kind))];
+      const auto i = static_cast<Eigen::Index>(r);
+      for (std::size_t c = 0; c < n; ++c) {
+        const twofold& entry = exact.coefficients[r][c];
+        const double scale = column_scale[c] * row_scale;
+        a_hi(i, static_cast<Eigen::Index>(c)) = entry.hi * scale;
+        a_lo(i, static_cast<Eigen::Index>(c)) = entry.lo * scale;
+      }
+      rhs_hi(i) = exact.rhs[r].hi * row_scale;
+      rhs_lo(i) = exact.rhs[r].lo * row_scale;
     }
-    rhs_hi(i) = exact.rhs[r].hi * row_scale;
-    rhs_lo(i) = exact.rhs[r].lo * row_scale;
   }
   if (!a_hi.allFinite() || !a_lo.allFinite() || !rhs_hi.allFinite() || !rhs_lo.allFinite()) {
     return {};

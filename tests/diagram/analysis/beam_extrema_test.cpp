@@ -17,6 +17,15 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
+// A random beam with a lone support fixed, so that it can stand.
+beam standing_beam(std::mt19937_64& random, beam_shape shape) {
+  beam b = random_beam(random, shape);
+  if (b.supports.size() == 1) {
+    b.supports[0].kind = support_kind::fixed;
+  }
+  return b;
+}
+
 // Extremes found by root search bound every sample of a dense grid on
 // random beams of every support, and the slope vanishes at the largest |y|
 // inside a segment.
@@ -24,10 +33,7 @@ TEST(AnyBeam, ExtremesBoundADenseSamplingOfRandomBeams) {
   std::mt19937_64 random(7);
   for (int trial = 0; trial < 150; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
-    beam b = random_beam(random, {1 + trial % 3, 2 + trial % 9});
-    if (b.supports.size() == 1) {
-      b.supports[0].kind = support_kind::fixed;
-    }
+    const beam b = standing_beam(random, {1 + trial % 3, 2 + trial % 9});
     if (!check_beam(b).empty()) {
       continue;
     }
@@ -106,6 +112,29 @@ TEST(BeamExtrema, BoundAndReachADenseSamplingOfRandomBeams) {
       const double slope_scale = std::fabs(s.slope_left) + std::fabs(s.slope_right);
       EXPECT_NEAR(solution.value(quantity::slope, s.max_deflection.x, side::right), 0,
                   1e-9 * slope_scale);
+    }
+  }
+}
+
+// The summary weighs each judged point by the bound that came with its
+// value: it must be the bound of that very value, on its own side, and at a
+// support (a breakpoint), where y is held at zero, still the rounding of
+// the sum.
+TEST(AnyBeam, JudgedPointsCarryTheBoundOfTheirValue) {
+  std::mt19937_64 random(11);
+  for (int trial = 0; trial < 60; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    const beam b = standing_beam(random, {1 + trial % 4, 2 + trial % 7});
+    if (!check_beam(b).empty()) {
+      continue;
+    }
+    const beam_solution solution = solved(b);
+    for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
+      for (const judged_point& point : judged_points(solution, q)) {
+        const double x = point.at.x;
+        EXPECT_EQ(point.at.value, solution.value(q, x, point.from)) << "at " << x;
+        EXPECT_EQ(point.bound, solution.rounding_bound(q, x, point.from)) << "at " << x;
+      }
     }
   }
 }

@@ -64,5 +64,39 @@ TEST(AnyBeam, AShortLinearlyVaryingLoadKeepsItsDigits) {
   }
 }
 
+// Terms combine where == holds of their position, power and end, in the
+// order of their first term, and sums of zero go.
+TEST(BracketTerms, CombineSumsEqualBracketsInTheOrderOfTheirFirst) {
+  constexpr double never = std::numeric_limits<double>::infinity();
+  struct row {
+    std::string why;
+    std::vector<bracket_term> terms;
+    std::vector<bracket_term> combined;
+  };
+  const std::vector<row> rows{
+      {"a later term joins the first of its bracket, which keeps its place",
+       {{1, 2, 1, never}, {4, 1, 1, never}, {2, 2, 1, never}},
+       {{3, 2, 1, never}, {4, 1, 1, never}}},
+      {"-0 and +0 are one position",
+       {{1, -0.0, 1, never}, {2, 0.0, 1, never}},
+       {{3, -0.0, 1, never}}},
+      {"another power or another end is another bracket",
+       {{1, 2, 1, never}, {1, 2, 2, never}, {1, 2, 1, 5}},
+       {{1, 2, 1, never}, {1, 2, 2, never}, {1, 2, 1, 5}}},
+      {"brackets that cancel are left out", {{1, 2, 1, never}, {-1, 2, 1, never}}, {}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const std::vector<bracket_term> got = combine(r.terms);
+    ASSERT_EQ(got.size(), r.combined.size());
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      EXPECT_EQ(got[k].c, r.combined[k].c);
+      EXPECT_EQ(got[k].a, r.combined[k].a);
+      EXPECT_EQ(got[k].n, r.combined[k].n);
+      EXPECT_EQ(got[k].until, r.combined[k].until);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kiris::diagram
