@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "text/utf8_text.h"
+#include "writers/svg/nearest_cells.h"
 
 namespace kiris::diagram {
 
@@ -147,22 +149,34 @@ std::optional<box> label_placer::place_near(point at, double width, double font_
   if (!must_show) {
     return std::nullopt;
   }
-  // Every place on a grid over the area, nearest the point first.
-  std::vector<box> far;
+  // Every place on a grid over the area, nearest the point first; a place's
+  // distance is the sum of its column's and its row's.
   const double height = 1.05 * font_size;
+  std::vector<double> tops;
+  std::vector<double> row_distances;
   for (double y0 = area_.y0; y0 + height <= area_.y1; y0 += 4) {
-    for (double x0 = area_.x0; x0 + width <= area_.x1; x0 += 6) {
-      far.push_back({x0, y0, x0 + width, y0 + height});
+    const double dy = std::max({y0 - at.y, at.y - (y0 + height), 0.0});
+    tops.push_back(y0);
+    row_distances.push_back(dy * dy);
+  }
+  std::vector<double> lefts;
+  std::vector<double> column_distances;
+  for (double x0 = area_.x0; x0 + width <= area_.x1; x0 += 6) {
+    const double dx = std::max({x0 - at.x, at.x - (x0 + width), 0.0});
+    lefts.push_back(x0);
+    column_distances.push_back(dx * dx);
+  }
+  nearest_cells far(std::move(row_distances), std::move(column_distances));
+  while (const auto cell = far.next()) {
+    const double x0 = lefts[cell->column];
+    const double y0 = tops[cell->row];
+    const box b{x0, y0, x0 + width, y0 + height};
+    if (is_free(b)) {
+      boxes_.push_back(b);
+      return b;
     }
   }
-  auto distance = [&](const box& b) {
-    const double dx = std::max({b.x0 - at.x, at.x - b.x1, 0.0});
-    const double dy = std::max({b.y0 - at.y, at.y - b.y1, 0.0});
-    return dx * dx + dy * dy;
-  };
-  std::stable_sort(far.begin(), far.end(),
-                   [&](const box& a, const box& b) { return distance(a) < distance(b); });
-  return place(far);
+  return std::nullopt;
 }
 
 }  // namespace kiris::diagram
