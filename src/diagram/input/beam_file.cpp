@@ -10,11 +10,8 @@
 #include <span>
 
 #include "input/beam_file_limits.h"
+#include "input/toml_reading.h"
 #include "input/toml_shield.h"
-
-#define TOML_EXCEPTIONS 0
-#include <toml++/toml.h>
-
 #include "text/utf8_text.h"
 
 namespace kiris::diagram {
@@ -351,7 +348,7 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
     return result;
   }
   const toml_shield shield(text);
-  toml::parse_result parsed = toml::parse(shield.text(), name);
+  toml::parse_result parsed = parse_toml(shield.text(), name);
   if (!parsed) {
     const toml::parse_error& e = parsed.error();
     result.errors.push_back(name + ":" + std::to_string(e.source().begin.line) + ":" +
