@@ -90,9 +90,12 @@ class schema_walk {
                   std::string_view what) {
     for (const auto& [key, node] : table) {
       // A table's key is listed as its header.
-      const std::string header = "[[" + std::string{key.str()} + "]]";
-      if (std::find(known.begin(), known.end(), key.str()) != known.end() ||
-          std::find(known.begin(), known.end(), header) != known.end()) {
+      const std::string_view given = key.str();
+      const auto names_key = [given](std::string_view name) {
+        return name == given || (name.size() == given.size() + 4 && name.starts_with("[[") &&
+                                 name.ends_with("]]") && name.substr(2, given.size()) == given);
+      };
+      if (std::any_of(known.begin(), known.end(), names_key)) {
         continue;
       }
       std::string expected;
@@ -108,9 +111,12 @@ class schema_walk {
   // A quantity: a number in the schema's unit, or a string holding a number
   // and one of the dimension's units.
   std::optional<double> quantity(const toml::node& node, std::string_view key, const dimension& d) {
-    const std::string takes = std::string{key} + " takes a number in " +
-                              std::string{d.schema_unit} + " or a string such as \"12 " +
-                              std::string{d.units.front().name} + "\" with " + unit_list(d);
+    // Put together only for a message: most quantities are read without one.
+    const auto takes = [&] {
+      return std::string{key} + " takes a number in " + std::string{d.schema_unit} +
+             " or a string such as \"12 " + std::string{d.units.front().name} + "\" with " +
+             unit_list(d);
+    };
     if (const auto* number = node.as_floating_point()) {
       const double value = number->get();
       if (!std::isfinite(value)) {
@@ -118,7 +124,7 @@ class schema_walk {
                                  (std::isnan(value) ? "nan"
                                   : value > 0       ? "inf"
                                                     : "-inf") +
-                                 " is not a finite number; " + takes);
+                                 " is not a finite number; " + takes());
         return std::nullopt;
       }
       return value;
@@ -128,7 +134,7 @@ class schema_walk {
     }
     const auto* text = node.as_string();
     if (text == nullptr) {
-      error(node.source(), std::string{key} + " is " + type_name(node) + "; " + takes);
+      error(node.source(), std::string{key} + " is " + type_name(node) + "; " + takes());
       return std::nullopt;
     }
     const std::string unit_text = shield_.restored(text->get());
@@ -145,16 +151,16 @@ class schema_walk {
     const auto [end, problem] = std::from_chars(first, last, value);
     if (problem == std::errc::result_out_of_range) {
       error(node.source(), std::string{key} + " = " + quoted(s) + ": " + std::string(first, end) +
-                               " is beyond the range of a double; " + takes);
+                               " is beyond the range of a double; " + takes());
       return std::nullopt;
     }
     if (problem != std::errc{} || end == first) {
-      error(node.source(), std::string{key} + " = " + quoted(s) + " holds no number; " + takes);
+      error(node.source(), std::string{key} + " = " + quoted(s) + " holds no number; " + takes());
       return std::nullopt;
     }
     if (!std::isfinite(value)) {
       error(node.source(),
-            std::string{key} + " = " + quoted(s) + " is not a finite number; " + takes);
+            std::string{key} + " = " + quoted(s) + " is not a finite number; " + takes());
       return std::nullopt;
     }
     std::string_view name(end, static_cast<std::size_t>(last - end));
@@ -241,19 +247,22 @@ class schema_walk {
   // kind = "..." of a table, one of `names`; the index into them.
   std::optional<std::size_t> kind(const toml::table& table, std::span<const std::string_view> names,
                                   std::string_view what, const toml::source_region& where) {
-    std::string expected;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      expected += k == 0 ? "" : k + 1 == names.size() ? " or " : ", ";
-      expected += quoted(names[k]);
-    }
+    const auto expected = [&] {
+      std::string text;
+      for (std::size_t k = 0; k < names.size(); ++k) {
+        text += k == 0 ? "" : k + 1 == names.size() ? " or " : ", ";
+        text += quoted(names[k]);
+      }
+      return text;
+    };
     const toml::node* node = table.get("kind");
     if (node == nullptr) {
-      error(where, "missing key kind in " + std::string{what} + " (" + expected + ")");
+      error(where, "missing key kind in " + std::string{what} + " (" + expected() + ")");
       return std::nullopt;
     }
     const auto* text = node->as_string();
     if (text == nullptr) {
-      error(node->source(), "kind is " + type_name(*node) + "; it takes " + expected);
+      error(node->source(), "kind is " + type_name(*node) + "; it takes " + expected());
       return std::nullopt;
     }
     for (std::size_t k = 0; k < names.size(); ++k) {
@@ -262,7 +271,7 @@ class schema_walk {
       }
     }
     error(node->source(), "kind = " + quoted(text->get()) + " is not a kind of " +
-                              std::string{what} + "; expected " + expected);
+                              std::string{what} + "; expected " + expected());
     return std::nullopt;
   }
 
