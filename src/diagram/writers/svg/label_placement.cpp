@@ -4,6 +4,7 @@
 #include "writers/svg/label_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -66,6 +67,30 @@ double advance_em(std::uint32_t c) {
     return 0.76;
   }
   return 0.66;
+}
+
+// The places of a label along one side of the area: from `low` by `step`
+// while a label of `size` still ends by `high`.
+struct grid_span {
+  double low;
+  double high;
+  double step;
+  double size;
+};
+
+struct grid_line {
+  std::vector<double> starts;
+  std::vector<double> squared_distances;  // of each place from the point
+};
+
+grid_line grid_along(const grid_span& span, double at) {
+  grid_line line;
+  for (double start = span.low; start + span.size <= span.high; start += span.step) {
+    const double gap = std::max({start - at, at - (start + span.size), 0.0});
+    line.starts.push_back(start);
+    line.squared_distances.push_back(gap * gap);
+  }
+  return line;
 }
 
 }  // namespace
@@ -139,10 +164,10 @@ std::optional<box> label_placer::place_near(point at, double width, double font_
   const double left = at.x - gap - width;
   const double first_x = order.left_first ? left : right;
   const double second_x = order.left_first ? right : left;
-  const std::vector<box> near{text_box({first_x, first_y}, width, font_size),
-                              text_box({first_x, second_y}, width, font_size),
-                              text_box({second_x, first_y}, width, font_size),
-                              text_box({second_x, second_y}, width, font_size)};
+  const std::array<box, 4> near{text_box({first_x, first_y}, width, font_size),
+                                text_box({first_x, second_y}, width, font_size),
+                                text_box({second_x, first_y}, width, font_size),
+                                text_box({second_x, second_y}, width, font_size)};
   if (auto placed = place(near)) {
     return placed;
   }
@@ -152,24 +177,12 @@ std::optional<box> label_placer::place_near(point at, double width, double font_
   // Every place on a grid over the area, nearest the point first; a place's
   // distance is the sum of its column's and its row's.
   const double height = 1.05 * font_size;
-  std::vector<double> tops;
-  std::vector<double> row_distances;
-  for (double y0 = area_.y0; y0 + height <= area_.y1; y0 += 4) {
-    const double dy = std::max({y0 - at.y, at.y - (y0 + height), 0.0});
-    tops.push_back(y0);
-    row_distances.push_back(dy * dy);
-  }
-  std::vector<double> lefts;
-  std::vector<double> column_distances;
-  for (double x0 = area_.x0; x0 + width <= area_.x1; x0 += 6) {
-    const double dx = std::max({x0 - at.x, at.x - (x0 + width), 0.0});
-    lefts.push_back(x0);
-    column_distances.push_back(dx * dx);
-  }
-  nearest_cells far(std::move(row_distances), std::move(column_distances));
+  grid_line rows = grid_along({area_.y0, area_.y1, 4, height}, at.y);
+  grid_line columns = grid_along({area_.x0, area_.x1, 6, width}, at.x);
+  nearest_cells far(std::move(rows.squared_distances), std::move(columns.squared_distances));
   while (const auto cell = far.next()) {
-    const double x0 = lefts[cell->column];
-    const double y0 = tops[cell->row];
+    const double x0 = columns.starts[cell->column];
+    const double y0 = rows.starts[cell->row];
     const box b{x0, y0, x0 + width, y0 + height};
     if (is_free(b)) {
       boxes_.push_back(b);
