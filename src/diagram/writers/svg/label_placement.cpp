@@ -113,11 +113,16 @@ point baseline_of(const box& b, double font_size) {
   return {b.x0, b.y1 - 0.25 * font_size};
 }
 
+void label_placer::avoid(const box& b) {
+  filed_boxes_.add(b, boxes_.size());
+  boxes_.push_back(b);
+}
+
 void label_placer::avoid_segment(point from, point to) {
-  segments_.push_back({from,
-                       to,
-                       {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-                        std::max(from.y, to.y)}});
+  const box bounds{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                   std::max(from.y, to.y)};
+  filed_segments_.add(bounds, segments_.size());
+  segments_.push_back({from, to, bounds});
 }
 
 void label_placer::avoid_polyline(std::span<const point> points) {
@@ -130,13 +135,14 @@ bool label_placer::is_free(const box& b) const {
   if (!area_.holds(b)) {
     return false;
   }
-  if (std::any_of(boxes_.begin(), boxes_.end(), [&](const box& t) { return t.overlaps(b); })) {
+  if (filed_boxes_.any_near(b, [&](std::size_t k) { return boxes_[k].overlaps(b); })) {
     return false;
   }
   // A segment's bounds that miss the box let the exact test be skipped; a
   // vertical or horizontal segment's bounds are flat, so they are widened
   // by nothing and still compared as closed ranges.
-  return std::none_of(segments_.begin(), segments_.end(), [&](const segment& s) {
+  return !filed_segments_.any_near(b, [&](std::size_t k) {
+    const segment& s = segments_[k];
     const bool near =
         s.bounds.x0 <= b.x1 && b.x0 <= s.bounds.x1 && s.bounds.y0 <= b.y1 && b.y0 <= s.bounds.y1;
     return near && crosses(b, s.from, s.to);
@@ -146,7 +152,7 @@ bool label_placer::is_free(const box& b) const {
 std::optional<box> label_placer::place(std::span<const box> candidates) {
   for (const box& b : candidates) {
     if (is_free(b)) {
-      boxes_.push_back(b);
+      avoid(b);
       return b;
     }
   }
@@ -185,7 +191,7 @@ std::optional<box> label_placer::place_near(point at, double width, double font_
     const double y0 = rows.starts[cell->row];
     const box b{x0, y0, x0 + width, y0 + height};
     if (is_free(b)) {
-      boxes_.push_back(b);
+      avoid(b);
       return b;
     }
   }
