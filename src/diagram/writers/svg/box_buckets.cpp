@@ -10,7 +10,7 @@ namespace kiris::diagram {
 namespace {
 
 // About a short label's width: few buckets for a label to look in, few
-// for a line of the frame to be filed under.
+// for a line of the frame to be filed under; a power of two.
 constexpr double bucket_size = 32;
 constexpr std::size_t most_buckets_a_side = 1024;
 
@@ -30,15 +30,15 @@ struct grid_side {
 };
 
 // The bucket of `v`, clamped to the grid, so what lies beyond the area is
-// filed at its edge.
+// filed at its edge. A power of two divides exactly, and truncation is the
+// floor of what is not negative.
 std::size_t bucket_of(grid_side side, double v) {
-  const std::size_t count = side.count;
-  const double at = std::floor((v - side.origin) / bucket_size);
-  if (!(at > 0)) {
+  const double at = (v - side.origin) * (1 / bucket_size);
+  if (!(at >= 1)) {
     return 0;
   }
-  if (at >= static_cast<double>(count - 1)) {
-    return count - 1;
+  if (at >= static_cast<double>(side.count - 1)) {
+    return side.count - 1;
   }
   return static_cast<std::size_t>(at);
 }

@@ -113,16 +113,34 @@ point baseline_of(const box& b, double font_size) {
   return {b.x0, b.y1 - 0.25 * font_size};
 }
 
+void label_placer::file(const box& bounds, std::size_t id) {
+  constexpr std::size_t worth_filing = 512;
+  if (filing_) {
+    filed_.add(bounds, id);
+    return;
+  }
+  if (boxes_.size() + segments_.size() < worth_filing) {
+    return;
+  }
+  filing_ = true;
+  for (std::size_t k = 0; k < boxes_.size(); ++k) {
+    filed_.add(boxes_[k], 2 * k);
+  }
+  for (std::size_t k = 0; k < segments_.size(); ++k) {
+    filed_.add(segments_[k].bounds, 2 * k + 1);
+  }
+}
+
 void label_placer::avoid(const box& b) {
-  filed_boxes_.add(b, boxes_.size());
   boxes_.push_back(b);
+  file(b, 2 * (boxes_.size() - 1));
 }
 
 void label_placer::avoid_segment(point from, point to) {
   const box bounds{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
                    std::max(from.y, to.y)};
-  filed_segments_.add(bounds, segments_.size());
   segments_.push_back({from, to, bounds});
+  file(bounds, 2 * (segments_.size() - 1) + 1);
 }
 
 void label_placer::avoid_polyline(std::span<const point> points) {
@@ -135,18 +153,22 @@ bool label_placer::is_free(const box& b) const {
   if (!area_.holds(b)) {
     return false;
   }
-  if (filed_boxes_.any_near(b, [&](std::size_t k) { return boxes_[k].overlaps(b); })) {
-    return false;
-  }
   // A segment's bounds that miss the box let the exact test be skipped; a
   // vertical or horizontal segment's bounds are flat, so they are widened
   // by nothing and still compared as closed ranges.
-  return !filed_segments_.any_near(b, [&](std::size_t k) {
-    const segment& s = segments_[k];
+  const auto crossed = [&](const segment& s) {
     const bool near =
         s.bounds.x0 <= b.x1 && b.x0 <= s.bounds.x1 && s.bounds.y0 <= b.y1 && b.y0 <= s.bounds.y1;
     return near && crosses(b, s.from, s.to);
-  });
+  };
+  const auto covered = [&](const box& t) { return t.overlaps(b); };
+  if (filing_) {
+    return !filed_.any_near(b, [&](std::size_t id) {
+      return id % 2 == 0 ? covered(boxes_[id / 2]) : crossed(segments_[id / 2]);
+    });
+  }
+  return std::none_of(boxes_.begin(), boxes_.end(), covered) &&
+         std::none_of(segments_.begin(), segments_.end(), crossed);
 }
 
 std::optional<box> label_placer::place(std::span<const box> candidates) {

@@ -33,7 +33,7 @@ struct placement_order {
 class label_placer {
  public:
   // Every label lies inside `area` whole.
-  explicit label_placer(box area) : area_(area), filed_boxes_(area), filed_segments_(area) {}
+  explicit label_placer(box area) : area_(area), filed_(area) {}
 
   void avoid(const box& b);
   void avoid_segment(point from, point to);
@@ -59,8 +59,12 @@ class label_placer {
   box area_;
   std::vector<box> boxes_;
   std::vector<segment> segments_;
-  box_buckets filed_boxes_;
-  box_buckets filed_segments_;
+  void file(const box& bounds, std::size_t id);
+
+  // Each box avoided as 2k, each segment as 2k + 1, once there are enough
+  // of them that looking at all of them costs more than filing them.
+  box_buckets filed_;
+  bool filing_ = false;
 };
 
 }  // namespace kiris::diagram

@@ -7,12 +7,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/solve_beam.h"
@@ -232,38 +234,49 @@ TEST(LabelPlacer, SeesEverythingABoxMeetsWhereverItLies) {
        {{{nan, 10}, {200, 10}}, {{100, nan}, {100, 120}}}},
   };
   const box area{0, 0, 300, 130};
-  for (const scene& s : scenes) {
-    SCOPED_TRACE(s.why);
-    label_placer placer(area);
-    for (const box& b : s.boxes) {
-      placer.avoid(b);
-    }
-    for (const segment_end& e : s.segments) {
-      placer.avoid_segment(e.from, e.to);
-    }
-    const auto free_of_all = [&](const box& q) {
-      return area.holds(q) &&
-             std::none_of(s.boxes.begin(), s.boxes.end(),
-                          [&](const box& b) { return b.overlaps(q); }) &&
-             std::none_of(s.segments.begin(), s.segments.end(), [&](const segment_end& e) {
-               const box bounds{std::min(e.from.x, e.to.x), std::min(e.from.y, e.to.y),
-                                std::max(e.from.x, e.to.x), std::max(e.from.y, e.to.y)};
-               return bounds.x0 <= q.x1 && q.x0 <= bounds.x1 && bounds.y0 <= q.y1 &&
-                      q.y0 <= bounds.y1 && crosses(q, e.from, e.to);
-             });
-    };
-    int free = 0;
-    for (double y = -2; y <= 130; y += 2) {
-      for (double x = -4; x <= 300; x += 4) {
-        for (const box& q : {box{x, y, x + 36, y + 12}, box{x + 8, y + 6, x, y}}) {
-          ASSERT_EQ(placer.is_free(q), free_of_all(q))
-              << q.x0 << " " << q.y0 << " " << q.x1 << " " << q.y1;
-          free += placer.is_free(q) ? 1 : 0;
+  // Each scene alone, then behind many far-off boxes that block nothing,
+  // so that the placer files what it avoids rather than looking at it all.
+  std::vector<scene> crowded;
+  for (scene s : scenes) {
+    s.boxes.insert(s.boxes.begin(), 600, box{-1e6, -1e6, -1e6 + 1, -1e6 + 1});
+    crowded.push_back(std::move(s));
+  }
+  for (const std::vector<scene>* group :
+       std::initializer_list<const std::vector<scene>*>{&scenes, &crowded}) {
+    for (const scene& s : *group) {
+      SCOPED_TRACE(s.why);
+      SCOPED_TRACE(group == &scenes ? "alone" : "behind many far-off boxes");
+      label_placer placer(area);
+      for (const box& b : s.boxes) {
+        placer.avoid(b);
+      }
+      for (const segment_end& e : s.segments) {
+        placer.avoid_segment(e.from, e.to);
+      }
+      const auto free_of_all = [&](const box& q) {
+        return area.holds(q) &&
+               std::none_of(s.boxes.begin(), s.boxes.end(),
+                            [&](const box& b) { return b.overlaps(q); }) &&
+               std::none_of(s.segments.begin(), s.segments.end(), [&](const segment_end& e) {
+                 const box bounds{std::min(e.from.x, e.to.x), std::min(e.from.y, e.to.y),
+                                  std::max(e.from.x, e.to.x), std::max(e.from.y, e.to.y)};
+                 return bounds.x0 <= q.x1 && q.x0 <= bounds.x1 && bounds.y0 <= q.y1 &&
+                        q.y0 <= bounds.y1 && crosses(q, e.from, e.to);
+               });
+      };
+      int free = 0;
+      for (double y = -2; y <= 130; y += 2) {
+        for (double x = -4; x <= 300; x += 4) {
+          for (const box& q : {box{x, y, x + 36, y + 12}, box{x + 8, y + 6, x, y}}) {
+            ASSERT_EQ(placer.is_free(q), free_of_all(q))
+                << q.x0 << " " << q.y0 << " " << q.x1 << " " << q.y1;
+            free += placer.is_free(q) ? 1 : 0;
+          }
         }
       }
+      // Some places are free: a scene that blocks them all would show nothing.
+      EXPECT_GT(free, 0);
     }
-    // Some places are free: a scene that blocks them all would show nothing.
-    EXPECT_GT(free, 0);
   }
 }
 
