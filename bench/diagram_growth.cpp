@@ -19,7 +19,9 @@
 #include "input/case_source.h"
 #include "writers/json/json_writer.h"
 
+// toml++ set up as the beam file reader sets it up.
 #define TOML_EXCEPTIONS 0
+#define TOML_FLOAT_CHARCONV 1
 #include <toml++/toml.h>
 
 namespace {

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 
+// toml++ set up as the beam file reader sets it up.
 #define TOML_EXCEPTIONS 0
+#define TOML_FLOAT_CHARCONV 1
 #include <toml++/toml.h>
 
 namespace {

@@ -10,12 +10,9 @@
 #include <span>
 
 #include "input/beam_file_limits.h"
+#include "input/toml_reading.h"
 #include "input/toml_shield.h"
 #include "text/messages.h"
-
-#define TOML_EXCEPTIONS 0
-#include <toml++/toml.h>
-
 #include "text/utf8_text.h"
 
 namespace kiris::diagram {
@@ -94,9 +91,12 @@ class schema_walk {
                   std::string_view what) {
     for (const auto& [key, node] : table) {
       // A table's key is listed as its header.
-      const std::string header = "[[" + std::string{key.str()} + "]]";
-      if (std::find(known.begin(), known.end(), key.str()) != known.end() ||
-          std::find(known.begin(), known.end(), header) != known.end()) {
+      const std::string_view given = key.str();
+      const auto names_key = [given](std::string_view name) {
+        return name == given || (name.size() == given.size() + 4 && name.starts_with("[[") &&
+                                 name.ends_with("]]") && name.substr(2, given.size()) == given);
+      };
+      if (std::any_of(known.begin(), known.end(), names_key)) {
         continue;
       }
       std::string expected;
@@ -111,8 +111,10 @@ class schema_walk {
   // A quantity: a number in the schema's unit, or a string holding a number
   // and one of the dimension's units.
   std::optional<double> quantity(const toml::node& node, std::string_view key, const dimension& d) {
-    const std::string takes =
-        say(message::takes_quantity, {key, d.schema_unit, d.units.front().name, unit_list(d)});
+    // Put together only for a message: most quantities are read without one.
+    const auto takes = [&] {
+      return say(message::takes_quantity, {key, d.schema_unit, d.units.front().name, unit_list(d)});
+    };
     if (const auto* number = node.as_floating_point()) {
       const double value = number->get();
       if (!std::isfinite(value)) {
@@ -120,7 +122,7 @@ class schema_walk {
                                                                 std::isnan(value) ? "nan"
                                                                 : value > 0       ? "inf"
                                                                                   : "-inf",
-                                                                takes}));
+                                                                takes()}));
         return std::nullopt;
       }
       return value;
@@ -130,7 +132,7 @@ class schema_walk {
     }
     const auto* text = node.as_string();
     if (text == nullptr) {
-      error(node.source(), std::string{key} + " is " + type_name(node) + "; " + takes);
+      error(node.source(), std::string{key} + " is " + type_name(node) + "; " + takes());
       return std::nullopt;
     }
     const std::string unit_text = shield_.restored(text->get());
@@ -147,15 +149,15 @@ class schema_walk {
     const auto [end, problem] = std::from_chars(first, last, value);
     if (problem == std::errc::result_out_of_range) {
       error(node.source(),
-            say(message::beyond_double, {key, quoted(s), std::string(first, end), takes}));
+            say(message::beyond_double, {key, quoted(s), std::string(first, end), takes()}));
       return std::nullopt;
     }
     if (problem != std::errc{} || end == first) {
-      error(node.source(), say(message::holds_no_number, {key, quoted(s), takes}));
+      error(node.source(), say(message::holds_no_number, {key, quoted(s), takes()}));
       return std::nullopt;
     }
     if (!std::isfinite(value)) {
-      error(node.source(), say(message::not_a_finite_number, {key, quoted(s), takes}));
+      error(node.source(), say(message::not_a_finite_number, {key, quoted(s), takes()}));
       return std::nullopt;
     }
     std::string_view name(end, static_cast<std::size_t>(last - end));
@@ -236,19 +238,22 @@ class schema_walk {
   // kind = "..." of a table, one of `names`; the index into them.
   std::optional<std::size_t> kind(const toml::table& table, std::span<const std::string_view> names,
                                   std::string_view what, const toml::source_region& where) {
-    std::string expected;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      expected += k == 0 ? "" : k + 1 == names.size() ? say(message::or_word) : ", ";
-      expected += quoted(names[k]);
-    }
+    const auto expected = [&] {
+      std::string text;
+      for (std::size_t k = 0; k < names.size(); ++k) {
+        text += k == 0 ? "" : k + 1 == names.size() ? say(message::or_word) : ", ";
+        text += quoted(names[k]);
+      }
+      return text;
+    };
     const toml::node* node = table.get("kind");
     if (node == nullptr) {
-      error(where, say(message::missing_kind, {what, expected}));
+      error(where, say(message::missing_kind, {what, expected()}));
       return std::nullopt;
     }
     const auto* text = node->as_string();
     if (text == nullptr) {
-      error(node->source(), say(message::kind_is_type, {type_name(*node), expected}));
+      error(node->source(), say(message::kind_is_type, {type_name(*node), expected()}));
       return std::nullopt;
     }
     for (std::size_t k = 0; k < names.size(); ++k) {
@@ -256,7 +261,7 @@ class schema_walk {
         return k;
       }
     }
-    error(node->source(), say(message::not_a_kind, {quoted(text->get()), what, expected}));
+    error(node->source(), say(message::not_a_kind, {quoted(text->get()), what, expected()}));
     return std::nullopt;
   }
 
@@ -341,7 +346,7 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
     return result;
   }
   const toml_shield shield(text);
-  toml::parse_result parsed = toml::parse(shield.text(), name);
+  toml::parse_result parsed = parse_toml(shield.text(), name);
   if (!parsed) {
     const toml::parse_error& e = parsed.error();
     result.errors.push_back(name + ":" + std::to_string(e.source().begin.line) + ":" +

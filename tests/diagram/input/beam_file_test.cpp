@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kiris::diagram {
 namespace {
@@ -121,6 +124,62 @@ TEST(BeamFile, ConvertsEveryUnitByItsFactor) {
                         : key == "M"    ? b.loads[1].value
                                         : b.loads[2].value;
     EXPECT_EQ(read, r.expected);
+  }
+}
+
+// A bare float below a double's range reads as zero, keeping its sign, and
+// one above it is no TOML, wherever it stands on its line; with a unit,
+// either is beyond the range.
+TEST(BeamFile, ReadsAFloatBelowTheRangeAsZeroAndRefusesOneAbove) {
+  struct row {
+    const char* why;
+    std::string p;  // what the point load's line says
+    std::optional<double> read;
+    std::string message;  // when nothing is read
+  };
+  const std::string not_a_value = "beam.toml:10:10: not TOML: Error while parsing floating-point: ";
+  const std::string takes = " P takes a number in kN or a string such as \"12 kN\" with kN or N";
+  const std::vector<row> rows{
+      {"far below the range", "P = 1e-400", 0.0, ""},
+      {"below it, negative: minus zero", "P = -1e-400", -0.0, ""},
+      {"below half the least subnormal", "P = 2.4e-324", 0.0, ""},
+      {"the least subnormal itself", "P = 5e-324", 5e-324, ""},
+      {"with underscores, a sign and a comment", "P = +1_0.5e-400 # nothing", 0.0, ""},
+      {"a later float above the range still found where it is",
+       "P = 1e-400\nx_b = [1.5e-330, 1e400]", std::nullopt,
+       "beam.toml:11:23: not TOML: Error while parsing floating-point: '1e400' could not be "
+       "interpreted as a value"},
+      {"a key beyond ASCII before it on the line", "\"P\u03c9\u03c9\" = 1e-400\nP = 1",
+       std::nullopt,
+       "beam.toml:10: unknown key \"P\u03c9\u03c9\" in a point [[load]]; expected kind, x, P"},
+      {"above the range", "P = 1e400", std::nullopt,
+       not_a_value + "'1e400' could not be interpreted as a value"},
+      {"just above the largest double", "P = 1.8e308", std::nullopt,
+       "beam.toml:10:12: not TOML: Error while parsing floating-point: '1.8e308' could not be "
+       "interpreted as a value"},
+      {"below the range, with its unit", "P = \"1e-400 kN\"", std::nullopt,
+       "beam.toml:10: P = \"1e-400 kN\": 1e-400 is beyond the range of a double;" + takes},
+      {"below half the least subnormal, with its unit", "P = \"2.4e-324 kN\"", std::nullopt,
+       "beam.toml:10: P = \"2.4e-324 kN\": 2.4e-324 is beyond the range of a double;" + takes},
+      {"above the range, with its unit", "P = \"1e400 kN\"", std::nullopt,
+       "beam.toml:10: P = \"1e400 kN\": 1e400 is beyond the range of a double;" + takes},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_file_result result =
+        read_beam_file(head + "[[load]]\nkind = \"point\"\nx = 1\n" + r.p + "\n", "beam.toml");
+    if (r.read) {
+      EXPECT_TRUE(result.parsed) << (result.errors.empty() ? "" : result.errors[0]);
+      if (!result.parsed || result.parsed->loads.size() != 1) {
+        continue;
+      }
+      const double p = result.parsed->loads[0].value;
+      EXPECT_EQ(p, *r.read);
+      EXPECT_EQ(std::signbit(p), std::signbit(*r.read));
+    } else {
+      EXPECT_FALSE(result.parsed);
+      EXPECT_EQ(result.errors, std::vector<std::string>{r.message});
+    }
   }
 }
 

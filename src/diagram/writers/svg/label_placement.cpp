@@ -4,10 +4,13 @@
 #include "writers/svg/label_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "text/utf8_text.h"
+#include "writers/svg/nearest_cells.h"
 
 namespace kiris::diagram {
 
@@ -66,6 +69,30 @@ double advance_em(std::uint32_t c) {
   return 0.66;
 }
 
+// The places of a label along one side of the area: from `low` by `step`
+// while a label of `size` still ends by `high`.
+struct grid_span {
+  double low;
+  double high;
+  double step;
+  double size;
+};
+
+struct grid_line {
+  std::vector<double> starts;
+  std::vector<double> squared_distances;  // of each place from the point
+};
+
+grid_line grid_along(const grid_span& span, double at) {
+  grid_line line;
+  for (double start = span.low; start + span.size <= span.high; start += span.step) {
+    const double gap = std::max({start - at, at - (start + span.size), 0.0});
+    line.starts.push_back(start);
+    line.squared_distances.push_back(gap * gap);
+  }
+  return line;
+}
+
 }  // namespace
 
 double text_width(std::string_view utf8, double font_size, bool bold) {
@@ -86,11 +113,34 @@ point baseline_of(const box& b, double font_size) {
   return {b.x0, b.y1 - 0.25 * font_size};
 }
 
+void label_placer::file(const box& bounds, std::size_t id) {
+  constexpr std::size_t worth_filing = 512;
+  if (filing_) {
+    filed_.add(bounds, id);
+    return;
+  }
+  if (boxes_.size() + segments_.size() < worth_filing) {
+    return;
+  }
+  filing_ = true;
+  for (std::size_t k = 0; k < boxes_.size(); ++k) {
+    filed_.add(boxes_[k], 2 * k);
+  }
+  for (std::size_t k = 0; k < segments_.size(); ++k) {
+    filed_.add(segments_[k].bounds, 2 * k + 1);
+  }
+}
+
+void label_placer::avoid(const box& b) {
+  boxes_.push_back(b);
+  file(b, 2 * (boxes_.size() - 1));
+}
+
 void label_placer::avoid_segment(point from, point to) {
-  segments_.push_back({from,
-                       to,
-                       {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-                        std::max(from.y, to.y)}});
+  const box bounds{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                   std::max(from.y, to.y)};
+  segments_.push_back({from, to, bounds});
+  file(bounds, 2 * (segments_.size() - 1) + 1);
 }
 
 void label_placer::avoid_polyline(std::span<const point> points) {
@@ -103,23 +153,28 @@ bool label_placer::is_free(const box& b) const {
   if (!area_.holds(b)) {
     return false;
   }
-  if (std::any_of(boxes_.begin(), boxes_.end(), [&](const box& t) { return t.overlaps(b); })) {
-    return false;
-  }
   // A segment's bounds that miss the box let the exact test be skipped; a
   // vertical or horizontal segment's bounds are flat, so they are widened
   // by nothing and still compared as closed ranges.
-  return std::none_of(segments_.begin(), segments_.end(), [&](const segment& s) {
+  const auto crossed = [&](const segment& s) {
     const bool near =
         s.bounds.x0 <= b.x1 && b.x0 <= s.bounds.x1 && s.bounds.y0 <= b.y1 && b.y0 <= s.bounds.y1;
     return near && crosses(b, s.from, s.to);
-  });
+  };
+  const auto covered = [&](const box& t) { return t.overlaps(b); };
+  if (filing_) {
+    return !filed_.any_near(b, [&](std::size_t id) {
+      return id % 2 == 0 ? covered(boxes_[id / 2]) : crossed(segments_[id / 2]);
+    });
+  }
+  return std::none_of(boxes_.begin(), boxes_.end(), covered) &&
+         std::none_of(segments_.begin(), segments_.end(), crossed);
 }
 
 std::optional<box> label_placer::place(std::span<const box> candidates) {
   for (const box& b : candidates) {
     if (is_free(b)) {
-      boxes_.push_back(b);
+      avoid(b);
       return b;
     }
   }
@@ -137,32 +192,32 @@ std::optional<box> label_placer::place_near(point at, double width, double font_
   const double left = at.x - gap - width;
   const double first_x = order.left_first ? left : right;
   const double second_x = order.left_first ? right : left;
-  const std::vector<box> near{text_box({first_x, first_y}, width, font_size),
-                              text_box({first_x, second_y}, width, font_size),
-                              text_box({second_x, first_y}, width, font_size),
-                              text_box({second_x, second_y}, width, font_size)};
+  const std::array<box, 4> near{text_box({first_x, first_y}, width, font_size),
+                                text_box({first_x, second_y}, width, font_size),
+                                text_box({second_x, first_y}, width, font_size),
+                                text_box({second_x, second_y}, width, font_size)};
   if (auto placed = place(near)) {
     return placed;
   }
   if (!must_show) {
     return std::nullopt;
   }
-  // Every place on a grid over the area, nearest the point first.
-  std::vector<box> far;
+  // Every place on a grid over the area, nearest the point first; a place's
+  // distance is the sum of its column's and its row's.
   const double height = 1.05 * font_size;
-  for (double y0 = area_.y0; y0 + height <= area_.y1; y0 += 4) {
-    for (double x0 = area_.x0; x0 + width <= area_.x1; x0 += 6) {
-      far.push_back({x0, y0, x0 + width, y0 + height});
+  grid_line rows = grid_along({area_.y0, area_.y1, 4, height}, at.y);
+  grid_line columns = grid_along({area_.x0, area_.x1, 6, width}, at.x);
+  nearest_cells far(std::move(rows.squared_distances), std::move(columns.squared_distances));
+  while (const auto cell = far.next()) {
+    const double x0 = columns.starts[cell->column];
+    const double y0 = rows.starts[cell->row];
+    const box b{x0, y0, x0 + width, y0 + height};
+    if (is_free(b)) {
+      avoid(b);
+      return b;
     }
   }
-  auto distance = [&](const box& b) {
-    const double dx = std::max({b.x0 - at.x, at.x - b.x1, 0.0});
-    const double dy = std::max({b.y0 - at.y, at.y - b.y1, 0.0});
-    return dx * dx + dy * dy;
-  };
-  std::stable_sort(far.begin(), far.end(),
-                   [&](const box& a, const box& b) { return distance(a) < distance(b); });
-  return place(far);
+  return std::nullopt;
 }
 
 }  // namespace kiris::diagram

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "writers/svg/box_buckets.h"
 #include "writers/svg/drawing_geometry.h"
 
 namespace kiris::diagram {
@@ -32,9 +33,9 @@ struct placement_order {
 class label_placer {
  public:
   // Every label lies inside `area` whole.
-  explicit label_placer(box area) : area_(area) {}
+  explicit label_placer(box area) : area_(area), filed_(area) {}
 
-  void avoid(const box& b) { boxes_.push_back(b); }
+  void avoid(const box& b);
   void avoid_segment(point from, point to);
   void avoid_polyline(std::span<const point> points);
 
@@ -58,6 +59,12 @@ class label_placer {
   box area_;
   std::vector<box> boxes_;
   std::vector<segment> segments_;
+  void file(const box& bounds, std::size_t id);
+
+  // Each box avoided as 2k, each segment as 2k + 1, once there are enough
+  // of them that looking at all of them costs more than filing them.
+  box_buckets filed_;
+  bool filing_ = false;
 };
 
 }  // namespace kiris::diagram

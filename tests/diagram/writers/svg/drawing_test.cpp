@@ -7,10 +7,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <limits>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/solve_beam.h"
@@ -154,6 +158,95 @@ TEST(LabelPlacer, PutsNoLabelOnAnotherOnALineOrOutsideItsArea) {
     EXPECT_FALSE(crosses(placed[a], {50, 40}, {120, 40}));
     for (std::size_t b = a + 1; b < placed.size(); ++b) {
       EXPECT_FALSE(placed[a].overlaps(placed[b])) << a << " and " << b;
+    }
+  }
+}
+
+// The placer looks only among what is filed near a box; what it finds must
+// be what a look at everything finds, for things on the buckets' edges,
+// given right to left, far beyond the area or not numbers at all.
+TEST(LabelPlacer, SeesEverythingABoxMeetsWhereverItLies) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  struct segment_end {
+    point from;
+    point to;
+  };
+  struct scene {
+    const char* why;
+    std::vector<box> boxes;
+    std::vector<segment_end> segments;
+  };
+  std::mt19937 draw(11);
+  const auto coordinate = [&](double most) {
+    return static_cast<double>(draw() % 3200) * most / 3200;
+  };
+  scene scattered{"boxes and segments strewn over the area", {}, {}};
+  for (int k = 0; k < 40; ++k) {
+    const double x = coordinate(300);
+    const double y = coordinate(130);
+    scattered.boxes.push_back({x, y, x + coordinate(40), y + coordinate(20)});
+    scattered.segments.push_back(
+        {{coordinate(300), coordinate(130)}, {coordinate(300), coordinate(130)}});
+  }
+  const std::vector<scene> scenes{
+      scattered,
+      {"a box and lines that end on the buckets' edges",
+       {{0, 0, 32, 32}, {64, 32, 96, 64}},
+       {{{32, 0}, {32, 130}}, {{0, 64}, {300, 64}}, {{128, 96}, {160, 128}}}},
+      {"a box given right to left and bottom to top",
+       {{150, 60, 100, 40}},
+       {{{220, 90}, {180, 50}}}},
+      {"things that reach far beyond the area",
+       {{-1e300, 50, 1e300, 52}, {-1e9, -1e9, -1e9 + 40, -1e9 + 40}, {290, 120, 1e9, 1e9}},
+       {{{-inf, 70}, {inf, 70}}, {{250, -1e200}, {250, 1e200}}}},
+      {"coordinates that are no numbers",
+       {{nan, 0, 300, 130}, {0, 0, 300, nan}},
+       {{{nan, 10}, {200, 10}}, {{100, nan}, {100, 120}}}},
+  };
+  const box area{0, 0, 300, 130};
+  // Each scene alone, then behind many far-off boxes that block nothing,
+  // so that the placer files what it avoids rather than looking at it all.
+  std::vector<scene> crowded;
+  for (scene s : scenes) {
+    s.boxes.insert(s.boxes.begin(), 600, box{-1e6, -1e6, -1e6 + 1, -1e6 + 1});
+    crowded.push_back(std::move(s));
+  }
+  for (const std::vector<scene>* group :
+       std::initializer_list<const std::vector<scene>*>{&scenes, &crowded}) {
+    for (const scene& s : *group) {
+      SCOPED_TRACE(s.why);
+      SCOPED_TRACE(group == &scenes ? "alone" : "behind many far-off boxes");
+      label_placer placer(area);
+      for (const box& b : s.boxes) {
+        placer.avoid(b);
+      }
+      for (const segment_end& e : s.segments) {
+        placer.avoid_segment(e.from, e.to);
+      }
+      const auto free_of_all = [&](const box& q) {
+        return area.holds(q) &&
+               std::none_of(s.boxes.begin(), s.boxes.end(),
+                            [&](const box& b) { return b.overlaps(q); }) &&
+               std::none_of(s.segments.begin(), s.segments.end(), [&](const segment_end& e) {
+                 const box bounds{std::min(e.from.x, e.to.x), std::min(e.from.y, e.to.y),
+                                  std::max(e.from.x, e.to.x), std::max(e.from.y, e.to.y)};
+                 return bounds.x0 <= q.x1 && q.x0 <= bounds.x1 && bounds.y0 <= q.y1 &&
+                        q.y0 <= bounds.y1 && crosses(q, e.from, e.to);
+               });
+      };
+      int free = 0;
+      for (double y = -2; y <= 130; y += 2) {
+        for (double x = -4; x <= 300; x += 4) {
+          for (const box& q : {box{x, y, x + 36, y + 12}, box{x + 8, y + 6, x, y}}) {
+            ASSERT_EQ(placer.is_free(q), free_of_all(q))
+                << q.x0 << " " << q.y0 << " " << q.x1 << " " << q.y1;
+            free += placer.is_free(q) ? 1 : 0;
+          }
+        }
+      }
+      // Some places are free: a scene that blocks them all would show nothing.
+      EXPECT_GT(free, 0);
     }
   }
 }
