@@ -393,22 +393,20 @@ std::optional<beam_section> read_section(schema_walk& walk, const toml::node& no
                "\"box\", \"I\", \"T\" or a rolled profile such as \"IPE 300\")");
     return std::nullopt;
   }
-  std::optional<beam_section> read{beam_section{}};
-  if (auto name = text_key(walk, *shape, "shape", shield)) {
-    read->shape = std::move(*name);
-  } else {
-    read.reset();
-  }
+  // Every fault is told: a bad material does not hide a bad shape.
+  beam_section read;
+  bool whole = true;
+  const auto shape_name = text_key(walk, *shape, "shape", shield);
   if (const toml::node* material = table->get("material")) {
     const auto name = text_key(walk, *material, "material", shield);
-    if (name && section::material_named(*name)) {
-      read->material = *name;
-    } else if (name) {
+    if (name && !section::material_named(*name)) {
       walk.error(material->source(), section::unknown_material(*name));
     }
-    read = name && section::material_named(*name) ? read : std::nullopt;
+    whole = name && section::material_named(*name);
+    read.material = whole ? *name : "";
   }
-  section::section_request request{read ? read->shape : "", {}};
+  section::section_request request{shape_name.value_or(""), {}};
+  bool dimensions_read = true;
   for (const auto& [key, value] : *table) {
     if (key.str() == "shape" || key.str() == "material") {
       continue;
@@ -417,20 +415,21 @@ std::optional<beam_section> read_section(schema_walk& walk, const toml::node& no
     if (const auto length = walk.quantity(value, dimension, length_units)) {
       request.dimensions.emplace(dimension, *length);
     } else {
-      read.reset();
+      dimensions_read = false;
     }
   }
-  if (!read) {
+  if (!shape_name || !dimensions_read) {
     return std::nullopt;
   }
   section::section_answer answer = section::section_of(request);
   for (const std::string& error : answer.errors) {
     walk.error(table->source(), error);
   }
-  if (!answer.section) {
+  if (!answer.section || !whole) {
     return std::nullopt;
   }
-  read->properties = std::move(*answer.section);
+  read.shape = *shape_name;
+  read.properties = std::move(*answer.section);
   return read;
 }
 
