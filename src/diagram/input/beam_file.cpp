@@ -103,11 +103,12 @@ class schema_walk {
                   std::string_view what) {
     for (const auto& [key, node] : table) {
       // A table's key is listed as its header, [key] or [[key]].
-      const auto names_key = [&](std::string_view k) {
+      const std::string_view given = key.str();
+      const auto names_key = [given](std::string_view k) {
         while (k.size() > 2 && k.front() == '[' && k.back() == ']') {
           k = k.substr(1, k.size() - 2);
         }
-        return k == key.str();
+        return k == given;
       };
       if (std::any_of(known.begin(), known.end(), names_key)) {
         continue;
