@@ -71,6 +71,8 @@ TEST(BeamStrength, LargestStressesOnBeamsWorkedByHand) {
   const hand_t t;
   const section::section_properties ipe =
       section::profile_section(*section::profile_named("IPE 300"));
+  const double tube_i = pi * (std::pow(0.1, 4) - std::pow(0.08, 4)) / 64;
+  const double tube_s = (std::pow(0.1, 3) - std::pow(0.08, 3)) / 12;
   // The simply supported beam: L = 6 m, w = 20 kN/m, M = wL²/8 = 90 kNm at
   // midspan, V = wL/2 = 60 kN at the support. The cantilever: L = 2 m, a
   // tip load of 10 kN, M = −20 kNm at the wall and V = 10 kN all along.
@@ -97,6 +99,9 @@ TEST(BeamStrength, LargestStressesOnBeamsWorkedByHand) {
       {"a T sagging: the bottom in tension",
        on(simply_supported(6, 20), section::t_section(0.3, 0.2, 0.02, 0.03)), 3,
        90 * t.centroid / t.i * 1e-3, 0, 60 * t.s / (t.i * 0.02) * 1e-3, fibre::bottom},
+      {"a tube hogging: I = π(D⁴ − d⁴)/64, S = (D³ − d³)/12 over the two walls",
+       on(cantilever(2, 10), section::tube_section(0.1, 0.01)), 0, 20 * 0.05 / tube_i * 1e-3, 0,
+       10 * tube_s / (tube_i * 0.02) * 1e-3, fibre::top},
       {"an I sagging: its centroid is half its height only to rounding, and the bottom is in "
        "tension",
        on(simply_supported(6, 20), ipe), 3, 90 / ipe.w_bottom * 1e-3, 0,

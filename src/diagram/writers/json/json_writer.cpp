@@ -2,7 +2,9 @@
 // numbers in shortest round-trip form, so a reader gets the doubles back.
 #include "writers/json/json_writer.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "strength/beam_strength.h"
 #include "text/number_text.h"
@@ -38,20 +40,20 @@ void append_located(std::string& out, located_key key, const located_value& foun
 // largest stresses and, with limits, each check.
 void append_strength(std::string& out, const section::section_properties& p,
                      const beam_strength& strength) {
+  const std::array<std::pair<std::string_view, double>, 7> figures{{
+      {"A_cm2", p.area * 1e4},
+      {"I_cm4", p.i * 1e8},
+      {"centroid_mm", p.centroid * 1e3},
+      {"W_top_cm3", p.w_top * 1e6},
+      {"W_bottom_cm3", p.w_bottom * 1e6},
+      {"S_cm3", p.s * 1e6},
+      {"width_at_centroid_mm", p.width_at_s * 1e3},
+  }};
   out += ", \"section\": {";
-  append_key(out, "A_cm2", p.area * 1e4);
-  out += ", ";
-  append_key(out, "I_cm4", p.i * 1e8);
-  out += ", ";
-  append_key(out, "centroid_mm", p.centroid * 1e3);
-  out += ", ";
-  append_key(out, "W_top_cm3", p.w_top * 1e6);
-  out += ", ";
-  append_key(out, "W_bottom_cm3", p.w_bottom * 1e6);
-  out += ", ";
-  append_key(out, "S_cm3", p.s * 1e6);
-  out += ", ";
-  append_key(out, "width_at_centroid_mm", p.width_at_s * 1e3);
+  for (const auto& [key, value] : figures) {
+    out += key == figures.front().first ? "" : ", ";
+    append_key(out, key, value);
+  }
   out += "}, \"max_bending_stress\": {";
   append_key(out, "x", strength.bending.x);
   out += ", ";
