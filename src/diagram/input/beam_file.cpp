@@ -531,8 +531,7 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
     }
     if (const toml::node* given = top.get("E")) {
       walk.error(given->source(),
-                 "E and the [section]'s material both give the beam's E; give "
-                 "one of them");
+                 "E and the [section]'s material both give the beam's E; give one of them");
       return std::nullopt;
     }
     return section ? std::optional{section::material_named(section->material)->e} : std::nullopt;
