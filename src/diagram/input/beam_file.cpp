@@ -12,6 +12,8 @@
 #include "input/beam_file_limits.h"
 #include "input/toml_reading.h"
 #include "input/toml_shield.h"
+#include "section/material.h"
+#include "section/section_request.h"
 #include "text/messages.h"
 #include "text/utf8_text.h"
 
@@ -40,6 +42,14 @@ const dimension moment_units{"kNm",
 const dimension intensity_units{"kN/m", {{"kN/m", 1, 1}, {"N/m", 1, 1000}, {"N/mm", 1, 1}}};
 const dimension modulus_units{
     "GPa", {{"GPa", 1, 1}, {"MPa", 1, 1000}, {"N/mm2", 1, 1000}, {"N/mm^2", 1, 1000}}};
+const dimension stress_units{"MPa",
+                             {{"MPa", 1, 1},
+                              {"N/mm2", 1, 1},
+                              {"N/mm^2", 1, 1},
+                              {"kN/cm2", 10, 1},
+                              {"kN/cm^2", 10, 1},
+                              {"kgf/cm2", 0.0980665, 1},
+                              {"kgf/cm^2", 0.0980665, 1}}};
 const dimension inertia_units{"m^4",
                               {{"m4", 1, 1},
                                {"m^4", 1, 1},
@@ -90,11 +100,13 @@ class schema_walk {
   void only_known(const toml::table& table, std::initializer_list<std::string_view> known,
                   std::string_view what) {
     for (const auto& [key, node] : table) {
-      // A table's key is listed as its header.
+      // A table's key is listed as its header, [key] or [[key]].
       const std::string_view given = key.str();
-      const auto names_key = [given](std::string_view name) {
-        return name == given || (name.size() == given.size() + 4 && name.starts_with("[[") &&
-                                 name.ends_with("]]") && name.substr(2, given.size()) == given);
+      const auto names_key = [given](std::string_view k) {
+        while (k.size() > 2 && k.front() == '[' && k.back() == ']') {
+          k = k.substr(1, k.size() - 2);
+        }
+        return k == given;
       };
       if (std::any_of(known.begin(), known.end(), names_key)) {
         continue;
@@ -337,6 +349,134 @@ std::optional<load> read_load(schema_walk& walk, const toml::table& table) {
   return l;
 }
 
+// `[key]`: a table; none, with an error, when the key holds another type.
+const toml::table* table_of(schema_walk& walk, const toml::node& node, std::string_view key) {
+  const auto* table = node.as_table();
+  if (table == nullptr) {
+    walk.error(node.source(), std::string{key} + " is " + schema_walk::type_name(node) +
+                                  "; it takes a table headed [" + std::string{key} + "]");
+  }
+  return table;
+}
+
+// A string key of the table, restored to its words as written.
+std::optional<std::string> text_key(schema_walk& walk, const toml::node& node, std::string_view key,
+                                    const toml_shield& shield) {
+  if (const auto* text = node.as_string()) {
+    return shield.restored(text->get());
+  }
+  walk.error(node.source(),
+             std::string{key} + " is " + schema_walk::type_name(node) + "; it takes a string");
+  return std::nullopt;
+}
+
+// [section]: a shape and its dimensions, or a rolled profile, and a material
+// if named; the section's own rules are the section library's, said at the
+// table's header.
+std::optional<beam_section> read_section(schema_walk& walk, const toml::node& node,
+                                         const toml_shield& shield) {
+  const toml::table* table = table_of(walk, node, "section");
+  if (table == nullptr) {
+    return std::nullopt;
+  }
+  const toml::node* shape = table->get("shape");
+  if (shape == nullptr) {
+    walk.error(table->source(),
+               "missing key shape in the [section] (\"rectangle\", \"circle\", \"tube\", "
+               "\"box\", \"I\", \"T\" or a rolled profile such as \"IPE 300\")");
+    return std::nullopt;
+  }
+  // Every fault is told: a bad material does not hide a bad shape.
+  beam_section read;
+  bool whole = true;
+  const auto shape_name = text_key(walk, *shape, "shape", shield);
+  if (const toml::node* material = table->get("material")) {
+    const auto name = text_key(walk, *material, "material", shield);
+    if (name && !section::material_named(*name)) {
+      walk.error(material->source(), section::unknown_material(*name));
+    }
+    whole = name && section::material_named(*name);
+    read.material = whole ? *name : "";
+  }
+  section::section_request request{shape_name.value_or(""), {}};
+  bool dimensions_read = true;
+  for (const auto& [key, value] : *table) {
+    if (key.str() == "shape" || key.str() == "material") {
+      continue;
+    }
+    const std::string dimension{key.str()};
+    if (const auto length = walk.quantity(value, dimension, length_units)) {
+      request.dimensions.emplace(dimension, *length);
+    } else {
+      dimensions_read = false;
+    }
+  }
+  if (!shape_name || !dimensions_read) {
+    return std::nullopt;
+  }
+  section::section_answer answer = section::section_of(request);
+  for (const std::string& error : answer.errors) {
+    walk.error(table->source(), error);
+  }
+  if (!answer.section || !whole) {
+    return std::nullopt;
+  }
+  read.shape = *shape_name;
+  read.properties = std::move(*answer.section);
+  return read;
+}
+
+// A limit's value: positive, in its unit.
+std::optional<double> positive_limit(schema_walk& walk, const toml::node& node,
+                                     std::string_view key, const dimension& d) {
+  const auto value = walk.quantity(node, key, d);
+  if (value && *value <= 0) {
+    walk.error(node.source(), std::string{key} + " must be positive");
+    return std::nullopt;
+  }
+  return value;
+}
+
+// deflection = "L/300": each span's length over a number; any other value is
+// one length for every span.
+bool read_deflection(schema_walk& walk, const toml::node& node, beam_limits& limits) {
+  if (const auto* text = node.as_string(); text != nullptr && text->get().starts_with("L/")) {
+    const std::string_view over = std::string_view{text->get()}.substr(2);
+    double n = 0;
+    const auto [end, problem] = std::from_chars(over.data(), over.data() + over.size(), n);
+    if (problem != std::errc{} || end != over.data() + over.size() || !std::isfinite(n) || n <= 0) {
+      walk.error(node.source(), "deflection = " + quoted(text->get()) +
+                                    ": L/ takes a positive number, as in \"L/300\"");
+      return false;
+    }
+    limits.span_over = n;
+    return true;
+  }
+  limits.deflection = positive_limit(walk, node, "deflection", length_units);
+  return limits.deflection.has_value();
+}
+
+std::optional<beam_limits> read_limits(schema_walk& walk, const toml::node& node) {
+  const toml::table* table = table_of(walk, node, "limits");
+  if (table == nullptr) {
+    return std::nullopt;
+  }
+  walk.only_known(*table, {"deflection", "stress", "shear_stress"}, "the [limits]");
+  beam_limits limits;
+  bool whole = true;
+  if (const toml::node* deflection = table->get("deflection")) {
+    whole = read_deflection(walk, *deflection, limits);
+  }
+  for (const auto& [key, field] : {std::pair{"stress", &beam_limits::stress},
+                                   std::pair{"shear_stress", &beam_limits::shear_stress}}) {
+    if (const toml::node* value = table->get(key)) {
+      limits.*field = positive_limit(walk, *value, key, stress_units);
+      whole = whole && (limits.*field).has_value();
+    }
+  }
+  return whole ? std::optional{limits} : std::nullopt;
+}
+
 }  // namespace
 
 beam_file_result read_beam_file(std::string_view text, const std::string& name) {
@@ -357,7 +497,9 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
   const toml::table& top = parsed.table();
   schema_walk walk(name, shield);
   const std::string the_beam = say(message::the_beam);
-  walk.only_known(top, {"title", "length", "E", "I", "x_b", "[[support]]", "[[load]]"}, the_beam);
+  walk.only_known(
+      top, {"title", "length", "E", "I", "[section]", "[limits]", "x_b", "[[support]]", "[[load]]"},
+      the_beam);
   beam b;
   const toml::source_region start{};
   if (const toml::node* title = top.get("title")) {
@@ -368,12 +510,50 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
     }
   }
   const auto length = walk.required(top, "length", length_units, the_beam, start);
-  const auto e = walk.required(top, "E", modulus_units, the_beam, start);
-  const auto i = walk.required(top, "I", inertia_units, the_beam, start);
+  const toml::node* section_node = top.get("section");
+  const std::optional<beam_section> section =
+      section_node != nullptr ? read_section(walk, *section_node, shield) : std::nullopt;
+  // A material named, even one misspelt, stands for E.
+  const toml::node* material = section_node != nullptr && section_node->is_table()
+                                   ? section_node->as_table()->get("material")
+                                   : nullptr;
+  const auto e = [&]() -> std::optional<double> {
+    if (material == nullptr) {
+      return walk.required(top, "E", modulus_units, the_beam, start);
+    }
+    if (const toml::node* given = top.get("E")) {
+      walk.error(given->source(),
+                 "E and the [section]'s material both give the beam's E; give one of them");
+      return std::nullopt;
+    }
+    return section ? std::optional{section::material_named(section->material)->e} : std::nullopt;
+  }();
+  const auto i = [&]() -> std::optional<double> {
+    if (section_node == nullptr) {
+      return walk.required(top, "I", inertia_units, the_beam, start);
+    }
+    if (const toml::node* given = top.get("I")) {
+      walk.error(given->source(), "I and [section] both give the beam's I; give one of them");
+      return std::nullopt;
+    }
+    return section ? std::optional{section->properties.i} : std::nullopt;
+  }();
+  std::optional<beam_limits> limits;
+  bool limits_whole = true;
+  if (const toml::node* limits_node = top.get("limits")) {
+    limits = read_limits(walk, *limits_node);
+    limits_whole = limits.has_value();
+    if (section_node == nullptr) {
+      walk.error(limits_node->source(),
+                 "[limits] holds the beam to stresses a [section] gives; give the beam a "
+                 "[section] in place of I");
+      limits_whole = false;
+    }
+  }
   if (const toml::node* x_b = top.get("x_b")) {
     b.x_b = walk.quantity(*x_b, "x_b", length_units);
   }
-  bool whole = length && e && i;
+  bool whole = length && e && i && limits_whole;
   for (const toml::table* table : walk.tables(top, "support")) {
     const auto s = read_support(walk, *table);
     whole = whole && s;
@@ -397,6 +577,8 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
   b.length = *length;
   b.e = *e;
   b.i = *i;
+  b.section = section;
+  b.limits = limits;
   b.origin = beam_origin::beam_file;
   result.parsed = std::move(b);
   return result;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/load_case.h"
+#include "section/section_properties.h"
 
 namespace kiris::diagram {
 
@@ -40,6 +41,21 @@ struct load {
 // "pin", "roller", "fixed": the words of a beam file and of the json.
 std::string_view support_kind_name(support_kind kind);
 
+// The cross-section a beam file names: its I is the beam's.
+struct beam_section {
+  std::string shape;  // as named: "I", "IPE 300", …
+  section::section_properties properties;
+  std::string material;  // empty: none named
+};
+
+// What the beam is held to; each limit may be left out.
+struct beam_limits {
+  std::optional<double> span_over;     // deflection: each span's length over this
+  std::optional<double> deflection;    // m: one deflection for every span
+  std::optional<double> stress;        // MPa, the allowable bending stress
+  std::optional<double> shear_stress;  // MPa, the allowable shear stress
+};
+
 // Where a case came from: kiris's eleven answers, or a beam file.
 enum class beam_origin { answers, beam_file };
 
@@ -55,6 +71,8 @@ struct beam {
   // The answers as read, for an answers case: the writers keep kiris's
   // R1, R2 and c beside the general results.
   std::optional<load_case> answers;
+  std::optional<beam_section> section;  // a beam file's only
+  std::optional<beam_limits> limits;    // only with a section
 };
 
 // The beam kiris asks about: a pin at 0, a roller at the span, the loads

@@ -215,4 +215,47 @@ TEST_F(DiagramProgram, ShowsAnyTitleInWellFormedDocumentsAndNoControlCharacterOn
 }
 
 }  // namespace
+// The example IPE 300 of S235 over 6 m under 20 kN/m against its table's
+// row (A = 53.8 cm², Iy = 8356 cm⁴, Wy = 557 cm³, S = 314 cm³, tw = 7.1 mm):
+// σ = (wL²/8)/Wy at midspan, τ = (wL/2)·S/(Iy·tw) at the support, and
+// y = 5wL⁴/(384EI) against L/300 = 20 mm. Each figure is within the 0.5 %
+// the table's rounding allows.
+TEST_F(DiagramProgram, ReportsASectionsStressesAndChecksInJson) {
+  const finished r =
+      diagram({"--format", "json", std::string{KIRIS_DIAGRAM_EXAMPLES} + "/ipe-section.toml"});
+  ASSERT_EQ(r.ending, "exit status 0") << r.err;
+  const auto objects = lines_of(r.out);
+  ASSERT_EQ(objects.size(), 3U) << r.out;
+  const std::string& object = objects[1];
+  const auto after = [&](std::string_view key) { return object.substr(object.find(key)); };
+  const auto near = [](double value, double expected) {
+    EXPECT_NEAR(value, expected, expected * 0.005);
+  };
+  const double sigma = 90 / 557e-6 * 1e-3;
+  const double tau = 60 * 314e-6 / (8356e-8 * 0.0071) * 1e-3;
+  const double y = 5 * 20 * std::pow(6, 4) / (384 * 210e6 * 8356e-8) * 1e3;
+  near(json_number(object, "A_cm2"), 53.8);
+  near(json_number(object, "I_cm4"), 8356);
+  EXPECT_NEAR(json_number(object, "centroid_mm"), 150, 1e-9);
+  near(json_number(object, "W_top_cm3"), 557);
+  near(json_number(object, "W_bottom_cm3"), 557);
+  near(json_number(object, "S_cm3"), 314);
+  EXPECT_NEAR(json_number(object, "width_at_centroid_mm"), 7.1, 1e-12);
+  EXPECT_EQ(json_number(after("\"max_bending_stress\""), "x"), 3);
+  near(json_number(after("\"max_bending_stress\""), "MPa"), sigma);
+  EXPECT_NE(object.find("\"fibre\": \"bottom\""), std::string::npos);
+  EXPECT_EQ(json_number(after("\"max_shear_stress\""), "x"), 0);
+  near(json_number(after("\"max_shear_stress\""), "MPa"), tau);
+  const std::string checks = after("\"checks\"");
+  EXPECT_NE(checks.find("{\"what\": \"bending_stress\", \"x\": 3, "), std::string::npos);
+  EXPECT_NE(checks.find("\"allowed\": 160, "), std::string::npos);
+  near(json_number(after("\"bending_stress\""), "ratio"), sigma / 160);
+  near(json_number(after("\"shear_stress\""), "ratio"), tau / 90);
+  near(json_number(after("\"deflection\""), "value"), y);
+  EXPECT_NE(checks.find("\"allowed\": 20, "), std::string::npos);
+  EXPECT_EQ(count_of(checks, "\"holds\": false"), 1U) << "σ is just above 160 MPa: " << checks;
+  EXPECT_EQ(count_of(checks, "\"holds\": true"), 2U) << checks;
+  EXPECT_TRUE(object.ends_with("]}")) << object;
+}
+
 }  // namespace kiris::testing

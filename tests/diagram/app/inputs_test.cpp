@@ -229,10 +229,10 @@ TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
        {":4:10: not TOML: Error while parsing table header: expected ']', saw '\\n'"}},
       {"typos of a key and of a table",
        "lenght = 6\nE = 200\nI = 8e-5\n[[loads]]\nx = 1\n[[support]]\nx = 0\nkind = \"fixed\"\n",
-       {":1: unknown key \"lenght\" in the beam; expected title, length, E, I, x_b, [[support]], "
-        "[[load]]",
-        ":4: unknown key \"loads\" in the beam; expected title, length, E, I, x_b, [[support]], "
-        "[[load]]",
+       {":1: unknown key \"lenght\" in the beam; expected title, length, E, I, "
+        "[section], [limits], x_b, [[support]], [[load]]",
+        ":4: unknown key \"loads\" in the beam; expected title, length, E, I, "
+        "[section], [limits], x_b, [[support]], [[load]]",
         ": missing key length in the beam (m)"}},
       {"a key of another kind of load",
        good_beam + "[[load]]\nkind = \"point\"\nx = 1\nP = 2\nw = 3\n",
@@ -263,6 +263,29 @@ TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
        {": case 1: load 1: x = 7 lies outside the beam [0, 6]; case skipped",
         ": case 1: load 2: to = 4 is not past from = 4; case skipped",
         ": case 1: no support holds the beam; case skipped"}},
+      {"I beside a section, a misspelt profile and material, both the beam's E",
+       "length = 6\nE = 200\nI = 8e-5\n[section]\nshape = \"IPE 310\"\nmaterial = \"S240\"\n"
+       "[[support]]\nx = 0\nkind = \"fixed\"\n",
+       {":6: material = \"S240\" is no material known here; the nearest are \"S235\", \"S275\" "
+        "or \"C20\"",
+        ":4: shape = \"IPE 310\" is no shape or rolled profile; the nearest are \"IPE 300\", "
+        "\"IPE 330\" or \"IPE 360\"",
+        ":2: E and the [section]'s material both give the beam's E; give one of them",
+        ":3: I and [section] both give the beam's I; give one of them"}},
+      {"a section's dimensions that make no shape, and bad limits",
+       "length = 6\nE = 200\n[section]\nshape = \"I\"\nh = \"300 mm\"\nb = \"5 mm\"\n"
+       "tw = \"7 mm\"\ntf = \"10 mm\"\n[limits]\ndeflection = \"L/0\"\nstress = \"16 kPa\"\n"
+       "shear_stress = -3\n[[support]]\nx = 0\nkind = \"fixed\"\n",
+       {":3: the I's web tw is wider than its flange b",
+        ":10: deflection = \"L/0\": L/ takes a positive number, as in \"L/300\"",
+        ":11: stress = \"16 kPa\": \"kPa\" is not a unit it takes; stress takes MPa, N/mm2, "
+        "N/mm^2, kN/cm2, kN/cm^2, kgf/cm2 or kgf/cm^2",
+        ":12: shear_stress must be positive"}},
+      {"limits without a section",
+       "length = 6\nE = 200\nI = 8e-5\n[limits]\nstress = 160\n[[support]]\nx = 0\n"
+       "kind = \"fixed\"\n",
+       {":4: [limits] holds the beam to stresses a [section] gives; give the beam a [section] in "
+        "place of I"}},
       {"two supports at one place, E not positive",
        "length = 6\nE = 0\nI = 8e-5\n[[support]]\nx = 2\nkind = \"pin\"\n[[support]]\nx = "
        "\"2000 mm\"\nkind = \"roller\"\n",

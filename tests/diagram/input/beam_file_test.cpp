@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "section/rolled_profiles.h"
 
 namespace kiris::diagram {
 namespace {
@@ -182,6 +185,60 @@ TEST(BeamFile, ReadsAFloatBelowTheRangeAsZeroAndRefusesOneAbove) {
     }
   }
 }
+
+// A section's I is the beam's, a material's E is the beam's, and each limit
+// is read in its unit: 1 kN/cm² = 10 MPa, 1 kgf/cm² = 0.0980665 MPa.
+TEST(BeamFile, ReadsASectionAsTheBeamsIAndItsLimitsInTheirUnits) {
+  const std::string supports = "[[support]]\nx = 0\nkind = \"fixed\"\n";
+  struct row {
+    const char* why;
+    std::string text;
+    double e, i;  // GPa, m^4
+    beam_limits limits;
+  };
+  const double concrete = (3250 * std::sqrt(30.0) + 14000) / 1000;
+  const std::vector<row> rows{
+      {"a rectangle in mm and E given",
+       "length = 6\nE = 30\n[section]\nshape = \"rectangle\"\nb = \"200 mm\"\nh = \"40 cm\"\n",
+       30,
+       0.2 * 0.4 * 0.4 * 0.4 / 12,
+       {}},
+      {"a rolled profile of a steel",
+       "length = 6\n[section]\nshape = \"ipe300\"\nmaterial = \"S235\"\n[limits]\nstress = "
+       "\"16 kN/cm2\"\nshear_stress = \"90 N/mm2\"\ndeflection = \"L/300\"\n",
+       210,
+       section::profile_section(*section::profile_named("IPE 300")).i,
+       {300, std::nullopt, 160, 90}},
+      {"a concrete, E from its f_ck; a deflection as a length",
+       "length = 6\n[section]\nshape = \"circle\"\nd = 0.3\nmaterial = \"C30\"\n[limits]\n"
+       "deflection = \"20 mm\"\nstress = \"100 kgf/cm^2\"\n",
+       concrete,
+       std::numbers::pi * std::pow(0.3, 4) / 64,
+       {std::nullopt, 0.02, 9.80665, std::nullopt}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_file_result result = read_beam_file(r.text + supports, "beam.toml");
+    ASSERT_TRUE(result.parsed) << (result.errors.empty() ? "" : result.errors[0]);
+    const beam& b = *result.parsed;
+    ASSERT_TRUE(b.section);
+    EXPECT_NEAR(b.e, r.e, r.e * 1e-15);
+    EXPECT_NEAR(b.i, r.i, r.i * 1e-12);
+    EXPECT_EQ(b.i, b.section->properties.i);
+    EXPECT_EQ(b.limits.has_value(), r.text.find("[limits]") != std::string::npos);
+    const beam_limits limits = b.limits.value_or(beam_limits{});
+    EXPECT_EQ(limits.span_over, r.limits.span_over);
+    EXPECT_EQ(limits.deflection, r.limits.deflection);
+    ASSERT_EQ(limits.stress.has_value(), r.limits.stress.has_value());
+    if (limits.stress) {
+      EXPECT_NEAR(*limits.stress, *r.limits.stress, *r.limits.stress * 1e-15);
+    }
+    EXPECT_EQ(limits.shear_stress, r.limits.shear_stress);
+  }
+}
+
+// What no beam file needs and what it cannot mean, each said with the
+// file, the line and the key where the reader can name them.
 
 // What no beam file needs and what it cannot mean, each said with the
 // file, the line and the key where the reader can name them.

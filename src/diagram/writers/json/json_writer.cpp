@@ -2,8 +2,11 @@
 // numbers in shortest round-trip form, so a reader gets the doubles back.
 #include "writers/json/json_writer.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
+#include "strength/beam_strength.h"
 #include "text/number_text.h"
 
 namespace kiris::diagram {
@@ -31,6 +34,56 @@ void append_located(std::string& out, located_key key, const located_value& foun
   out += ", ";
   append_key(out, key.unit, found.value);
   out += '}';
+}
+
+// A beam of a known section: the section in the units its tables print, its
+// largest stresses and, with limits, each check.
+void append_strength(std::string& out, const section::section_properties& p,
+                     const beam_strength& strength) {
+  const std::array<std::pair<std::string_view, double>, 7> figures{{
+      {"A_cm2", p.area * 1e4},
+      {"I_cm4", p.i * 1e8},
+      {"centroid_mm", p.centroid * 1e3},
+      {"W_top_cm3", p.w_top * 1e6},
+      {"W_bottom_cm3", p.w_bottom * 1e6},
+      {"S_cm3", p.s * 1e6},
+      {"width_at_centroid_mm", p.width_at_s * 1e3},
+  }};
+  out += ", \"section\": {";
+  for (const auto& [key, value] : figures) {
+    out += key == figures.front().first ? "" : ", ";
+    append_key(out, key, value);
+  }
+  out += "}, \"max_bending_stress\": {";
+  append_key(out, "x", strength.bending.x);
+  out += ", ";
+  append_key(out, "MPa", strength.bending.stress);
+  out += ", \"fibre\": \"";
+  out += fibre_name(strength.bending.at);
+  out += "\"}, \"max_shear_stress\": {";
+  append_key(out, "x", strength.shear.x);
+  out += ", ";
+  append_key(out, "MPa", strength.shear.stress);
+  out += '}';
+  if (!strength.checks) {
+    return;
+  }
+  out += ", \"checks\": [";
+  for (std::size_t k = 0; k < strength.checks->size(); ++k) {
+    const limit_check& c = (*strength.checks)[k];
+    out += k == 0 ? "{\"what\": \"" : ", {\"what\": \"";
+    out += check_kind_name(c.what);
+    out += "\", ";
+    append_key(out, "x", c.x);
+    out += ", ";
+    append_key(out, "value", c.value);
+    out += ", ";
+    append_key(out, "allowed", c.allowed);
+    out += ", ";
+    append_key(out, "ratio", c.ratio);
+    out += c.holds ? ", \"holds\": true}" : ", \"holds\": false}";
+  }
+  out += ']';
 }
 
 }  // namespace
@@ -87,6 +140,9 @@ void json_writer::write_case(const drawn_case& drawn) {
   append_located(text_, {"min_moment", "kNm"}, s.min_moment);
   text_ += ", ";
   append_located(text_, {"max_shear", "kN"}, s.max_shear);
+  if (const auto strength = strength_of(drawn.beam, drawn.solution, s)) {
+    append_strength(text_, drawn.beam.section->properties, *strength);
+  }
   text_ += '}';
   out_.write(text_);
 }
