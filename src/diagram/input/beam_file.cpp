@@ -11,6 +11,7 @@
 
 #include "input/beam_file_limits.h"
 #include "input/toml_shield.h"
+#include "text/float_chars.h"
 
 #define TOML_EXCEPTIONS 0
 #include <toml++/toml.h>
@@ -145,7 +146,7 @@ class schema_walk {
       ++first;
     }
     double value = 0;
-    const auto [end, problem] = std::from_chars(first, last, value);
+    const auto [end, problem] = float_chars::parse(first, last, value);
     if (problem == std::errc::result_out_of_range) {
       error(node.source(), std::string{key} + " = " + quoted(s) + ": " + std::string(first, end) +
                                " is beyond the range of a double; " + takes);

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/float_chars.h"
+
 namespace kiris::diagram {
 
 namespace {
@@ -30,7 +32,7 @@ void append_shortest(std::string& out, double value) {
   }
   std::array<char, 32> buffer;
   const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value);
+      float_chars::shortest(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value);
   out.append(buffer.data(), result.ptr);
 }
 
@@ -46,15 +48,15 @@ void append_answer(std::string& out, double value) {
     return;
   }
   std::array<char, 32> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), narrow);
+  const auto result = float_chars::shortest(buffer.data(), buffer.data() + buffer.size(), narrow);
   out.append(buffer.data(), result.ptr);
 }
 
 void append_fixed(std::string& out, double value, int decimals) {
   // Large enough for any double in fixed notation with up to 20 decimals.
   std::array<char, 340> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
+  const auto result =
+      float_chars::fixed(buffer.data(), buffer.data() + buffer.size(), value, decimals);
   std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   if (text.starts_with('-') && only_zero_digits(text)) {
     text.remove_prefix(1);
@@ -116,8 +118,8 @@ void append_label_number(std::string& out, double value, int significant) {
   if (magnitude >= 1e7 || (magnitude < 1e-6 && magnitude > 0)) {
     // The shortest digits of the rounded value, read back from its text.
     std::array<char, 40> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, significant - 1);
+    const auto result = float_chars::scientific(buffer.data(), buffer.data() + buffer.size(), value,
+                                                significant - 1);
     const std::string_view text(buffer.data(),
                                 static_cast<std::size_t>(result.ptr - buffer.data()));
     const std::size_t e = text.find('e');

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "text/float_chars.h"
+
 namespace kiris::diagram {
 
 namespace {
@@ -21,8 +23,8 @@ struct rounded {
 
 rounded round_to(double magnitude, int digits) {
   std::array<char, 64> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                    std::chars_format::scientific, digits - 1);
+  const auto result =
+      float_chars::scientific(buffer.data(), buffer.data() + buffer.size(), magnitude, digits - 1);
   const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   const std::size_t e = text.find('e');
   rounded out;
@@ -74,9 +76,9 @@ double value_of(const significant_number& number) {
   }
   double magnitude = HUGE_VAL;
   if (number.mantissa != "inf") {
-    // from_chars, not strtod: no locale may read the point as something else.
+    // Not strtod: no locale may read the point as something else.
     const std::string text = number.mantissa + 'e' + std::to_string(number.exponent);
-    std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    float_chars::parse(text.data(), text.data() + text.size(), magnitude);
   }
   return number.negative ? -magnitude : magnitude;
 }
