@@ -265,7 +265,7 @@ class schema_walk {
         return k;
       }
     }
-    error(node->source(), "kind = " + quoted(text->get()) + " is not a kind of " +
+    error(node->source(), "kind = " + quoted(std::string_view{text->get()}) + " is not a kind of " +
                               std::string{what} + "; expected " + expected);
     return std::nullopt;
   }
