@@ -8,6 +8,7 @@
 // sets another.
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -25,8 +26,7 @@ inline std::to_chars_result copy_out(char* first, char* last, const std::string&
   if (static_cast<std::size_t>(last - first) < text.size()) {
     return {last, std::errc::value_too_large};
   }
-  std::memcpy(first, text.data(), text.size());
-  return {first + text.size(), std::errc{}};
+  return {std::copy(text.begin(), text.end(), first), std::errc{}};
 }
 
 inline std::string printed(const char* format, int precision, double value) {
@@ -96,7 +96,7 @@ std::to_chars_result shortest(char* first, char* last, T value) {
       fixed_form.erase(0, 1);
     }
   } else if (exponent >= 0) {
-    const auto point = static_cast<std::size_t>(exponent + 1);
+    const auto point = static_cast<std::size_t>(exponent) + 1;
     fixed_form = digits.substr(0, point) + '.' + digits.substr(point);
   } else {
     fixed_form = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
