@@ -9,7 +9,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync, existsSync, rmSync } from 'node:fs';
+import { mkdtempSync, writeFileSync, readFileSync, existsSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -164,6 +164,20 @@ test('the form follows the text, and the address and the storage keep it', async
   const again = await openPage();
   assert.equal(await again.inputValue('#text'), text, 'the next visit opens the last beam');
   await again.close();
+});
+
+test('a value typed in the form changes its line alone, comments and all', async () => {
+  const page = await openPage();
+  const text = readFileSync(join(root, 'examples/two-span.toml'), 'utf8');
+  await page.fill('#text', text);
+  await page.fill('#f-E', '12');
+  await page.fill('#f-load-1-w', '0, 7 kN/m');
+  const expected = text.replace('E      = 11        # GPa: timber', 'E      = 12        # GPa: timber')
+    .replace('w    = [0, 6]', 'w    = [0, "7 kN/m"]');
+  assert.notEqual(expected, text);
+  assert.equal(await page.inputValue('#text'), expected);
+  assert.equal(commandLine(expected).messages, '');
+  await page.close();
 });
 
 test('a bad value shows the command line\'s message beside its field and keeps the drawing',

@@ -157,30 +157,50 @@
     return JSON.stringify(value);
   }
 
+  // A key's value as the beam file writes it: a title or a kind always as a
+  // string, two values of w as an array.
+  function valueText(key, value) {
+    if (key === 'title' || key === 'kind') return JSON.stringify(String(value));
+    const parts = key === 'w' ? splitElements(String(value)) : [value];
+    return parts.length > 1 ? '[' + parts.map(tomlValue).join(', ') + ']' : tomlValue(value);
+  }
+
+  const present = (value) => value !== undefined && String(value).trim() !== '';
+
   function writeText(beam) {
     const lines = [];
     for (const key of beamKeys) {
-      const value = beam.top[key];
-      if (value === undefined || String(value).trim() === '') continue;
-      lines.push(key + ' = ' + (key === 'title' ? JSON.stringify(String(value)) : tomlValue(value)));
+      if (present(beam.top[key])) lines.push(key + ' = ' + valueText(key, beam.top[key]));
     }
     for (const support of beam.support) {
       lines.push('', '[[support]]');
-      if (support.x !== undefined) lines.push('x = ' + tomlValue(support.x));
-      lines.push('kind = ' + JSON.stringify(support.kind || 'pin'));
+      if (present(support.x)) lines.push('x = ' + valueText('x', support.x));
+      lines.push('kind = ' + valueText('kind', support.kind || 'pin'));
     }
     for (const load of beam.load) {
       const kind = load.kind || 'point';
-      lines.push('', '[[load]]', 'kind = ' + JSON.stringify(kind));
+      lines.push('', '[[load]]', 'kind = ' + valueText('kind', kind));
       for (const key of loadKeys[kind] || []) {
-        const value = load[key];
-        if (value === undefined || String(value).trim() === '') continue;
-        const parts = key === 'w' ? splitElements(String(value)) : [value];
-        lines.push(key + ' = ' +
-          (parts.length > 1 ? '[' + parts.map(tomlValue).join(', ') + ']' : tomlValue(value)));
+        if (present(load[key])) lines.push(key + ' = ' + valueText(key, load[key]));
       }
     }
     return lines.join('\n') + '\n';
+  }
+
+  // One value changed on the line that holds it, the rest of the text (its
+  // comments, its spacing) as it was; null when the key has no line yet.
+  function patchedText(path, key, value) {
+    const number = state.lineOf[path];
+    if (!number || !present(value)) return null;
+    const lines = state.text.split('\n');
+    const whole = lines[number - 1];
+    const body = withoutComment(whole);
+    const equals = body.indexOf('=');
+    if (equals < 0) return null;
+    const comment = whole.slice(body.length);
+    const gap = comment ? (/\s*$/.exec(body)[0] || ' ') : '';
+    lines[number - 1] = body.slice(0, equals + 1) + ' ' + valueText(key, value) + gap + comment;
+    return lines.join('\n');
   }
 
   // --- The form -----------------------------------------------------------
@@ -259,16 +279,17 @@
     const top = $('beam-fields');
     top.replaceChildren(top.querySelector('legend'));
     for (const key of beamKeys) {
-      top.append(field(key, key, beam.top[key], (v) => { beam.top[key] = v; fromForm(false); }));
+      top.append(field(key, key, beam.top[key], (v) => { beam.top[key] = v; changed(key, key, v); }));
     }
     const supports = $('support-list');
     supports.replaceChildren();
     beam.support.forEach((support, i) => {
       const box = item('support', i, w('support') + ' ' + (i + 1));
       box.append(
-        field('support.' + i + '.x', 'x', support.x, (v) => { support.x = v; fromForm(false); }),
+        field('support.' + i + '.x', 'x', support.x,
+          (v) => { support.x = v; changed('support.' + i + '.x', 'x', v); }),
         field('support.' + i + '.kind', 'kind', support.kind,
-          (v) => { support.kind = v; fromForm(false); }, supportKinds));
+          (v) => { support.kind = v; changed('support.' + i + '.kind', 'kind', v); }, supportKinds));
       supports.append(box);
     });
     const loads = $('load-list');
@@ -279,10 +300,18 @@
         (v) => { load.kind = v; fromForm(true); }, loadKinds));
       for (const key of loadKeys[load.kind] || []) {
         box.append(field('load.' + i + '.' + key, key, load[key],
-          (v) => { load[key] = v; fromForm(false); }));
+          (v) => { load[key] = v; changed('load.' + i + '.' + key, key, v); }));
       }
       loads.append(box);
     });
+  }
+
+  // A value typed in the form: its line in the text changed alone where it
+  // has one, else the text written anew from the form.
+  function changed(path, key, value) {
+    const patched = patchedText(path, key, value);
+    if (patched === null) fromForm(false);
+    else setText(patched, { rebuildForm: false });
   }
 
   // The form changed: the text is written anew from it. A change of shape
