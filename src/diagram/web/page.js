@@ -66,38 +66,43 @@
 
   // --- The beam file's text, as far as the form shows it ---------------------
 
-  function withoutComment(line) {
+  // Calls `visit` with each character outside a string and its index, until
+  // it returns false.
+  function eachOutsideStrings(text, visit) {
     let quote = null;
-    for (let i = 0; i < line.length; ++i) {
-      const c = line[i];
+    for (let i = 0; i < text.length; ++i) {
+      const c = text[i];
       if (quote) {
         if (c === '\\' && quote === '"') ++i;
         else if (c === quote) quote = null;
       } else if (c === '"' || c === "'") {
         quote = c;
-      } else if (c === '#') {
-        return line.slice(0, i);
+      } else if (visit(c, i) === false) {
+        return;
       }
     }
-    return line;
+  }
+
+  function withoutComment(line) {
+    let end = line.length;
+    eachOutsideStrings(line, (c, i) => {
+      if (c !== '#') return true;
+      end = i;
+      return false;
+    });
+    return line.slice(0, end);
   }
 
   function splitElements(inner) {
     const parts = [];
-    let quote = null;
     let start = 0;
-    for (let i = 0; i < inner.length; ++i) {
-      const c = inner[i];
-      if (quote) {
-        if (c === '\\' && quote === '"') ++i;
-        else if (c === quote) quote = null;
-      } else if (c === '"' || c === "'") {
-        quote = c;
-      } else if (c === ',') {
+    eachOutsideStrings(inner, (c, i) => {
+      if (c === ',') {
         parts.push(inner.slice(start, i));
         start = i + 1;
       }
-    }
+      return true;
+    });
     parts.push(inner.slice(start));
     return parts.map((p) => p.trim()).filter((p) => p !== '');
   }
