@@ -426,7 +426,13 @@
 
   function draw() {
     const started = performance.now();
-    const result = Module.draw(state.text, state.lang);
+    let result;
+    try {
+      result = Module.draw(state.text, state.lang);
+    } catch (error) {
+      // The module failed (out of memory): said as a message, the page kept.
+      result = { drawn: false, messages: String(error) + '\n' };
+    }
     if (result.drawn) {
       showResult(result);
       state.lastGood = result;
