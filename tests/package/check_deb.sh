@@ -49,7 +49,8 @@ if ! "${as_root[@]}" dpkg --install "$package" >"$work/dpkg.log" 2>&1; then
 fi
 
 for file in /usr/bin/kiris /usr/share/man/man1/kiris.1.gz /usr/bin/kiris-diagram \
-  /usr/share/man/man1/kiris-diagram.1.gz /usr/share/doc/kiris/copyright; do
+  /usr/share/man/man1/kiris-diagram.1.gz /usr/share/doc/kiris/copyright \
+  /usr/share/doc/kiris/kiris.html; do
   if dpkg --listfiles kiris | grep -qx "$file" && [ -f "$file" ]; then
     pass
   else

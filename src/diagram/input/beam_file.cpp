@@ -14,6 +14,7 @@
 #include "input/toml_shield.h"
 #include "section/material.h"
 #include "section/section_request.h"
+#include "text/float_chars.h"
 #include "text/messages.h"
 #include "text/utf8_text.h"
 
@@ -158,7 +159,7 @@ class schema_walk {
       ++first;
     }
     double value = 0;
-    const auto [end, problem] = std::from_chars(first, last, value);
+    const auto [end, problem] = float_chars::parse(first, last, value);
     if (problem == std::errc::result_out_of_range) {
       error(node.source(),
             say(message::beyond_double, {key, quoted(s), std::string(first, end), takes()}));
@@ -273,7 +274,8 @@ class schema_walk {
         return k;
       }
     }
-    error(node->source(), say(message::not_a_kind, {quoted(text->get()), what, expected()}));
+    error(node->source(),
+          say(message::not_a_kind, {quoted(std::string_view{text->get()}), what, expected()}));
     return std::nullopt;
   }
 

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "text/float_chars.h"
+
 namespace kiris::diagram {
 
 namespace {
@@ -22,8 +24,8 @@ decimal_digits exact(double magnitude) {
     return out;
   }
   std::array<char, exact_precision + 16> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                    std::chars_format::scientific, exact_precision);
+  const auto result = float_chars::scientific(buffer.data(), buffer.data() + buffer.size(),
+                                              magnitude, exact_precision);
   const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   const std::size_t e = text.find('e');
   for (char c : text.substr(0, e)) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "text/decimal_rounding.h"
+#include "text/float_chars.h"
 
 namespace kiris::diagram {
 
@@ -19,7 +20,7 @@ void append_shortest(std::string& out, double value) {
   }
   std::array<char, 32> buffer;
   const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value);
+      float_chars::shortest(buffer.data(), buffer.data() + buffer.size(), value == 0 ? 0.0 : value);
   out.append(buffer.data(), result.ptr);
 }
 
@@ -35,7 +36,7 @@ void append_answer(std::string& out, double value) {
     return;
   }
   std::array<char, 32> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), narrow);
+  const auto result = float_chars::shortest(buffer.data(), buffer.data() + buffer.size(), narrow);
   out.append(buffer.data(), result.ptr);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "text/decimal_rounding.h"
+#include "text/float_chars.h"
 
 namespace kiris::diagram {
 
@@ -52,9 +53,9 @@ double value_of(const significant_number& number) {
   }
   double magnitude = HUGE_VAL;
   if (number.mantissa != "inf") {
-    // from_chars, not strtod: no locale may read the point as something else.
+    // Not strtod: no locale may read the point as something else.
     const std::string text = number.mantissa + 'e' + std::to_string(number.exponent);
-    std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    float_chars::parse(text.data(), text.data() + text.size(), magnitude);
   }
   return number.negative ? -magnitude : magnitude;
 }

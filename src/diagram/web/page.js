@@ -1,0 +1,565 @@
+// The page's behaviour: the beam file's text is the one truth, the form a
+// second face of it; every change draws the beam again through the module
+// (Module.draw), keeps the last good drawing when the beam is bad, and keeps
+// the text in the address and in the browser's storage.
+(function () {
+  'use strict';
+
+  const words = {
+    tr: {
+      languageName: 'Türkçe', other: 'English', open: 'Aç', saveBeam: 'Kirişi kaydet',
+      saveSvg: 'SVG kaydet', saveJson: 'JSON kaydet', print: 'Yazdır', beam: 'Kiriş',
+      beamData: 'Kiriş verileri', supports: 'Mesnetler', loads: 'Yükler',
+      addSupport: 'Mesnet ekle', addPoint: 'Tekil yük ekle', addMoment: 'Moment ekle',
+      addDistributed: 'Yayılı yük ekle', beamFile: 'Kiriş dosyası (TOML)', results: 'Sonuçlar',
+      stale: 'Girdide hata var: son doğru çizim gösteriliyor.', worked: 'Adım adım çözüm',
+      title: 'Başlık', length: 'Kiriş boyu', E: 'E', I: 'I', x_b: 'x_b', x: 'x', kind: 'Tür',
+      P: 'P', M: 'M', from: 'Başlangıç', to: 'Bitiş', w: 'w', remove: 'Kaldır',
+      pin: 'Sabit mafsal', roller: 'Kayıcı mafsal', fixed: 'Ankastre',
+      point: 'Tekil yük', moment: 'Moment', distributed: 'Yayılı yük',
+      support: 'Mesnet', load: 'Yük', quantity: 'Büyüklük', position: 'x (m)', value: 'Değer',
+      unit: 'Birim', reaction: 'Tepki', reactionMoment: 'Tepki momenti',
+      slopeLeft: 'Sol uçta dönme', slopeRight: 'Sağ uçta dönme', deflectionAtXb: 'y(x_b)',
+      maxDeflection: 'En büyük sehim', maxMoment: 'En büyük moment',
+      minMoment: 'En küçük moment', maxShear: 'En büyük kesme kuvveti', line: 'satır',
+      wHint: 'iki değer: a, b',
+    },
+    en: {
+      languageName: 'English', other: 'Türkçe', open: 'Open', saveBeam: 'Save beam',
+      saveSvg: 'Save SVG', saveJson: 'Save JSON', print: 'Print', beam: 'Beam',
+      beamData: 'The beam', supports: 'Supports', loads: 'Loads',
+      addSupport: 'Add a support', addPoint: 'Add a point load', addMoment: 'Add a moment',
+      addDistributed: 'Add a distributed load', beamFile: 'Beam file (TOML)',
+      results: 'Results', stale: 'The input has a fault: the last good drawing is shown.',
+      worked: 'Worked solution', title: 'Title', length: 'Length', E: 'E', I: 'I', x_b: 'x_b',
+      x: 'x', kind: 'Kind', P: 'P', M: 'M', from: 'From', to: 'To', w: 'w', remove: 'Remove',
+      pin: 'Pin', roller: 'Roller', fixed: 'Fixed', point: 'Point load', moment: 'Moment',
+      distributed: 'Distributed load', support: 'Support', load: 'Load',
+      quantity: 'Quantity', position: 'x (m)', value: 'Value', unit: 'Unit',
+      reaction: 'Reaction', reactionMoment: 'Reaction moment', slopeLeft: 'Slope, left end',
+      slopeRight: 'Slope, right end', deflectionAtXb: 'y(x_b)',
+      maxDeflection: 'Largest deflection', maxMoment: 'Largest moment',
+      minMoment: 'Smallest moment', maxShear: 'Largest shear force', line: 'line',
+      wHint: 'two values: a, b',
+    },
+  };
+
+  const units = {
+    length: 'm', E: 'GPa', I: 'm⁴', x_b: 'm', x: 'm', P: 'kN', M: 'kN·m', from: 'm', to: 'm',
+    w: 'kN/m', title: '',
+  };
+  const beamKeys = ['title', 'length', 'E', 'I', 'x_b'];
+  const supportKinds = ['pin', 'roller', 'fixed'];
+  const loadKinds = ['point', 'moment', 'distributed'];
+  const loadKeys = { point: ['x', 'P'], moment: ['x', 'M'], distributed: ['from', 'to', 'w'] };
+
+  const example = [
+    'title  = "Two-span beam"', 'length = 8', 'E      = 11', 'I      = 1.2e-4', 'x_b    = 2', '',
+    '[[support]]', 'x    = 0', 'kind = "pin"', '', '[[support]]', 'x    = 4', 'kind = "roller"', '',
+    '[[support]]', 'x    = 8', 'kind = "roller"', '', '[[load]]', 'kind = "distributed"',
+    'from = 0', 'to   = 8', 'w    = 2.5', '', '[[load]]', 'kind = "distributed"', 'from = 5',
+    'to   = 7', 'w    = [0, 6]', '',
+  ].join('\n');
+
+  const $ = (id) => document.getElementById(id);
+  const state = { lang: 'tr', text: '', beam: null, lineOf: {}, lastGood: null, lastMs: 0 };
+
+  // --- The beam file's text, as far as the form shows it ---------------------
+
+  // Calls `visit` with each character outside a string and its index, until
+  // it returns false.
+  function eachOutsideStrings(text, visit) {
+    let quote = null;
+    for (let i = 0; i < text.length; ++i) {
+      const c = text[i];
+      if (quote) {
+        if (c === '\\' && quote === '"') ++i;
+        else if (c === quote) quote = null;
+      } else if (c === '"' || c === "'") {
+        quote = c;
+      } else if (visit(c, i) === false) {
+        return;
+      }
+    }
+  }
+
+  function withoutComment(line) {
+    let end = line.length;
+    eachOutsideStrings(line, (c, i) => {
+      if (c !== '#') return true;
+      end = i;
+      return false;
+    });
+    return line.slice(0, end);
+  }
+
+  function splitElements(inner) {
+    const parts = [];
+    let start = 0;
+    eachOutsideStrings(inner, (c, i) => {
+      if (c === ',') {
+        parts.push(inner.slice(start, i));
+        start = i + 1;
+      }
+      return true;
+    });
+    parts.push(inner.slice(start));
+    return parts.map((p) => p.trim()).filter((p) => p !== '');
+  }
+
+  function fieldText(raw) {
+    const value = raw.trim();
+    if (value.startsWith('[') && value.endsWith(']')) {
+      return splitElements(value.slice(1, -1)).map(fieldText).join(', ');
+    }
+    if (value.startsWith('"')) {
+      try {
+        return JSON.parse(value);
+      } catch (e) {
+        return value.slice(1, value.endsWith('"') ? -1 : undefined);
+      }
+    }
+    if (value.startsWith("'")) return value.slice(1, value.endsWith("'") ? -1 : undefined);
+    return value;
+  }
+
+  // The beam and the line each of its keys and tables stands on.
+  function readText(text) {
+    const beam = { top: {}, support: [], load: [] };
+    const lineOf = {};
+    let table = beam.top;
+    let path = '';
+    text.split('\n').forEach((whole, index) => {
+      const line = withoutComment(whole).trim();
+      const number = index + 1;
+      if (line === '') return;
+      const header = /^\[\[\s*(support|load)\s*\]\]$/.exec(line);
+      if (header) {
+        const list = beam[header[1]];
+        table = {};
+        list.push(table);
+        path = header[1] + '.' + (list.length - 1);
+        lineOf[path] = number;
+        return;
+      }
+      if (line.startsWith('[')) {
+        table = {};
+        path = 'other';
+        return;
+      }
+      const pair = /^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(.*)$/.exec(line);
+      if (pair) {
+        table[pair[1]] = fieldText(pair[2]);
+        lineOf[(path ? path + '.' : '') + pair[1]] = number;
+      }
+    });
+    return { beam, lineOf };
+  }
+
+  function tomlValue(text) {
+    const value = String(text).trim();
+    if (/^[+-]?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?$/.test(value)) return value;
+    return JSON.stringify(value);
+  }
+
+  // A key's value as the beam file writes it: a title or a kind always as a
+  // string, two values of w as an array.
+  function valueText(key, value) {
+    if (key === 'title' || key === 'kind') return JSON.stringify(String(value));
+    const parts = key === 'w' ? splitElements(String(value)) : [value];
+    return parts.length > 1 ? '[' + parts.map(tomlValue).join(', ') + ']' : tomlValue(value);
+  }
+
+  const present = (value) => value !== undefined && String(value).trim() !== '';
+
+  function writeText(beam) {
+    const lines = [];
+    for (const key of beamKeys) {
+      if (present(beam.top[key])) lines.push(key + ' = ' + valueText(key, beam.top[key]));
+    }
+    for (const support of beam.support) {
+      lines.push('', '[[support]]');
+      if (present(support.x)) lines.push('x = ' + valueText('x', support.x));
+      lines.push('kind = ' + valueText('kind', support.kind || 'pin'));
+    }
+    for (const load of beam.load) {
+      const kind = load.kind || 'point';
+      lines.push('', '[[load]]', 'kind = ' + valueText('kind', kind));
+      for (const key of loadKeys[kind] || []) {
+        if (present(load[key])) lines.push(key + ' = ' + valueText(key, load[key]));
+      }
+    }
+    return lines.join('\n') + '\n';
+  }
+
+  // One value changed on the line that holds it, the rest of the text (its
+  // comments, its spacing) as it was; null when the key has no line yet.
+  function patchedText(path, key, value) {
+    const number = state.lineOf[path];
+    if (!number || !present(value)) return null;
+    const lines = state.text.split('\n');
+    const whole = lines[number - 1];
+    const body = withoutComment(whole);
+    const equals = body.indexOf('=');
+    if (equals < 0) return null;
+    const comment = whole.slice(body.length);
+    const gap = comment ? (/\s*$/.exec(body)[0] || ' ') : '';
+    lines[number - 1] = body.slice(0, equals + 1) + ' ' + valueText(key, value) + gap + comment;
+    return lines.join('\n');
+  }
+
+  // --- The form -----------------------------------------------------------
+
+  const w = (key) => words[state.lang][key];
+
+  function fieldId(path) {
+    return 'f-' + path.replace(/\./g, '-');
+  }
+
+  function field(path, key, value, onChange, choices) {
+    const row = document.createElement('div');
+    row.className = 'field';
+    const label = document.createElement('label');
+    const id = fieldId(path);
+    label.htmlFor = id;
+    label.textContent = w(key);
+    let input;
+    if (choices) {
+      input = document.createElement('select');
+      for (const choice of choices) {
+        const option = document.createElement('option');
+        option.value = choice;
+        option.textContent = w(choice);
+        input.append(option);
+      }
+      input.value = value || choices[0];
+      input.addEventListener('change', () => onChange(input.value));
+    } else {
+      input = document.createElement('input');
+      input.type = 'text';
+      input.value = value === undefined ? '' : value;
+      if (key === 'w') input.placeholder = w('wHint');
+      input.addEventListener('input', () => onChange(input.value));
+    }
+    input.id = id;
+    input.dataset.path = path;
+    const unit = document.createElement('span');
+    unit.className = 'unit';
+    unit.textContent = units[key] || '';
+    const message = document.createElement('div');
+    message.className = 'message';
+    message.id = id + '-message';
+    input.setAttribute('aria-describedby', message.id);
+    row.append(label, input, unit, message);
+    return row;
+  }
+
+  function removeButton(list, index) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'remove';
+    button.textContent = w('remove');
+    button.addEventListener('click', () => {
+      state.beam[list].splice(index, 1);
+      fromForm(true);
+    });
+    return button;
+  }
+
+  function item(list, index, title) {
+    const box = document.createElement('div');
+    box.className = 'item';
+    box.id = fieldId(list + '.' + index);
+    const heading = document.createElement('strong');
+    heading.textContent = title;
+    const message = document.createElement('div');
+    message.className = 'message';
+    message.id = box.id + '-message';
+    box.append(removeButton(list, index), heading, message);
+    return box;
+  }
+
+  function buildForm() {
+    const beam = state.beam;
+    const top = $('beam-fields');
+    top.replaceChildren(top.querySelector('legend'));
+    for (const key of beamKeys) {
+      top.append(field(key, key, beam.top[key], (v) => { beam.top[key] = v; changed(key, key, v); }));
+    }
+    const supports = $('support-list');
+    supports.replaceChildren();
+    beam.support.forEach((support, i) => {
+      const box = item('support', i, w('support') + ' ' + (i + 1));
+      box.append(
+        field('support.' + i + '.x', 'x', support.x,
+          (v) => { support.x = v; changed('support.' + i + '.x', 'x', v); }),
+        field('support.' + i + '.kind', 'kind', support.kind,
+          (v) => { support.kind = v; changed('support.' + i + '.kind', 'kind', v); }, supportKinds));
+      supports.append(box);
+    });
+    const loads = $('load-list');
+    loads.replaceChildren();
+    beam.load.forEach((load, i) => {
+      const box = item('load', i, w('load') + ' ' + (i + 1));
+      box.append(field('load.' + i + '.kind', 'kind', load.kind,
+        (v) => { load.kind = v; fromForm(true); }, loadKinds));
+      for (const key of loadKeys[load.kind] || []) {
+        box.append(field('load.' + i + '.' + key, key, load[key],
+          (v) => { load[key] = v; changed('load.' + i + '.' + key, key, v); }));
+      }
+      loads.append(box);
+    });
+  }
+
+  // A value typed in the form: its line in the text changed alone where it
+  // has one, else the text written anew from the form.
+  function changed(path, key, value) {
+    const patched = patchedText(path, key, value);
+    if (patched === null) fromForm(false);
+    else setText(patched, { rebuildForm: false });
+  }
+
+  // The form changed: the text is written anew from it. A change of shape
+  // (an item added or removed, a load's kind) builds the form again, focus
+  // kept on the same control where it still exists.
+  function fromForm(reshaped) {
+    const focused = document.activeElement && document.activeElement.id;
+    setText(writeText(state.beam), { rebuildForm: reshaped });
+    if (reshaped && focused && $(focused)) $(focused).focus();
+  }
+
+  // --- Results ------------------------------------------------------------
+
+  const superscripts = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+
+  // Four significant digits, as the documents show a result.
+  function shown(value) {
+    if (value === 0) return '0';
+    const magnitude = Math.abs(value);
+    let text;
+    if (magnitude >= 1e-3 && magnitude < 1e6) {
+      text = String(Number(value.toPrecision(4)));
+    } else {
+      const parts = value.toExponential(3).split('e');
+      text = String(Number(parts[0])) + '×10' + String(Number(parts[1])).replace('-', '⁻')
+        .replace(/[0-9]/g, (d) => superscripts[Number(d)]);
+    }
+    return text.replace('-', '−');
+  }
+
+  function valuesTable(result) {
+    const rows = [];
+    const row = (name, x, value, unit) => rows.push({ name, x, value, unit });
+    for (const reaction of result.reactions) {
+      row(w('reaction') + ' (' + w(reaction.kind) + ')', reaction.x, reaction.force_kN, 'kN');
+      if (reaction.moment_kNm !== undefined) {
+        row(w('reactionMoment') + ' (' + w(reaction.kind) + ')', reaction.x, reaction.moment_kNm,
+          'kN·m');
+      }
+    }
+    row(w('slopeLeft'), null, result.slope_left_mrad, 'mrad');
+    row(w('slopeRight'), null, result.slope_right_mrad, 'mrad');
+    if (result.deflection_at_x_b_mm !== undefined) {
+      row(w('deflectionAtXb'), result.x_b, result.deflection_at_x_b_mm, 'mm');
+    }
+    row(w('maxDeflection'), result.max_deflection.x, result.max_deflection.mm, 'mm');
+    row(w('maxMoment'), result.max_moment.x, result.max_moment.kNm, 'kN·m');
+    row(w('minMoment'), result.min_moment.x, result.min_moment.kNm, 'kN·m');
+    row(w('maxShear'), result.max_shear.x, result.max_shear.kN, 'kN');
+    const table = $('values');
+    table.replaceChildren();
+    const head = table.createTHead().insertRow();
+    for (const key of ['quantity', 'position', 'value', 'unit']) {
+      const th = document.createElement('th');
+      th.textContent = w(key);
+      head.append(th);
+    }
+    const body = table.createTBody();
+    for (const entry of rows) {
+      const tr = body.insertRow();
+      tr.insertCell().textContent = entry.name;
+      const position = tr.insertCell();
+      position.className = 'number';
+      position.textContent = entry.x === null ? '' : shown(entry.x);
+      const cell = tr.insertCell();
+      cell.className = 'number';
+      cell.textContent = shown(entry.value);
+      tr.insertCell().textContent = entry.unit;
+    }
+  }
+
+  function showResult(result) {
+    $('drawing').innerHTML = result.svg.replace(/^<\?xml[^>]*>\s*/, '');
+    valuesTable(JSON.parse(result.json)[0]);
+    $('worked').innerHTML = result.worked;
+  }
+
+  // Each message beside the field its line holds, and all of them under the
+  // text, with their line.
+  function showMessages(text) {
+    for (const marked of document.querySelectorAll('[aria-invalid="true"]')) {
+      marked.removeAttribute('aria-invalid');
+    }
+    for (const message of document.querySelectorAll('.message')) message.textContent = '';
+    const list = $('messages');
+    list.replaceChildren();
+    const byLine = {};
+    for (const path of Object.keys(state.lineOf)) byLine[state.lineOf[path]] = path;
+    for (const message of text.split('\n').filter((m) => m !== '')) {
+      const located = /^beam\.toml:(\d+)(?::\d+)?: (.*)$/.exec(message);
+      const entry = document.createElement('li');
+      if (located) {
+        entry.textContent = w('line') + ' ' + located[1] + ': ' + located[2];
+        const control = byLine[located[1]] && $(fieldId(byLine[located[1]]));
+        if (control) {
+          control.setAttribute('aria-invalid', 'true');
+          const beside = $(control.id + '-message');
+          beside.textContent += (beside.textContent ? '\n' : '') + located[2];
+        }
+      } else {
+        entry.textContent = message.replace(/^beam\.toml: /, '');
+      }
+      list.append(entry);
+    }
+    $('text').setAttribute('aria-invalid', text.trim() === '' ? 'false' : 'true');
+  }
+
+  function draw() {
+    const started = performance.now();
+    let result;
+    try {
+      result = Module.draw(state.text, state.lang);
+    } catch (error) {
+      // The module failed (out of memory): said as a message, the page kept.
+      result = { drawn: false, messages: String(error) + '\n' };
+    }
+    if (result.drawn) {
+      showResult(result);
+      state.lastGood = result;
+    }
+    $('stale').hidden = result.drawn || !state.lastGood;
+    showMessages(result.messages);
+    state.lastMs = performance.now() - started;
+    document.body.dataset.updateMs = state.lastMs.toFixed(2);
+  }
+
+  // --- The one way in for a new text --------------------------------------
+
+  function setText(text, how) {
+    state.text = text;
+    const read = readText(text);
+    state.lineOf = read.lineOf;
+    if (how.rebuildForm) {
+      state.beam = read.beam;
+      buildForm();
+    }
+    if (how.fromTextArea !== true) $('text').value = text;
+    draw();
+    try {
+      localStorage.setItem('kiris-beam', text);
+    } catch (e) {
+      // A browser that keeps nothing for a file:// page still draws.
+    }
+    history.replaceState(null, '', '#beam=' + encodeURIComponent(text));
+  }
+
+  function applyWords() {
+    document.documentElement.lang = state.lang;
+    for (const element of document.querySelectorAll('[data-word]')) {
+      element.textContent = w(element.dataset.word);
+    }
+    const button = $('language');
+    button.textContent = w('other');
+    button.lang = state.lang === 'tr' ? 'en' : 'tr';
+  }
+
+  function save(name, type, content) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([content], { type }));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+
+  function openFile(file) {
+    if (file) file.text().then((text) => setText(text, { rebuildForm: true }));
+  }
+
+  function beamFromAddress() {
+    const hash = location.hash;
+    if (!hash.startsWith('#beam=')) return null;
+    try {
+      return decodeURIComponent(hash.slice('#beam='.length));
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function start() {
+    let stored = null;
+    try {
+      stored = localStorage.getItem('kiris-beam');
+      state.lang = localStorage.getItem('kiris-language') === 'en' ? 'en' : 'tr';
+    } catch (e) {
+      // Nothing kept: the example and Turkish.
+    }
+    applyWords();
+    $('text').addEventListener('input', () => {
+      setText($('text').value, { rebuildForm: true, fromTextArea: true });
+    });
+    $('language').addEventListener('click', () => {
+      state.lang = state.lang === 'tr' ? 'en' : 'tr';
+      try {
+        localStorage.setItem('kiris-language', state.lang);
+      } catch (e) {
+        // The switch holds for this visit alone.
+      }
+      applyWords();
+      buildForm();
+      draw();
+    });
+    $('add-support').addEventListener('click', () => {
+      state.beam.support.push({ x: '0', kind: 'pin' });
+      fromForm(true);
+    });
+    for (const kind of loadKinds) {
+      $('add-' + kind).addEventListener('click', () => {
+        const load = { kind };
+        for (const key of loadKeys[kind]) load[key] = '0';
+        state.beam.load.push(load);
+        fromForm(true);
+      });
+    }
+    $('open').addEventListener('change', (event) => openFile(event.target.files[0]));
+    const main = $('main');
+    main.addEventListener('dragover', (event) => {
+      event.preventDefault();
+      main.classList.add('dropping');
+    });
+    main.addEventListener('dragleave', () => main.classList.remove('dropping'));
+    main.addEventListener('drop', (event) => {
+      event.preventDefault();
+      main.classList.remove('dropping');
+      openFile(event.dataTransfer.files[0]);
+    });
+    $('save-beam').addEventListener('click', () => save('beam.toml', 'application/toml', state.text));
+    $('save-svg').addEventListener('click', () => {
+      if (state.lastGood) save('beam.svg', 'image/svg+xml', state.lastGood.svg);
+    });
+    $('save-json').addEventListener('click', () => {
+      if (state.lastGood) save('beam.json', 'application/json', state.lastGood.json);
+    });
+    $('print').addEventListener('click', () => window.print());
+    window.addEventListener('hashchange', () => {
+      const text = beamFromAddress();
+      if (text !== null && text !== state.text) setText(text, { rebuildForm: true });
+    });
+    const first = beamFromAddress();
+    setText(first !== null ? first : stored !== null ? stored : example, { rebuildForm: true });
+    document.body.dataset.ready = 'true';
+  }
+
+  Module.onRuntimeInitialized = start;
+})();

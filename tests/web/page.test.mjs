@@ -1,0 +1,274 @@
+// kiris.html in a real browser, opened from file:// as a student opens it:
+// a beam built through the form gives the command line's numbers, the text
+// and the form follow each other, a bad value is told beside its field with
+// the drawing kept, a beam comes in through the address, the language
+// switches, the page prints, and no request ever leaves the page.
+//
+//   node --test tests/web/   (KIRIS_PAGE and KIRIS_DIAGRAM name the page and
+//   the program; by default build/web/kiris.html and build/release/kiris-diagram)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync, readFileSync, existsSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const pagePath = resolve(process.env.KIRIS_PAGE || join(root, 'build/web/kiris.html'));
+const program = resolve(process.env.KIRIS_DIAGRAM || join(root, 'build/release/kiris-diagram'));
+const pageUrl = pathToFileURL(pagePath).href;
+const scratch = mkdtempSync(join(tmpdir(), 'kiris-page-'));
+
+let browser;
+let context;
+const leftThePage = [];
+
+before(async () => {
+  assert.ok(existsSync(pagePath), `no page at ${pagePath}: build it with cmake --workflow --preset web`);
+  assert.ok(existsSync(program), `no program at ${program}: build it with cmake --workflow --preset test`);
+  const asRoot = process.getuid && process.getuid() === 0;
+  browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: asRoot ? ['--no-sandbox'] : [],
+  });
+  context = await browser.newContext();
+  // Whatever the page asks for beyond its own file, a data: or a blob: URL
+  // has left it; each is refused and remembered.
+  await context.route('**/*', (route) => {
+    const url = route.request().url();
+    if (url.startsWith('data:') || url.startsWith('blob:') || url.split('#')[0] === pageUrl) {
+      return route.continue();
+    }
+    leftThePage.push(url);
+    return route.abort();
+  });
+  context.on('request', (request) => {
+    const url = request.url();
+    if (!url.startsWith('data:') && !url.startsWith('blob:') && url.split('#')[0] !== pageUrl) {
+      leftThePage.push(url);
+    }
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+async function openPage(hash = '') {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(pageUrl + hash);
+  await page.waitForSelector('body[data-ready="true"]');
+  page.errors = errors;
+  return page;
+}
+
+// The command line on the same text: its json, or its messages.
+function commandLine(text, format = 'json') {
+  const file = join(scratch, 'beam.toml');
+  writeFileSync(file, text);
+  const run = spawnSync(program, ['--format', format, file], { encoding: 'utf8' });
+  return { out: run.stdout, messages: run.stderr.replaceAll(file, 'beam.toml') };
+}
+
+// A number as the page shows it: U+2212 for the minus, ×10ⁿ for a power.
+function readShown(text) {
+  const superscripts = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+  const plain = text.replaceAll('−', '-').replace(/×10([⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)/, (_, power) =>
+    'e' + [...power].map((c) => (c === '⁻' ? '-' : String(superscripts.indexOf(c)))).join(''));
+  return Number(plain);
+}
+
+// Equal at the digits shown: the command line's value rounded to as many
+// significant digits as the page's text has.
+function assertShownEquals(shownText, value, what) {
+  const digits = shownText.replace(/×10.*$/, '').replace(/[^0-9]/g, '').replace(/^0+/, '').length;
+  const expected = value === 0 ? 0 : Number(value.toPrecision(Math.max(digits, 1)));
+  assert.equal(readShown(shownText), expected, `${what}: page shows ${shownText}, json has ${value}`);
+}
+
+async function valuesTable(page) {
+  return page.$$eval('#values tbody tr', (rows) =>
+    rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+}
+
+test('a beam built through the form shows the command line\'s numbers', async () => {
+  const page = await openPage();
+  await page.fill('#text', '');
+  await page.fill('#f-title', 'Two spans');
+  await page.fill('#f-length', '8');
+  await page.fill('#f-E', '11');
+  await page.fill('#f-I', '1.2e-4');
+  await page.fill('#f-x_b', '2');
+  for (const [i, x, kind] of [[0, '0', 'pin'], [1, '4', 'roller'], [2, '8', 'roller']]) {
+    await page.click('#add-support');
+    await page.fill(`#f-support-${i}-x`, x);
+    await page.selectOption(`#f-support-${i}-kind`, kind);
+  }
+  for (const [i, from, to, w] of [[0, '0', '8', '2.5'], [1, '5', '7', '0, 6']]) {
+    await page.click('#add-distributed');
+    await page.fill(`#f-load-${i}-from`, from);
+    await page.fill(`#f-load-${i}-to`, to);
+    await page.fill(`#f-load-${i}-w`, w);
+  }
+  await page.click('#add-point');
+  await page.fill('#f-load-2-x', '6');
+  await page.fill('#f-load-2-P', '3 kN');
+  const text = await page.inputValue('#text');
+  assert.match(text, /w = \[0, 6\]/, 'two values of w are an array in the text');
+  assert.match(text, /P = "3 kN"/, 'a value with its unit is a string in the text');
+  const run = commandLine(text);
+  assert.equal(run.messages, '', 'the form wrote a beam file the command line takes');
+  const [json] = JSON.parse(run.out);
+  const rows = await valuesTable(page);
+  const expected = [
+    ...json.reactions.map((r) => [r.x, r.force_kN]),
+    [null, json.slope_left_mrad],
+    [null, json.slope_right_mrad],
+    [json.x_b, json.deflection_at_x_b_mm],
+    [json.max_deflection.x, json.max_deflection.mm],
+    [json.max_moment.x, json.max_moment.kNm],
+    [json.min_moment.x, json.min_moment.kNm],
+    [json.max_shear.x, json.max_shear.kN],
+  ];
+  assert.equal(rows.length, expected.length, 'one row for each reaction and each result');
+  expected.forEach(([x, value], i) => {
+    if (x !== null) assertShownEquals(rows[i][1], x, `${rows[i][0]} at`);
+    assertShownEquals(rows[i][2], value, rows[i][0]);
+  });
+  assert.equal(await page.locator('#drawing svg').count(), 1, 'the drawing is there');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the form follows the text, and the address and the storage keep it', async () => {
+  const page = await openPage();
+  const text = 'length = 9\nE = "200 GPa"\nI = 3e-5\n\n[[support]]\nx = 0\nkind = "fixed"\n\n' +
+    '[[load]]\nkind = "moment"\nx = 9\nM = 4\n';
+  await page.fill('#text', text);
+  assert.equal(await page.inputValue('#f-length'), '9');
+  assert.equal(await page.inputValue('#f-E'), '200 GPa');
+  assert.equal(await page.inputValue('#f-support-0-kind'), 'fixed');
+  assert.equal(await page.inputValue('#f-load-0-kind'), 'moment');
+  assert.equal(await page.inputValue('#f-load-0-M'), '4');
+  assert.equal(await page.locator('#f-load-0-from').count(), 0, 'a moment has no span');
+  const address = await page.evaluate(() => location.hash);
+  assert.equal(decodeURIComponent(address.slice('#beam='.length)), text);
+  assert.equal(await page.evaluate(() => localStorage.getItem('kiris-beam')), text);
+  await page.close();
+  const again = await openPage();
+  assert.equal(await again.inputValue('#text'), text, 'the next visit opens the last beam');
+  await again.close();
+});
+
+test('a value typed in the form changes its line alone, comments and all', async () => {
+  const page = await openPage();
+  const text = readFileSync(join(root, 'examples/two-span.toml'), 'utf8');
+  await page.fill('#text', text);
+  await page.fill('#f-E', '12');
+  await page.fill('#f-load-1-w', '0, 7 kN/m');
+  const expected = text.replace('E      = 11        # GPa: timber', 'E      = 12        # GPa: timber')
+    .replace('w    = [0, 6]', 'w    = [0, "7 kN/m"]');
+  assert.notEqual(expected, text);
+  assert.equal(await page.inputValue('#text'), expected);
+  assert.equal(commandLine(expected).messages, '');
+  await page.close();
+});
+
+test('a bad value shows the command line\'s message beside its field and keeps the drawing',
+  async () => {
+    const page = await openPage();
+    const good = await page.inputValue('#text');
+    const drawing = await page.innerHTML('#drawing');
+    assert.match(drawing, /<svg/);
+    await page.fill('#f-E', 'abc');
+    const text = await page.inputValue('#text');
+    assert.notEqual(text, good);
+    const expected = commandLine(text).messages.trim();
+    const located = /^beam\.toml:\d+(?::\d+)?: (.*)$/.exec(expected);
+    assert.ok(located, `the command line names the line: ${expected}`);
+    assert.equal(await page.textContent('#f-E-message'), located[1]);
+    assert.equal(await page.getAttribute('#f-E', 'aria-invalid'), 'true');
+    assert.equal(await page.inputValue('#f-E'), 'abc', 'nothing typed is lost');
+    assert.equal(await page.innerHTML('#drawing'), drawing, 'the last good drawing stays');
+    assert.equal(await page.isVisible('#stale'), true);
+    const listed = await page.$$eval('#messages li', (items) => items.map((li) => li.textContent));
+    assert.equal(listed.length, 1);
+    assert.match(listed[0], new RegExp(`^satır \\d+: `));
+    await page.close();
+  });
+
+test('#beam= in the address opens that beam', async () => {
+  const text = 'title = "Bracket"\nlength = 2\nE = 210\nI = 2e-5\n\n[[support]]\nx = 0\n' +
+    'kind = "fixed"\n\n[[load]]\nkind = "point"\nx = 2\nP = 5\n';
+  const page = await openPage('#beam=' + encodeURIComponent(text));
+  assert.equal(await page.inputValue('#text'), text);
+  assert.equal(await page.inputValue('#f-title'), 'Bracket');
+  const [json] = JSON.parse(commandLine(text).out);
+  const rows = await valuesTable(page);
+  assertShownEquals(rows[0][2], json.reactions[0].force_kN, 'the wall\'s force');
+  assertShownEquals(rows[1][2], json.reactions[0].moment_kNm, 'the wall\'s moment');
+  await page.close();
+});
+
+test('the language switch turns the page and the documents', async () => {
+  const page = await openPage();
+  assert.equal(await page.getAttribute('html', 'lang'), 'tr');
+  assert.match(await page.textContent('#worked'), /Yük durumu 1/);
+  await page.click('#language');
+  assert.equal(await page.getAttribute('html', 'lang'), 'en');
+  assert.equal(await page.textContent('#results-panel h2'), 'Results');
+  assert.match(await page.textContent('#worked'), /Load case 1/);
+  assert.match(await page.innerHTML('#drawing'), /Support reactions/);
+  assert.equal(await page.textContent('label[for="f-length"]'), 'Length');
+  await page.focus('#language');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.getAttribute('html', 'lang'), 'tr', 'the keyboard switches it back');
+  await page.close();
+});
+
+test('the page prints the worked solution with its results', async () => {
+  const page = await openPage();
+  await page.click('#language');
+  const pdf = join(scratch, 'page.pdf');
+  await page.pdf({ path: pdf, format: 'A4' });
+  const printed = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  assert.match(printed, /Load case 1/);
+  const [json] = JSON.parse(commandLine(await page.inputValue('#text')).out);
+  const reaction = json.reactions[0].force_kN.toPrecision(4);
+  assert.ok(printed.includes(String(Number(reaction))), `the print holds R = ${reaction}`);
+  assert.doesNotMatch(printed, /Save beam/, 'the buttons are not printed');
+  await page.click('#language');
+  await page.close();
+});
+
+test('the time one change takes, for a beam of ten loads', async () => {
+  const page = await openPage();
+  let text = 'length = 10\nE = 200\nI = 8e-5\nx_b = 5\n\n[[support]]\nx = 0\nkind = "pin"\n\n' +
+    '[[support]]\nx = 10\nkind = "roller"\n';
+  for (let i = 0; i < 10; ++i) {
+    text += `\n[[load]]\nkind = "${['point', 'moment', 'distributed'][i % 3]}"\n`;
+    text += i % 3 === 2 ? `from = ${i * 0.5}\nto = ${i * 0.5 + 3}\nw = 2\n`
+      : `x = ${i + 0.5}\n${i % 3 === 0 ? 'P' : 'M'} = ${i + 1}\n`;
+  }
+  await page.fill('#text', text);
+  assert.equal(await page.textContent('#messages'), '');
+  const times = [];
+  for (let i = 0; i < 10; ++i) {
+    await page.fill('#f-E', String(200 + i));
+    times.push(Number(await page.getAttribute('body', 'data-update-ms')));
+  }
+  times.sort((a, b) => a - b);
+  console.log(`one change, ten loads: median ${times[5].toFixed(1)} ms, ` +
+    `slowest ${times[9].toFixed(1)} ms`);
+  await page.close();
+});
+
+test('no request left the page', () => {
+  assert.deepEqual(leftThePage, []);
+});
