@@ -145,7 +145,7 @@ class schema_walk {
     }
     const auto* text = node.as_string();
     if (text == nullptr) {
-      error(node.source(), std::string{key} + " is " + type_name(node) + "; " + takes());
+      error(node.source(), say(message::key_is_type, {key, type_name(node), takes()}));
       return std::nullopt;
     }
     const std::string unit_text = shield_.restored(text->get());
@@ -355,8 +355,7 @@ std::optional<load> read_load(schema_walk& walk, const toml::table& table) {
 const toml::table* table_of(schema_walk& walk, const toml::node& node, std::string_view key) {
   const auto* table = node.as_table();
   if (table == nullptr) {
-    walk.error(node.source(), std::string{key} + " is " + schema_walk::type_name(node) +
-                                  "; it takes a table headed [" + std::string{key} + "]");
+    walk.error(node.source(), say(message::takes_a_table, {key, schema_walk::type_name(node)}));
   }
   return table;
 }
@@ -367,8 +366,7 @@ std::optional<std::string> text_key(schema_walk& walk, const toml::node& node, s
   if (const auto* text = node.as_string()) {
     return shield.restored(text->get());
   }
-  walk.error(node.source(),
-             std::string{key} + " is " + schema_walk::type_name(node) + "; it takes a string");
+  walk.error(node.source(), say(message::takes_a_string, {key, schema_walk::type_name(node)}));
   return std::nullopt;
 }
 
@@ -383,9 +381,7 @@ std::optional<beam_section> read_section(schema_walk& walk, const toml::node& no
   }
   const toml::node* shape = table->get("shape");
   if (shape == nullptr) {
-    walk.error(table->source(),
-               "missing key shape in the [section] (\"rectangle\", \"circle\", \"tube\", "
-               "\"box\", \"I\", \"T\" or a rolled profile such as \"IPE 300\")");
+    walk.error(table->source(), say(message::missing_shape));
     return std::nullopt;
   }
   // Every fault is told: a bad material does not hide a bad shape.
@@ -433,7 +429,7 @@ std::optional<double> positive_limit(schema_walk& walk, const toml::node& node,
                                      std::string_view key, const dimension& d) {
   const auto value = walk.quantity(node, key, d);
   if (value && *value <= 0) {
-    walk.error(node.source(), std::string{key} + " must be positive");
+    walk.error(node.source(), say(message::must_be_positive, {key}));
     return std::nullopt;
   }
   return value;
@@ -447,8 +443,7 @@ bool read_deflection(schema_walk& walk, const toml::node& node, beam_limits& lim
     double n = 0;
     const auto [end, problem] = std::from_chars(over.data(), over.data() + over.size(), n);
     if (problem != std::errc{} || end != over.data() + over.size() || !std::isfinite(n) || n <= 0) {
-      walk.error(node.source(), "deflection = " + quoted(text->get()) +
-                                    ": L/ takes a positive number, as in \"L/300\"");
+      walk.error(node.source(), say(message::span_over_not_positive, {quoted(text->get())}));
       return false;
     }
     limits.span_over = n;
@@ -463,7 +458,7 @@ std::optional<beam_limits> read_limits(schema_walk& walk, const toml::node& node
   if (table == nullptr) {
     return std::nullopt;
   }
-  walk.only_known(*table, {"deflection", "stress", "shear_stress"}, "the [limits]");
+  walk.only_known(*table, {"deflection", "stress", "shear_stress"}, say(message::the_limits));
   beam_limits limits;
   bool whole = true;
   if (const toml::node* deflection = table->get("deflection")) {
@@ -508,7 +503,8 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
     if (const auto* words = title->as_string()) {
       b.title = shield.restored(words->get());
     } else {
-      walk.error(title->source(), say(message::title_is_type, {schema_walk::type_name(*title)}));
+      walk.error(title->source(),
+                 say(message::takes_a_string, {"title", schema_walk::type_name(*title)}));
     }
   }
   const auto length = walk.required(top, "length", length_units, the_beam, start);
@@ -524,8 +520,7 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
       return walk.required(top, "E", modulus_units, the_beam, start);
     }
     if (const toml::node* given = top.get("E")) {
-      walk.error(given->source(),
-                 "E and the [section]'s material both give the beam's E; give one of them");
+      walk.error(given->source(), say(message::e_given_twice));
       return std::nullopt;
     }
     return section ? std::optional{section::material_named(section->material)->e} : std::nullopt;
@@ -535,7 +530,7 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
       return walk.required(top, "I", inertia_units, the_beam, start);
     }
     if (const toml::node* given = top.get("I")) {
-      walk.error(given->source(), "I and [section] both give the beam's I; give one of them");
+      walk.error(given->source(), say(message::i_given_twice));
       return std::nullopt;
     }
     return section ? std::optional{section->properties.i} : std::nullopt;
@@ -546,9 +541,7 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
     limits = read_limits(walk, *limits_node);
     limits_whole = limits.has_value();
     if (section_node == nullptr) {
-      walk.error(limits_node->source(),
-                 "[limits] holds the beam to stresses a [section] gives; give the beam a "
-                 "[section] in place of I");
+      walk.error(limits_node->source(), say(message::limits_without_section));
       limits_whole = false;
     }
   }

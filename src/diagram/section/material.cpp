@@ -7,6 +7,7 @@
 #include <span>
 
 #include "section/nearest_names.h"
+#include "text/messages.h"
 
 namespace kiris::diagram::section {
 
@@ -57,8 +58,8 @@ std::optional<material> material_named(std::string_view name) {
 }
 
 std::string unknown_material(std::string_view name) {
-  return "material = \"" + std::string{name} + "\" is no material known here; the nearest are " +
-         quoted_choice(nearest_names(name, material_names()));
+  return say(message::no_such_material,
+             {name, quoted_choice(nearest_names(name, material_names()))});
 }
 
 }  // namespace kiris::diagram::section

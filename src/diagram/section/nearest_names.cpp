@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "text/messages.h"
+
 namespace kiris::diagram::section {
 
 namespace {
@@ -55,7 +57,7 @@ std::vector<std::string> nearest_names(std::string_view typed, std::span<const s
 std::string quoted_choice(const std::vector<std::string>& names) {
   std::string text;
   for (std::size_t k = 0; k < names.size(); ++k) {
-    text += k == 0 ? "" : k + 1 == names.size() ? " or " : ", ";
+    text += k == 0 ? "" : k + 1 == names.size() ? say(message::or_word) : ", ";
     text += "\"" + names[k] + "\"";
   }
   return text;

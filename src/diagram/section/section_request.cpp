@@ -9,6 +9,7 @@
 #include "section/nearest_names.h"
 #include "section/rolled_profiles.h"
 #include "section/section_shapes.h"
+#include "text/messages.h"
 
 namespace kiris::diagram::section {
 
@@ -35,7 +36,7 @@ std::string key_list(const shape_keys& s) {
     text += (text.empty() ? "" : ", ") + std::string{key};
   }
   for (const std::string_view key : s.optional) {
-    text += ", " + std::string{key} + " (optional)";
+    text += ", " + say(message::optional_key, {key});
   }
   return text;
 }
@@ -64,19 +65,16 @@ std::map<std::string, double, std::less<>> checked_keys(const section_request& r
   std::map<std::string, double, std::less<>> values;
   for (const auto& [key, value] : request.dimensions) {
     if (!takes(key)) {
-      errors.push_back("a " + std::string{s.shape} + " section takes no " + key + "; it takes " +
-                       key_list(s));
+      errors.push_back(say(message::section_takes_no, {s.shape, key, key_list(s)}));
     } else if (!std::isfinite(value) || value <= 0) {
-      errors.push_back(key + " of the " + std::string{s.shape} +
-                       " section must be a positive length");
+      errors.push_back(say(message::dimension_not_positive, {key, s.shape}));
     } else {
       values.emplace(key, value);
     }
   }
   for (const std::string_view key : s.required) {
     if (request.dimensions.find(std::string{key}) == request.dimensions.end()) {
-      errors.push_back("missing " + std::string{key} + " of the " + std::string{s.shape} +
-                       " section (" + key_list(s) + ")");
+      errors.push_back(say(message::missing_dimension, {key, s.shape, key_list(s)}));
     }
   }
   return values;
@@ -87,25 +85,25 @@ void check_proportions(std::string_view shape, const std::map<std::string, doubl
                        std::vector<std::string>& errors) {
   const auto at = [&](std::string_view key) { return v.find(key)->second; };
   if (shape == "tube" && at("t") >= at("d") / 2) {
-    errors.emplace_back("the tube's wall t must be thinner than half its diameter d");
+    errors.push_back(say(message::tube_wall_too_thick));
   }
   if (shape == "box" && (2 * at("t") >= at("b") || 2 * at("t") >= at("h"))) {
-    errors.emplace_back("the box's walls t leave no hole: 2t must be less than b and h");
+    errors.push_back(say(message::box_walls_leave_no_hole));
   }
   if (shape == "I" || shape == "T") {
     if (at("tw") > at("b")) {
-      errors.push_back("the " + std::string{shape} + "'s web tw is wider than its flange b");
+      errors.push_back(say(message::web_wider_than_flange, {shape}));
     }
     const double flanges = shape == "I" ? 2 * at("tf") : at("tf");
     if (flanges >= at("h")) {
-      errors.push_back("the " + std::string{shape} + "'s flange" +
-                       (shape == "I" ? "s tf leave" : " tf leaves") + " no web within h");
+      errors.push_back(
+          say(shape == "I" ? message::i_flanges_leave_no_web : message::t_flange_leaves_no_web));
     }
   }
   if (shape == "I" && v.count("r") != 0 && errors.empty()) {
     const double r = at("r");
     if (r > (at("b") - at("tw")) / 2 || 2 * r > at("h") - 2 * at("tf")) {
-      errors.emplace_back("the I's root radius r is too large to fit between its web and flanges");
+      errors.push_back(say(message::root_radius_too_large));
     }
   }
 }
@@ -137,8 +135,8 @@ section_answer section_of(const section_request& request) {
   section_answer answer;
   if (const std::optional<rolled_profile> profile = profile_named(request.shape)) {
     for (const auto& entry : request.dimensions) {
-      answer.errors.push_back("the rolled profile " + profile_name(*profile) + " takes no " +
-                              entry.first + ": its dimensions are its table's");
+      answer.errors.push_back(
+          say(message::profile_takes_no, {profile_name(*profile), entry.first}));
     }
     if (answer.errors.empty()) {
       answer.section = profile_section(*profile);
@@ -158,9 +156,8 @@ section_answer section_of(const section_request& request) {
     }
   }
   const std::vector<std::string> names = names_of_shapes_and_profiles();
-  answer.errors.push_back("shape = \"" + request.shape +
-                          "\" is no shape or rolled profile; the nearest are " +
-                          quoted_choice(nearest_names(request.shape, names)));
+  answer.errors.push_back(say(message::no_such_shape,
+                              {request.shape, quoted_choice(nearest_names(request.shape, names))}));
   return answer;
 }
 

@@ -56,6 +56,68 @@ TEST_F(DiagramProgram, SpeaksTurkishByDefaultAndEnglishWhenAsked) {
        "IN.toml: durum 1: kirişi tutan bir mesnet yok; durum atlandı\n",
        "IN.toml: case 1: no support holds the beam; case skipped\n",
        "exit status 1"},
+      {"I beside a section, a misspelt profile and material with their nearest names",
+       {"--format", "json", "IN.toml"},
+       "length = 6\nE = 200\nI = 8e-5\n[section]\nshape = \"IPE 310\"\nmaterial = \"S240\"\n"
+       "[[support]]\nx = 0\nkind = \"fixed\"\n",
+       "IN.toml:6: material = \"S240\" burada bilinen bir malzeme değil; en yakınları: \"S235\", "
+       "\"S275\" ya da \"C20\"; durum 1 atlandı\n"
+       "IN.toml:4: shape = \"IPE 310\" bir kesit biçimi ya da haddelenmiş profil değil; en "
+       "yakınları: \"IPE 300\", \"IPE 330\" ya da \"IPE 360\"; durum 1 atlandı\n"
+       "IN.toml:2: kirişin E değerini hem E hem [section] içindeki material veriyor; yalnız "
+       "birini verin; durum 1 atlandı\n"
+       "IN.toml:3: kirişin I değerini hem I hem [section] veriyor; yalnız birini verin; durum 1 "
+       "atlandı\n",
+       "IN.toml:6: material = \"S240\" is no material known here; the nearest are \"S235\", "
+       "\"S275\" or \"C20\"; case 1 skipped\n"
+       "IN.toml:4: shape = \"IPE 310\" is no shape or rolled profile; the nearest are \"IPE "
+       "300\", \"IPE 330\" or \"IPE 360\"; case 1 skipped\n"
+       "IN.toml:2: E and the [section]'s material both give the beam's E; give one of them; "
+       "case 1 skipped\n"
+       "IN.toml:3: I and [section] both give the beam's I; give one of them; case 1 skipped\n",
+       "exit status 1"},
+      {"a section's key it does not take and one it lacks",
+       {"--format", "json", "IN.toml"},
+       "length = 6\nE = 200\n[section]\nshape = \"I\"\nh = 0.3\nb = 0.15\ntw = 0.007\nq = 1\n"
+       "[[support]]\nx = 0\nkind = \"fixed\"\n",
+       "IN.toml:3: I kesitinde q olmaz; anahtarları: h, b, tw, tf, r (isteğe bağlı); durum 1 "
+       "atlandı\n"
+       "IN.toml:3: eksik anahtar tf, yer: I kesiti (h, b, tw, tf, r (isteğe bağlı)); durum 1 "
+       "atlandı\n",
+       "IN.toml:3: a I section takes no q; it takes h, b, tw, tf, r (optional); case 1 skipped\n"
+       "IN.toml:3: missing tf of the I section (h, b, tw, tf, r (optional)); case 1 skipped\n",
+       "exit status 1"},
+      {"a section's dimensions that make no shape, and bad limits",
+       {"--format", "json", "IN.toml"},
+       "length = 6\nE = 200\n[section]\nshape = \"I\"\nh = \"300 mm\"\nb = \"5 mm\"\n"
+       "tw = \"7 mm\"\ntf = \"10 mm\"\n[limits]\ndeflection = \"L/0\"\nstress = \"16 kPa\"\n"
+       "shear_stress = -3\n[[support]]\nx = 0\nkind = \"fixed\"\n",
+       "IN.toml:3: I kesitinin gövdesi tw, başlığı b'den geniş; durum 1 atlandı\n"
+       "IN.toml:10: deflection = \"L/0\": L/ ardından pozitif bir sayı verilmeli, örneğin "
+       "\"L/300\"; durum 1 atlandı\n"
+       "IN.toml:11: stress = \"16 kPa\": \"kPa\" bu anahtarın birimlerinden değil; stress için "
+       "birimler: MPa, N/mm2, N/mm^2, kN/cm2, kN/cm^2, kgf/cm2 ya da kgf/cm^2; durum 1 atlandı\n"
+       "IN.toml:12: shear_stress pozitif olmalı; durum 1 atlandı\n",
+       "IN.toml:3: the I's web tw is wider than its flange b; case 1 skipped\n"
+       "IN.toml:10: deflection = \"L/0\": L/ takes a positive number, as in \"L/300\"; case 1 "
+       "skipped\n"
+       "IN.toml:11: stress = \"16 kPa\": \"kPa\" is not a unit it takes; stress takes MPa, "
+       "N/mm2, N/mm^2, kN/cm2, kN/cm^2, kgf/cm2 or kgf/cm^2; case 1 skipped\n"
+       "IN.toml:12: shear_stress must be positive; case 1 skipped\n",
+       "exit status 1"},
+      {"limits with a key they do not know, and no section",
+       {"--format", "json", "IN.toml"},
+       "length = 6\nE = 200\nI = 8e-5\n[limits]\nstres = 160\n[[support]]\nx = 0\n"
+       "kind = \"fixed\"\n",
+       "IN.toml:5: bilinmeyen anahtar \"stres\", yer: [limits]; beklenen: deflection, stress, "
+       "shear_stress; durum 1 atlandı\n"
+       "IN.toml:4: [limits] kirişi bir [section] ile bulunan gerilmelerle sınırlar; kirişe I "
+       "yerine bir [section] verin; durum 1 atlandı\n",
+       "IN.toml:5: unknown key \"stres\" in the [limits]; expected deflection, stress, "
+       "shear_stress; case 1 skipped\n"
+       "IN.toml:4: [limits] holds the beam to stresses a [section] gives; give the beam a "
+       "[section] in place of I; case 1 skipped\n",
+       "exit status 1"},
       {"a case the input does not hold",
        {"--case", "3", "IN.txt"},
        "4\n10\n2\n0\n1\n0\n0.5\n1\n20\n0.001\n2\n0\n",
