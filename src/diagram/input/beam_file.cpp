@@ -441,9 +441,10 @@ bool read_deflection(schema_walk& walk, const toml::node& node, beam_limits& lim
   if (const auto* text = node.as_string(); text != nullptr && text->get().starts_with("L/")) {
     const std::string_view over = std::string_view{text->get()}.substr(2);
     double n = 0;
-    const auto [end, problem] = std::from_chars(over.data(), over.data() + over.size(), n);
+    const auto [end, problem] = float_chars::parse(over.data(), over.data() + over.size(), n);
     if (problem != std::errc{} || end != over.data() + over.size() || !std::isfinite(n) || n <= 0) {
-      walk.error(node.source(), say(message::span_over_not_positive, {quoted(text->get())}));
+      walk.error(node.source(),
+                 say(message::span_over_not_positive, {quoted(std::string_view{text->get()})}));
       return false;
     }
     limits.span_over = n;
