@@ -146,6 +146,131 @@ test('a beam built through the form shows the command line\'s numbers', async ()
   await page.close();
 });
 
+test('the rolled-steel example built through the form shows the command line\'s section and checks',
+  async () => {
+    const page = await openPage();
+    await page.fill('#text', '');
+    await page.fill('#f-title', 'IPE 300 floor beam');
+    await page.fill('#f-length', '6 m');
+    // The keyboard alone turns I into a section, and keeps its place.
+    await page.focus('#f-stiffness');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.inputValue('#f-stiffness'), 'bySection');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'f-stiffness');
+    assert.equal(await page.locator('#f-I').count(), 0, 'a section gives the beam its I');
+    assert.equal(await page.locator('#f-section-b').count(), 1, 'a rectangle asks for b');
+    assert.equal(await page.locator('#f-section-d').count(), 0, 'a rectangle has no d');
+    await page.selectOption('#f-section-kind', 'profile');
+    await page.fill('#f-section-shape', 'IPE 300');
+    await page.fill('#f-section-material', 'S235');
+    await page.fill('#f-limits-deflection', 'L/300');
+    await page.fill('#f-limits-stress', '160 MPa');
+    await page.fill('#f-limits-shear_stress', '90 MPa');
+    for (const [i, x, kind] of [[0, '0', 'pin'], [1, '6', 'roller']]) {
+      await page.click('#add-support');
+      await page.fill(`#f-support-${i}-x`, x);
+      await page.selectOption(`#f-support-${i}-kind`, kind);
+    }
+    await page.click('#add-distributed');
+    await page.fill('#f-load-0-from', '0');
+    await page.fill('#f-load-0-to', '6');
+    await page.fill('#f-load-0-w', '20 kN/m');
+    const text = await page.inputValue('#text');
+    const example = commandLine(readFileSync(join(root, 'examples/ipe-section.toml'), 'utf8'));
+    const run = commandLine(text);
+    assert.equal(run.messages, '', 'the form wrote a beam file the command line takes');
+    assert.equal(run.out, example.out, 'the form\'s beam is the example\'s');
+    const [json] = JSON.parse(run.out);
+    const rows = await valuesTable(page);
+    const s = json.section;
+    const expected = [
+      [null, s.A_cm2], [null, s.I_cm4], [null, s.centroid_mm], [null, s.W_top_cm3],
+      [null, s.W_bottom_cm3], [null, s.S_cm3], [null, s.width_at_centroid_mm],
+      [json.max_bending_stress.x, json.max_bending_stress.MPa],
+      [json.max_shear_stress.x, json.max_shear_stress.MPa],
+    ];
+    const sectionRows = rows.slice(rows.length - expected.length);
+    expected.forEach(([x, value], i) => {
+      assert.equal(sectionRows[i][1] === '', x === null, `${sectionRows[i][0]}: a position or none`);
+      if (x !== null) assertShownEquals(sectionRows[i][1], x, `${sectionRows[i][0]} at`);
+      assertShownEquals(sectionRows[i][2], value, sectionRows[i][0]);
+    });
+    assert.match(sectionRows[7][0], json.max_bending_stress.fibre === 'bottom' ? /alt lif/ : /üst lif/);
+    const checks = await page.$$eval('#checks tbody tr', (trs) =>
+      trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
+    assert.equal(checks.length, json.checks.length, 'a row for each check');
+    json.checks.forEach((check, i) => {
+      const [, x, value, allowed, unit, ratio, verdict] = checks[i];
+      assertShownEquals(x, check.x, `${check.what} at`);
+      assertShownEquals(value, check.value, check.what);
+      assertShownEquals(allowed, check.allowed, `${check.what}'s limit`);
+      assertShownEquals(ratio, check.ratio, `${check.what}'s ratio`);
+      assert.equal(unit, check.what === 'deflection' ? 'mm' : 'MPa');
+      assert.equal(verdict, check.holds ? 'sağlanıyor' : 'sağlanmıyor', check.what);
+    });
+    await page.click('#language');
+    assert.equal(await page.textContent('label[for="f-section-kind"]'), 'Shape');
+    const english = await page.$$eval('#checks tbody tr td:last-child', (tds) =>
+      tds.map((td) => td.textContent));
+    assert.deepEqual(english, json.checks.map((c) => (c.holds ? 'holds' : 'does not hold')));
+    await page.click('#language');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+test('the section\'s fields follow the text, and a value typed there changes its line alone',
+  async () => {
+    const page = await openPage();
+    const text = readFileSync(join(root, 'examples/ipe-section.toml'), 'utf8');
+    await page.fill('#text', text);
+    assert.equal(await page.inputValue('#f-stiffness'), 'bySection');
+    assert.equal(await page.inputValue('#f-section-kind'), 'profile');
+    assert.equal(await page.inputValue('#f-section-shape'), 'IPE 300');
+    assert.equal(await page.inputValue('#f-section-material'), 'S235');
+    assert.equal(await page.inputValue('#f-limits-deflection'), 'L/300');
+    assert.equal(await page.inputValue('#f-limits-shear_stress'), '90 MPa');
+    await page.fill('#f-section-shape', 'HEB 200');
+    await page.fill('#f-limits-stress', '235 MPa');
+    const expected = text.replace('shape    = "IPE 300"', 'shape    = "HEB 200"')
+      .replace('stress       = "160 MPa"', 'stress       = "235 MPa"');
+    assert.notEqual(expected, text);
+    assert.equal(await page.inputValue('#text'), expected);
+    assert.equal(commandLine(expected).messages, '');
+    await page.selectOption('#f-stiffness', 'byValue');
+    const plain = await page.inputValue('#text');
+    assert.doesNotMatch(plain, /\[section\]|\[limits\]/, 'I as a value drops the section');
+    // Without a section there is no material to give E either.
+    await page.fill('#f-E', '210');
+    await page.fill('#f-I', '8356 cm4');
+    assert.equal(commandLine(await page.inputValue('#text')).messages, '');
+    assert.equal(await page.isHidden('#checks'), true, 'no checks without limits');
+    await page.close();
+  });
+
+test('a bad dimension shows the command line\'s message beside its field', async () => {
+  const page = await openPage();
+  await page.fill('#text', 'length = 4\nE = 210\n\n[section]\nshape = "rectangle"\nb = 0.2\n' +
+    'h = 0.3\n\n[[support]]\nx = 0\nkind = "fixed"\n\n[[load]]\nkind = "point"\nx = 4\nP = 5\n');
+  assert.equal(await page.textContent('#messages'), '');
+  const drawing = await page.innerHTML('#drawing');
+  await page.fill('#f-section-h', 'abc');
+  const text = await page.inputValue('#text');
+  assert.match(text, /^h = "abc"$/m);
+  const located = /^beam\.toml:\d+(?::\d+)?: (.*)$/.exec(commandLine(text).messages.trim());
+  assert.ok(located, 'the command line names the line');
+  assert.equal(await page.textContent('#f-section-h-message'), located[1]);
+  assert.equal(await page.getAttribute('#f-section-h', 'aria-invalid'), 'true');
+  assert.equal(await page.innerHTML('#drawing'), drawing, 'the last good drawing stays');
+  // A dimension that is a number but not positive is told at the section's header.
+  await page.fill('#f-section-h', '0');
+  const header = /^beam\.toml:(\d+)(?::\d+)?: (.*)$/.exec(
+    commandLine(await page.inputValue('#text')).messages.trim());
+  assert.ok(header, 'the command line names the line');
+  assert.equal((await page.inputValue('#text')).split('\n')[Number(header[1]) - 1], '[section]');
+  assert.equal(await page.textContent('#f-section-message'), header[2]);
+  await page.close();
+});
+
 test('the form follows the text, and the address and the storage keep it', async () => {
   const page = await openPage();
   const text = 'length = 9\nE = "200 GPa"\nI = 3e-5\n\n[[support]]\nx = 0\nkind = "fixed"\n\n' +

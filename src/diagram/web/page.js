@@ -23,6 +23,19 @@
       maxDeflection: 'En büyük sehim', maxMoment: 'En büyük moment',
       minMoment: 'En küçük moment', maxShear: 'En büyük kesme kuvveti', line: 'satır',
       wHint: 'iki değer: a, b',
+      sectionData: 'Kesit ve sınırlar', stiffness: 'I kaynağı', byValue: 'I değeri',
+      bySection: 'Kesit', shape: 'Biçim', rectangle: 'Dikdörtgen', circle: 'Daire', tube: 'Boru',
+      box: 'Kutu', T: 'T', profile: 'Hadde profili', profileName: 'Profil', b: 'b', h: 'h',
+      d: 'd', t: 't', tw: 'tw', tf: 'tf', r: 'r', material: 'Malzeme', limits: 'Sınırlar',
+      deflection: 'Sehim sınırı', stress: 'σ sınırı', shear_stress: 'τ sınırı',
+      materialHint: 'S235, S275, S355, C20 … C50', deflectionHint: 'L/300 ya da 20 mm',
+      A: 'Kesit alanı A', sectionI: 'Kesitin I değeri', centroid: 'Ağırlık merkezi yüksekliği',
+      W_top: 'W (üst lif)', W_bottom: 'W (alt lif)', S: 'Statik moment S',
+      width: 'Ağırlık ekseninde genişlik', maxStress: 'En büyük σ', maxShearStress: 'En büyük τ',
+      top: 'üst lif', bottom: 'alt lif', checks: 'Sınır denetimleri', check: 'Denetim',
+      allowed: 'Sınır', ratio: 'Oran', verdict: 'Sonuç', holds: 'sağlanıyor',
+      fails: 'sağlanmıyor', bending_stress: 'Eğilme gerilmesi', shearStressCheck: 'Kayma gerilmesi',
+      deflectionCheck: 'Sehim',
     },
     en: {
       languageName: 'English', other: 'Türkçe', open: 'Open', saveBeam: 'Save beam',
@@ -41,17 +54,41 @@
       maxDeflection: 'Largest deflection', maxMoment: 'Largest moment',
       minMoment: 'Smallest moment', maxShear: 'Largest shear force', line: 'line',
       wHint: 'two values: a, b',
+      sectionData: 'Section and limits', stiffness: 'I from', byValue: 'A value of I',
+      bySection: 'A section', shape: 'Shape', rectangle: 'Rectangle', circle: 'Circle',
+      tube: 'Tube', box: 'Box', T: 'T', profile: 'Rolled profile', profileName: 'Profile',
+      b: 'b', h: 'h', d: 'd', t: 't', tw: 'tw', tf: 'tf', r: 'r', material: 'Material',
+      limits: 'Limits', deflection: 'Deflection limit', stress: 'σ limit',
+      shear_stress: 'τ limit', materialHint: 'S235, S275, S355, C20 … C50',
+      deflectionHint: 'L/300 or 20 mm', A: 'Area A', sectionI: 'The section\'s I',
+      centroid: 'Height of the centroid', W_top: 'W (top fibre)', W_bottom: 'W (bottom fibre)',
+      S: 'First moment S', width: 'Width at the centroid', maxStress: 'Largest σ',
+      maxShearStress: 'Largest τ', top: 'top fibre', bottom: 'bottom fibre',
+      checks: 'Checks against the limits', check: 'Check', allowed: 'Limit', ratio: 'Ratio',
+      verdict: 'Verdict', holds: 'holds', fails: 'does not hold',
+      bending_stress: 'Bending stress', shearStressCheck: 'Shear stress',
+      deflectionCheck: 'Deflection',
     },
   };
 
   const units = {
     length: 'm', E: 'GPa', I: 'm⁴', x_b: 'm', x: 'm', P: 'kN', M: 'kN·m', from: 'm', to: 'm',
-    w: 'kN/m', title: '',
+    w: 'kN/m', title: '', b: 'm', h: 'm', d: 'm', t: 'm', tw: 'm', tf: 'm', r: 'm',
+    stress: 'MPa', shear_stress: 'MPa',
   };
   const beamKeys = ['title', 'length', 'E', 'I', 'x_b'];
   const supportKinds = ['pin', 'roller', 'fixed'];
   const loadKinds = ['point', 'moment', 'distributed'];
   const loadKeys = { point: ['x', 'P'], moment: ['x', 'M'], distributed: ['from', 'to', 'w'] };
+  // The shapes the form offers, each with its dimensions; any other shape is
+  // a rolled profile's name.
+  const shapeKeys = {
+    rectangle: ['b', 'h'], circle: ['d'], tube: ['d', 't'], box: ['h', 'b', 't'],
+    I: ['h', 'b', 'tw', 'tf', 'r'], T: ['h', 'b', 'tw', 'tf'],
+  };
+  const shapeKinds = [...Object.keys(shapeKeys), 'profile'];
+  const limitKeys = ['deflection', 'stress', 'shear_stress'];
+  const hints = { w: 'wHint', material: 'materialHint', deflection: 'deflectionHint' };
 
   const example = [
     'title  = "Two-span beam"', 'length = 8', 'E      = 11', 'I      = 1.2e-4', 'x_b    = 2', '',
@@ -125,7 +162,7 @@
 
   // The beam and the line each of its keys and tables stands on.
   function readText(text) {
-    const beam = { top: {}, support: [], load: [] };
+    const beam = { top: {}, section: null, limits: null, support: [], load: [] };
     const lineOf = {};
     let table = beam.top;
     let path = '';
@@ -139,6 +176,14 @@
         table = {};
         list.push(table);
         path = header[1] + '.' + (list.length - 1);
+        lineOf[path] = number;
+        return;
+      }
+      const single = /^\[\s*(section|limits)\s*\]$/.exec(line);
+      if (single) {
+        table = {};
+        beam[single[1]] = table;
+        path = single[1];
         lineOf[path] = number;
         return;
       }
@@ -165,7 +210,7 @@
   // A key's value as the beam file writes it: a title or a kind always as a
   // string, two values of w as an array.
   function valueText(key, value) {
-    if (key === 'title' || key === 'kind') return JSON.stringify(String(value));
+    if (['title', 'kind', 'shape', 'material'].includes(key)) return JSON.stringify(String(value));
     const parts = key === 'w' ? splitElements(String(value)) : [value];
     return parts.length > 1 ? '[' + parts.map(tomlValue).join(', ') + ']' : tomlValue(value);
   }
@@ -175,7 +220,20 @@
   function writeText(beam) {
     const lines = [];
     for (const key of beamKeys) {
+      // A section gives the beam its I.
+      if (key === 'I' && beam.section) continue;
       if (present(beam.top[key])) lines.push(key + ' = ' + valueText(key, beam.top[key]));
+    }
+    if (beam.section) {
+      const section = beam.section;
+      lines.push('', '[section]');
+      const keys = ['shape', ...(shapeKeys[section.shape] || []), 'material'];
+      for (const key of keys) {
+        if (present(section[key])) lines.push(key + ' = ' + valueText(key, section[key]));
+      }
+      const limits = limitKeys.filter((key) => beam.limits && present(beam.limits[key]));
+      if (limits.length > 0) lines.push('', '[limits]');
+      for (const key of limits) lines.push(key + ' = ' + valueText(key, beam.limits[key]));
     }
     for (const support of beam.support) {
       lines.push('', '[[support]]');
@@ -238,7 +296,7 @@
       input = document.createElement('input');
       input.type = 'text';
       input.value = value === undefined ? '' : value;
-      if (key === 'w') input.placeholder = w('wHint');
+      if (hints[key]) input.placeholder = w(hints[key]);
       input.addEventListener('input', () => onChange(input.value));
     }
     input.id = id;
@@ -284,8 +342,10 @@
     const top = $('beam-fields');
     top.replaceChildren(top.querySelector('legend'));
     for (const key of beamKeys) {
+      if (key === 'I' && beam.section) continue;
       top.append(field(key, key, beam.top[key], (v) => { beam.top[key] = v; changed(key, key, v); }));
     }
+    buildSection();
     const supports = $('support-list');
     supports.replaceChildren();
     beam.support.forEach((support, i) => {
@@ -309,6 +369,53 @@
       }
       loads.append(box);
     });
+  }
+
+  function sectionField(table, key, wordKey) {
+    const path = table + '.' + key;
+    return field(path, wordKey || key, state.beam[table] && state.beam[table][key], (v) => {
+      state.beam[table] = state.beam[table] || {};
+      state.beam[table][key] = v;
+      changed(path, key, v);
+    });
+  }
+
+  // I given as a value, or a section (a shape with its dimensions, or a rolled
+  // profile's name) with its material and the limits it is held to.
+  function buildSection() {
+    const beam = state.beam;
+    const fields = $('section-fields');
+    fields.replaceChildren(fields.querySelector('legend'));
+    fields.append(field('stiffness', 'stiffness', beam.section ? 'bySection' : 'byValue', (v) => {
+      beam.section = v === 'bySection' ? { shape: 'rectangle' } : null;
+      fromForm(true);
+    }, ['byValue', 'bySection']));
+    if (!beam.section) return;
+    const section = beam.section;
+    const kind = shapeKeys[section.shape] ? section.shape : 'profile';
+    const box = document.createElement('div');
+    box.className = 'item';
+    box.id = fieldId('section');
+    const message = document.createElement('div');
+    message.className = 'message';
+    message.id = box.id + '-message';
+    box.append(message, field('section.kind', 'shape', kind, (v) => {
+      section.shape = v === 'profile' ? 'IPE 300' : v;
+      fromForm(true);
+    }, shapeKinds));
+    if (kind === 'profile') box.append(sectionField('section', 'shape', 'profileName'));
+    for (const key of shapeKeys[kind] || []) box.append(sectionField('section', key));
+    box.append(sectionField('section', 'material'));
+    const limits = document.createElement('div');
+    limits.className = 'item';
+    limits.id = fieldId('limits');
+    const heading = document.createElement('strong');
+    heading.textContent = w('limits');
+    const limitsMessage = document.createElement('div');
+    limitsMessage.className = 'message';
+    limitsMessage.id = limits.id + '-message';
+    limits.append(heading, limitsMessage, ...limitKeys.map((key) => sectionField('limits', key)));
+    fields.append(box, limits);
   }
 
   // A value typed in the form: its line in the text changed alone where it
@@ -366,6 +473,19 @@
     row(w('maxMoment'), result.max_moment.x, result.max_moment.kNm, 'kN·m');
     row(w('minMoment'), result.min_moment.x, result.min_moment.kNm, 'kN·m');
     row(w('maxShear'), result.max_shear.x, result.max_shear.kN, 'kN');
+    if (result.section) {
+      const section = result.section;
+      row(w('A'), null, section.A_cm2, 'cm²');
+      row(w('sectionI'), null, section.I_cm4, 'cm⁴');
+      row(w('centroid'), null, section.centroid_mm, 'mm');
+      row(w('W_top'), null, section.W_top_cm3, 'cm³');
+      row(w('W_bottom'), null, section.W_bottom_cm3, 'cm³');
+      row(w('S'), null, section.S_cm3, 'cm³');
+      row(w('width'), null, section.width_at_centroid_mm, 'mm');
+      const sigma = result.max_bending_stress;
+      row(w('maxStress') + ' (' + w(sigma.fibre) + ')', sigma.x, sigma.MPa, 'MPa');
+      row(w('maxShearStress'), result.max_shear_stress.x, result.max_shear_stress.MPa, 'MPa');
+    }
     const table = $('values');
     table.replaceChildren();
     const head = table.createTHead().insertRow();
@@ -388,9 +508,48 @@
     }
   }
 
+  const checkWords = {
+    bending_stress: 'bending_stress', shear_stress: 'shearStressCheck',
+    deflection: 'deflectionCheck',
+  };
+
+  // Each check of the beam against its limits: the value, the limit, their
+  // ratio and whether it holds.
+  function checksTable(checks) {
+    const table = $('checks');
+    table.replaceChildren();
+    table.hidden = !checks || checks.length === 0;
+    if (table.hidden) return;
+    const head = table.createTHead().insertRow();
+    for (const key of ['check', 'position', 'value', 'allowed', 'unit', 'ratio', 'verdict']) {
+      const th = document.createElement('th');
+      th.textContent = w(key);
+      head.append(th);
+    }
+    const body = table.createTBody();
+    for (const check of checks) {
+      const tr = body.insertRow();
+      tr.insertCell().textContent = w(checkWords[check.what] || check.what);
+      for (const value of [check.x, check.value, check.allowed]) {
+        const cell = tr.insertCell();
+        cell.className = 'number';
+        cell.textContent = shown(value);
+      }
+      tr.insertCell().textContent = check.what === 'deflection' ? 'mm' : 'MPa';
+      const ratio = tr.insertCell();
+      ratio.className = 'number';
+      ratio.textContent = shown(check.ratio);
+      const verdict = tr.insertCell();
+      verdict.className = check.holds ? 'holds' : 'fails';
+      verdict.textContent = w(check.holds ? 'holds' : 'fails');
+    }
+  }
+
   function showResult(result) {
     $('drawing').innerHTML = result.svg.replace(/^<\?xml[^>]*>\s*/, '');
-    valuesTable(JSON.parse(result.json)[0]);
+    const [json] = JSON.parse(result.json);
+    valuesTable(json);
+    checksTable(json.checks);
     $('worked').innerHTML = result.worked;
   }
 
