@@ -163,6 +163,7 @@ test('the rolled-steel example built through the form shows the command line\'s 
     await page.selectOption('#f-section-kind', 'profile');
     await page.fill('#f-section-shape', 'IPE 300');
     await page.fill('#f-section-material', 'S235');
+    assert.equal(await page.getAttribute('#f-E', 'placeholder'), 'malzemeden', 'E is the steel\'s');
     await page.fill('#f-limits-deflection', 'L/300');
     await page.fill('#f-limits-stress', '160 MPa');
     await page.fill('#f-limits-shear_stress', '90 MPa');

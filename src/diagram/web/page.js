@@ -35,7 +35,7 @@
       top: 'üst lif', bottom: 'alt lif', checks: 'Sınır denetimleri', check: 'Denetim',
       allowed: 'Sınır', ratio: 'Oran', verdict: 'Sonuç', holds: 'sağlanıyor',
       fails: 'sağlanmıyor', bending_stress: 'Eğilme gerilmesi', shearStressCheck: 'Kayma gerilmesi',
-      deflectionCheck: 'Sehim',
+      deflectionCheck: 'Sehim', eFromMaterial: 'malzemeden',
     },
     en: {
       languageName: 'English', other: 'Türkçe', open: 'Open', saveBeam: 'Save beam',
@@ -67,7 +67,7 @@
       checks: 'Checks against the limits', check: 'Check', allowed: 'Limit', ratio: 'Ratio',
       verdict: 'Verdict', holds: 'holds', fails: 'does not hold',
       bending_stress: 'Bending stress', shearStressCheck: 'Shear stress',
-      deflectionCheck: 'Deflection',
+      deflectionCheck: 'Deflection', eFromMaterial: 'from the material',
     },
   };
 
@@ -377,7 +377,14 @@
       state.beam[table] = state.beam[table] || {};
       state.beam[table][key] = v;
       changed(path, key, v);
+      if (key === 'material') showWhereEComesFrom();
     });
+  }
+
+  // A material gives the beam its E: the empty E field says so.
+  function showWhereEComesFrom() {
+    const section = state.beam.section;
+    $('f-E').placeholder = section && present(section.material) ? w('eFromMaterial') : '';
   }
 
   // I given as a value, or a section (a shape with its dimensions, or a rolled
@@ -416,6 +423,7 @@
     limitsMessage.id = limits.id + '-message';
     limits.append(heading, limitsMessage, ...limitKeys.map((key) => sectionField('limits', key)));
     fields.append(box, limits);
+    showWhereEComesFrom();
   }
 
   // A value typed in the form: its line in the text changed alone where it
