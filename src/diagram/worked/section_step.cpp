@@ -1,14 +1,50 @@
 // The section worked from its parts as in a table: each part's A_i, y_i,
 // A_i·y_i and I_i, the centroid, then each d_i and A_i·d_i², I by the
 // parallel-axis theorem and the section moduli.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "worked/steps.h"
 
 namespace kiris::diagram {
+
+namespace {
+
+struct rectangle_sides {
+  double width = 0;
+  double height = 0;
+};
+
+// A part that is one rectangle, square to the axes: a flange, a web, a
+// solid section, worked as b·h and b·h³/12.
+std::optional<rectangle_sides> rectangle_of(const section::section_part& part) {
+  if (part.pieces.size() != 1 || part.pieces[0].sign != 1) {
+    return std::nullopt;
+  }
+  const auto* shape = std::get_if<section::polygon>(&part.pieces[0].figure);
+  if (shape == nullptr || shape->vertices.size() != 4) {
+    return std::nullopt;
+  }
+  const auto [low_x, high_x] = std::minmax_element(
+      shape->vertices.begin(), shape->vertices.end(),
+      [](const section::point& a, const section::point& b) { return a.x < b.x; });
+  const auto [low_y, high_y] = std::minmax_element(
+      shape->vertices.begin(), shape->vertices.end(),
+      [](const section::point& a, const section::point& b) { return a.y < b.y; });
+  for (const section::point& v : shape->vertices) {
+    if ((v.x != low_x->x && v.x != high_x->x) || (v.y != low_y->y && v.y != high_y->y)) {
+      return std::nullopt;
+    }
+  }
+  return rectangle_sides{high_x->x - low_x->x, high_y->y - low_y->y};
+}
+
+}  // namespace
 
 void section_step(worked_builder& w) {
   if (!w.b.section) {
@@ -22,13 +58,30 @@ void section_step(worked_builder& w) {
   for (std::size_t k = 0; k < p.parts.size(); ++k) {
     const section::section_part& part = p.parts[k];
     const std::string i = std::to_string(k + 1);
-    w.add_equation({symbol("A", i), result(part.area)}, "m²");
+    const std::optional<rectangle_sides> sides = rectangle_of(part);
+    if (sides) {
+      w.add_equation({symbol("A", i), product({symbol("b", i), symbol("h", i)}),
+                      product({operand(sides->width), operand(sides->height)}), result(part.area)},
+                     "m²");
+    } else {
+      w.add_equation({symbol("A", i), result(part.area)}, "m²");
+    }
     w.add_equation({symbol("y", i), result(part.y)}, unit_length);
     w.add_equation(
         {product({symbol("A", i), symbol("y", i)}),
          product({signed_operand(part.area), operand(part.y)}), result(part.area * part.y)},
         "m³");
-    w.add_equation({symbol("I", i), result(part.i_own)}, "m⁴");
+    if (sides) {
+      w.add_equation(
+          {symbol("I", i),
+           fraction(product({symbol("b", i), raised(symbol("h", i), 3)}), data_number(12)),
+           fraction(product({operand(sides->width), raised(operand(sides->height), 3)}),
+                    data_number(12)),
+           result(part.i_own)},
+          "m⁴");
+    } else {
+      w.add_equation({symbol("I", i), result(part.i_own)}, "m⁴");
+    }
     moments.push_back(signed_term(part.area * part.y, shown_as::operand));
     areas.push_back(signed_term(part.area, shown_as::operand));
   }
