@@ -165,6 +165,39 @@ TEST(SectionSteps, ARectangleIsWorkedAsByHand) {
   }
 }
 
+// Hollow sections, their holes a negative area: I = π(D⁴ − d⁴)/64 for a
+// tube, (b·h³ − b_i·h_i³)/12 for a box, ȳ at mid-height.
+struct hollow_row {
+  section::section_properties properties;
+  double height, i;
+};
+
+TEST(SectionSteps, AHoleIsTakenAwayAsByHand) {
+  const double pi = std::acos(-1.0);
+  const hollow_row rows[] = {
+      {section::tube_section(0.2, 0.01), 0.2, pi * (std::pow(0.2, 4) - std::pow(0.18, 4)) / 64},
+      {section::box_section(0.3, 0.2, 0.01), 0.3,
+       (0.2 * std::pow(0.3, 3) - 0.18 * std::pow(0.28, 3)) / 12},
+  };
+  for (const hollow_row& row : rows) {
+    beam b;
+    b.length = 5;
+    b.e = 210;
+    b.section = beam_section{"hollow", row.properties, ""};
+    b.i = b.section->properties.i;
+    b.supports = {{0, support_kind::fixed}};
+    b.loads = {{load_kind::point, 5, 5, 4, 4}};
+    const worked_beam c = worked(b);
+    expect_every_line_holds(c.w, step_kind::section);
+    expect_every_line_holds(c.w, step_kind::stresses);
+    EXPECT_EQ(shown(c.w, step_kind::section, "ȳ"), at_shown_digits(row.height / 2));
+    EXPECT_EQ(shown(c.w, step_kind::section, "I"), at_shown_digits(row.i));
+    // M = −P·L = −20 kNm at the wall: the top fibre is in tension.
+    EXPECT_EQ(shown(c.w, step_kind::stresses, "σ"),
+              at_shown_digits(20 * (row.height / 2) / row.i / 1000));
+  }
+}
+
 TEST(SectionSteps, TheExampleBeamShowsItsReportedStressesAndChecks) {
   std::ifstream in(std::string{KIRIS_DIAGRAM_EXAMPLES} + "/ipe-section.toml");
   const std::string text{std::istreambuf_iterator<char>(in), {}};
