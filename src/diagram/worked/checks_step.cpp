@@ -23,7 +23,8 @@ void checks_step(worked_builder& w) {
   for (const limit_check& c : *w.strength->checks) {
     w.add_equation({fraction(checked_symbol(c.what, false), checked_symbol(c.what, true)),
                     fraction(operand(c.value), operand(c.allowed)), result(c.ratio)});
-    w.add_note(c.holds ? note_kind::check_holds : note_kind::check_fails, {result(c.ratio)});
+    w.add_note(c.holds ? note_kind::check_holds : note_kind::check_fails,
+               {result(c.ratio), result(c.x)});
   }
 }
 

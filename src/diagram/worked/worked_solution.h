@@ -64,8 +64,8 @@ enum class note_kind {
   critical_bottom,      // args: x, M: |σ| is largest there, at the bottom fibre
   critical_top,         // args: x, M: the same at the top fibre
   critical_shear,       // args: x, V: |τ| is largest there, at the centroidal axis
-  check_holds,          // args: the ratio, at most 1
-  check_fails,          // args: the ratio, above 1
+  check_holds,          // args: the ratio, at most 1, and the x it is largest at
+  check_fails,          // args: the ratio, above 1, and x
 };
 
 struct note {

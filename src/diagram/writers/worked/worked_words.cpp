@@ -100,8 +100,8 @@ constexpr std::array<pair, 31> notes{{
     {"V diyagramından en büyük |V|, x = {0} m'de V = {1} kN; τ tarafsız eksende en büyüktür:",
      "From the V diagram the largest |V| is V = {1} kN at x = {0} m; τ is largest at the "
      "neutral axis:"},
-    {"{0} ≤ 1: sağlanır.", "{0} ≤ 1: the check holds."},
-    {"{0} > 1: sağlanmaz.", "{0} > 1: the check does not hold."},
+    {"x = {1} m'de {0} ≤ 1: sağlanır.", "{0} ≤ 1 at x = {1} m: the check holds."},
+    {"x = {1} m'de {0} > 1: sağlanmaz.", "{0} > 1 at x = {1} m: the check does not hold."},
 }};
 
 constexpr std::array<pair, 3> supports{{
