@@ -10,7 +10,7 @@ void data_step(worked_builder& w) {
   w.begin(step_kind::data);
   w.add_equation({symbol("L"), data_number(b.length)}, unit_length);
   w.add_equation({symbol("E"), data_number(b.e)}, "GPa");
-  w.add_equation({symbol("I"), data_number(b.i)}, "m⁴");
+  w.add_equation({symbol("I"), b.section ? w.i_shown : data_number(b.i)}, "m⁴");
   if (b.x_b) {
     w.add_equation({symbol("x", "b"), data_number(*b.x_b)}, unit_length);
   }
@@ -42,11 +42,15 @@ void data_step(worked_builder& w) {
         break;
     }
   }
-  w.ei_shown = exact_result(w.s.ei, given_digits(b.e) + given_digits(b.i));
-  w.add_equation(
-      {symbol("EI"), product({symbol("E"), raised(data_number(10), 6), symbol("I")}),
-       product({data_number(b.e), raised(data_number(10), 6), data_number(b.i)}), w.ei_shown},
-      unit_stiffness);
+  // A section's I is a result: it goes in as an operand, with the digits
+  // EI needs.
+  w.ei_shown =
+      b.section ? result(w.s.ei) : exact_result(w.s.ei, given_digits(b.e) + given_digits(b.i));
+  w.add_equation({symbol("EI"), product({symbol("E"), raised(data_number(10), 6), symbol("I")}),
+                  product({data_number(b.e), raised(data_number(10), 6),
+                           b.section ? operand(b.i) : data_number(b.i)}),
+                  w.ei_shown},
+                 unit_stiffness);
   w.know(symbol("EI"), w.s.ei, w.ei_shown.digits);
 }
 

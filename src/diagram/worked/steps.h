@@ -7,6 +7,7 @@
 namespace kiris::diagram {
 
 void convention_step(worked_builder& w);
+void section_step(worked_builder& w);
 void data_step(worked_builder& w);
 void free_body_step(worked_builder& w);
 void equilibrium_step(worked_builder& w);
@@ -16,6 +17,8 @@ void boundary_step(worked_builder& w);
 void constants_step(worked_builder& w);
 void deflection_step(worked_builder& w);
 void extremes_step(worked_builder& w);
+void stress_step(worked_builder& w);
+void checks_step(worked_builder& w);
 void results_step(worked_builder& w);
 
 }  // namespace kiris::diagram

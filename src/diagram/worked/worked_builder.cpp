@@ -9,7 +9,7 @@ namespace kiris::diagram {
 
 worked_builder::worked_builder(int number, const beam& beam_in, const beam_solution& solved,
                                const beam_summary& extremes)
-    : b(beam_in), s(solved), summary(extremes) {
+    : b(beam_in), s(solved), summary(extremes), strength(strength_of(beam_in, solved, extremes)) {
   out.number = number;
   out.title = b.title;
   out.from_answers = b.origin == beam_origin::answers;

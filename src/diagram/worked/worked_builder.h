@@ -9,6 +9,7 @@
 #include "analysis/beam_extrema.h"
 #include "analysis/beam_solution.h"
 #include "model/beam.h"
+#include "strength/beam_strength.h"
 #include "worked/math_expression.h"
 #include "worked/worked_solution.h"
 
@@ -35,6 +36,10 @@ class worked_builder {
   std::vector<resultant> resultants;
   // EI as the data step shows it, and every later step puts it in.
   math_node ei_shown;
+  // A beam of a known section's stresses and checks, and I as its section
+  // step shows it.
+  std::optional<beam_strength> strength;
+  math_node i_shown;
 
   void begin(step_kind kind);
   void add_note(note_kind kind, std::vector<math_node> args, std::string name = {},

@@ -22,9 +22,10 @@ std::string support_letter(std::size_t k) {
 worked_solution work_out(int number, const beam& b, const beam_solution& s,
                          const beam_summary& summary) {
   worked_builder w(number, b, s, summary);
-  for (auto* build : {convention_step, data_step, free_body_step, equilibrium_step,
+  // The section's steps add nothing to a beam without one.
+  for (auto* build : {convention_step, section_step, data_step, free_body_step, equilibrium_step,
                       bending_moment_step, integration_step, boundary_step, constants_step,
-                      deflection_step, extremes_step, results_step}) {
+                      deflection_step, extremes_step, stress_step, checks_step, results_step}) {
     build(w);
   }
   // Once every unknown is known, each equation takes the digits it needs.

@@ -28,6 +28,9 @@ enum class step_kind {
   deflection,      // y at x_b
   extremes,        // where V = 0 and θ = 0
   results,         // the table
+  section,         // the section's parts, its centroid, I and W
+  stresses,        // σ and τ where they are largest
+  checks,          // each limit against what the beam carries
 };
 
 // Sentences the writers word in each language; `args` fill them in order.
@@ -57,6 +60,12 @@ enum class note_kind {
   uniform_load,         // args: w, from, to
   elimination,          // each unknown solved for and put into the other rows
   system_solution,      // the unknowns, the last found first
+  section_parts,        // each part's A, y, I, d and A·d², measured from the bottom
+  critical_bottom,      // args: x, M: |σ| is largest there, at the bottom fibre
+  critical_top,         // args: x, M: the same at the top fibre
+  critical_shear,       // args: x, V: |τ| is largest there, at the centroidal axis
+  check_holds,          // args: the ratio, at most 1, and the x it is largest at
+  check_fails,          // args: the ratio, above 1, and x
 };
 
 struct note {

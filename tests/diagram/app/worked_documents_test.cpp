@@ -121,6 +121,8 @@ TEST_F(WorkedDocuments, WholeDocumentsMatchTheirGoldenFiles) {
        "readme-example.en.html"},
       {"examples/cantilever.toml", {"--format", "text"}, "cantilever.tr.txt"},
       {"examples/propped.toml", {"--format", "text", "--lang", "en"}, "propped.en.txt"},
+      {"examples/ipe-section.toml", {"--format", "text"}, "ipe-section.tr.txt"},
+      {"examples/ipe-section.toml", {"--format", "text", "--lang", "en"}, "ipe-section.en.txt"},
   };
   for (const golden& row : rows) {
     SCOPED_TRACE(row.file);

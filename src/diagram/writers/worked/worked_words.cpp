@@ -11,7 +11,7 @@ namespace {
 
 using pair = std::array<std::string_view, 2>;
 
-constexpr std::array<pair, 11> titles{{
+constexpr std::array<pair, 14> titles{{
     {"İşaret kuralı", "Sign convention"},
     {"Veriler ve eğilme rijitliği EI", "Data and the flexural rigidity EI"},
     {"Serbest cisim diyagramı", "Free body"},
@@ -23,9 +23,13 @@ constexpr std::array<pair, 11> titles{{
     {"x_b noktasındaki sehim", "Deflection at x_b"},
     {"En büyük ve en küçük değerler", "Extremes"},
     {"Sonuçlar", "Results"},
+    {"Kesit: ağırlık merkezi, atalet momenti ve mukavemet momenti",
+     "Section: centroid, second moment of area and section moduli"},
+    {"Kritik kesitte gerilmeler", "Stresses at the critical sections"},
+    {"Sınır değer kontrolleri", "Limit checks"},
 }};
 
-constexpr std::array<pair, 25> notes{{
+constexpr std::array<pair, 31> notes{{
     {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
      "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
      "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
@@ -81,6 +85,23 @@ constexpr std::array<pair, 25> notes{{
      "which is put into the equations left:"},
     {"Sistemin çözümü, son bulunan bilinmeyenden geriye doğru:",
      "The system's solution, from the unknown found last back:"},
+    {"Kesit parçalarına ayrılır; y_i parçanın ağırlık merkezinin alt kenardan yüksekliği, "
+     "d_i = y_i − ȳ, I_i parçanın kendi ağırlık eksenine göre atalet momentidir (boşluklar "
+     "negatif alanla):",
+     "The section is split into parts; y_i is a part's centroid above the bottom edge, "
+     "d_i = y_i − ȳ, I_i its second moment about its own centroidal axis (holes with a "
+     "negative area):"},
+    {"M diyagramından kritik kesit x = {0} m, M = {1} kNm; en büyük |σ| alt liftedir:",
+     "From the M diagram the critical section is at x = {0} m, M = {1} kNm; the largest |σ| "
+     "is at the bottom fibre:"},
+    {"M diyagramından kritik kesit x = {0} m, M = {1} kNm; en büyük |σ| üst liftedir:",
+     "From the M diagram the critical section is at x = {0} m, M = {1} kNm; the largest |σ| "
+     "is at the top fibre:"},
+    {"V diyagramından en büyük |V|, x = {0} m'de V = {1} kN; τ tarafsız eksende en büyüktür:",
+     "From the V diagram the largest |V| is V = {1} kN at x = {0} m; τ is largest at the "
+     "neutral axis:"},
+    {"x = {1} m'de {0} ≤ 1: sağlanır.", "{0} ≤ 1 at x = {1} m: the check holds."},
+    {"x = {1} m'de {0} > 1: sağlanmaz.", "{0} > 1 at x = {1} m: the check does not hold."},
 }};
 
 constexpr std::array<pair, 3> supports{{

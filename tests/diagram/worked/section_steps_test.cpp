@@ -1,0 +1,244 @@
+// A beam of a known section worked by hand: its section's rows, σ and τ at
+// the critical sections and the checks hold at their shown digits and give
+// the stresses the beam reports.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "analysis/beam_extrema.h"
+#include "analysis/solve_beam.h"
+#include "input/beam_file.h"
+#include "section/section_shapes.h"
+#include "strength/beam_strength.h"
+#include "text/significant_digits.h"
+#include "worked/worked_solution.h"
+
+namespace kiris::diagram {
+namespace {
+
+// The number a reader takes from the text; empty for a side with symbols.
+std::optional<double> read(const math_node& n, int operand_digits) {
+  std::vector<double> v;
+  for (const math_node& part : n.parts) {
+    const std::optional<double> p = read(part, operand_digits);
+    if (!p) {
+      return std::nullopt;
+    }
+    v.push_back(*p);
+  }
+  switch (n.kind) {
+    case node_kind::number:
+      return n.as == shown_as::data
+                 ? n.value
+                 : value_of(
+                       significant(n.value, n.as == shown_as::operand ? operand_digits : n.digits));
+    case node_kind::sum: {
+      double total = 0;
+      for (std::size_t k = 0; k < v.size(); ++k) {
+        total += n.parts[k].minus ? -v[k] : v[k];
+      }
+      return total;
+    }
+    case node_kind::product: {
+      double total = 1;
+      for (const double p : v) {
+        total *= p;
+      }
+      return total;
+    }
+    case node_kind::fraction:
+      return v[0] / v[1];
+    case node_kind::group:
+      return v[0];
+    case node_kind::power:
+      return std::pow(v[0], n.power);
+    default:
+      return std::nullopt;
+  }
+}
+
+struct worked_beam {
+  beam b;
+  beam_solution s;
+  beam_strength strength;
+  worked_solution w;
+};
+
+worked_beam worked(const beam& b) {
+  EXPECT_TRUE(check_beam(b).empty());
+  const solve_outcome solved = solve_beam(b);
+  EXPECT_TRUE(solved.solution);
+  const beam_summary summary = summarize(*solved.solution, b.x_b);
+  const std::optional<beam_strength> strength = strength_of(b, *solved.solution, summary);
+  EXPECT_TRUE(strength);
+  return {b, *solved.solution, *strength, work_out(1, b, *solved.solution, summary)};
+}
+
+// Every side of numbers only gives the shown last side to one unit of its
+// last digit (of the largest term when it is 0).
+void expect_every_line_holds(const worked_solution& w, step_kind kind) {
+  bool found = false;
+  for (const step& st : w.steps) {
+    if (st.kind != kind) {
+      continue;
+    }
+    found = true;
+    for (const step_item& item : st.items) {
+      const auto* eq = std::get_if<equation>(&item);
+      if (eq == nullptr || eq->sides.back().kind != node_kind::number) {
+        continue;
+      }
+      const double last = *read(eq->sides.back(), eq->operand_digits);
+      for (std::size_t k = 0; k + 1 < eq->sides.size(); ++k) {
+        if (const std::optional<double> side = read(eq->sides[k], eq->operand_digits)) {
+          const double unit = last_digit_unit(last != 0 ? last : eq->sides[k].parts[0].value);
+          EXPECT_LE(std::fabs(*side - last), unit) << "step " << static_cast<int>(kind);
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(found) << "step " << static_cast<int>(kind);
+}
+
+// The shown result of the line whose first side is the symbol `name`.
+double shown(const worked_solution& w, step_kind kind, const std::string& name) {
+  for (const step& st : w.steps) {
+    for (const step_item& item : st.items) {
+      const auto* eq = std::get_if<equation>(&item);
+      if (st.kind == kind && eq != nullptr && eq->sides[0].kind == node_kind::symbol &&
+          eq->sides[0].name == name && eq->sides[0].index.empty()) {
+        return *read(eq->sides.back(), eq->operand_digits);
+      }
+    }
+  }
+  ADD_FAILURE() << name << " is not shown";
+  return 0;
+}
+
+double at_shown_digits(double v) {
+  return value_of(significant(v));
+}
+
+// A rectangle b×h simply supported over L: σ = M/(bh²/6) and τ = 1.5·V/A
+// with M and V of the load, I = bh³/12 about the mid-height.
+struct rectangle_row {
+  double b, h, length;
+  load l;
+  double m, v;  // the largest M and |V|, by hand
+};
+
+TEST(SectionSteps, ARectangleIsWorkedAsByHand) {
+  const rectangle_row rows[] = {
+      // w = 10 kN/m over 4 m: M = wL²/8 = 20 kNm, V = wL/2 = 20 kN.
+      {0.2, 0.4, 4, {load_kind::distributed, 0, 4, 10, 10}, 10 * 16 / 8.0, 10 * 4 / 2.0},
+      // P = 12 kN at mid-span of 6 m: M = PL/4 = 18 kNm, V = P/2 = 6 kN.
+      {0.1, 0.3, 6, {load_kind::point, 3, 3, 12, 12}, 12 * 6 / 4.0, 12 / 2.0},
+  };
+  for (const rectangle_row& row : rows) {
+    beam b;
+    b.length = row.length;
+    b.e = 30;
+    b.section = beam_section{"rectangle", section::rectangle_section(row.b, row.h), ""};
+    b.i = b.section->properties.i;
+    b.supports = {{0, support_kind::pin}, {row.length, support_kind::roller}};
+    b.loads = {row.l};
+    const worked_beam c = worked(b);
+    expect_every_line_holds(c.w, step_kind::section);
+    expect_every_line_holds(c.w, step_kind::data);
+    expect_every_line_holds(c.w, step_kind::stresses);
+    EXPECT_EQ(shown(c.w, step_kind::section, "ȳ"), at_shown_digits(row.h / 2));
+    EXPECT_EQ(shown(c.w, step_kind::section, "I"),
+              at_shown_digits(row.b * std::pow(row.h, 3) / 12));
+    EXPECT_EQ(shown(c.w, step_kind::data, "I"), shown(c.w, step_kind::section, "I"));
+    // kNm over m³ is kPa, a thousandth of a MPa.
+    EXPECT_EQ(shown(c.w, step_kind::stresses, "σ"),
+              at_shown_digits(row.m / (row.b * row.h * row.h / 6) / 1000));
+    EXPECT_EQ(shown(c.w, step_kind::stresses, "τ"),
+              at_shown_digits(1.5 * row.v / (row.b * row.h) / 1000));
+  }
+}
+
+// Hollow sections, their holes a negative area: I = π(D⁴ − d⁴)/64 for a
+// tube, (b·h³ − b_i·h_i³)/12 for a box, ȳ at mid-height.
+struct hollow_row {
+  section::section_properties properties;
+  double height, i;
+};
+
+TEST(SectionSteps, AHoleIsTakenAwayAsByHand) {
+  const double pi = std::acos(-1.0);
+  const hollow_row rows[] = {
+      {section::tube_section(0.2, 0.01), 0.2, pi * (std::pow(0.2, 4) - std::pow(0.18, 4)) / 64},
+      {section::box_section(0.3, 0.2, 0.01), 0.3,
+       (0.2 * std::pow(0.3, 3) - 0.18 * std::pow(0.28, 3)) / 12},
+  };
+  for (const hollow_row& row : rows) {
+    beam b;
+    b.length = 5;
+    b.e = 210;
+    b.section = beam_section{"hollow", row.properties, ""};
+    b.i = b.section->properties.i;
+    b.supports = {{0, support_kind::fixed}};
+    b.loads = {{load_kind::point, 5, 5, 4, 4}};
+    const worked_beam c = worked(b);
+    expect_every_line_holds(c.w, step_kind::section);
+    expect_every_line_holds(c.w, step_kind::stresses);
+    EXPECT_EQ(shown(c.w, step_kind::section, "ȳ"), at_shown_digits(row.height / 2));
+    EXPECT_EQ(shown(c.w, step_kind::section, "I"), at_shown_digits(row.i));
+    // M = −P·L = −20 kNm at the wall: the top fibre is in tension.
+    EXPECT_EQ(shown(c.w, step_kind::stresses, "σ"),
+              at_shown_digits(20 * (row.height / 2) / row.i / 1000));
+  }
+}
+
+TEST(SectionSteps, TheExampleBeamShowsItsReportedStressesAndChecks) {
+  std::ifstream in(std::string{KIRIS_DIAGRAM_EXAMPLES} + "/ipe-section.toml");
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const beam_file_result file = read_beam_file(text, "ipe-section.toml");
+  ASSERT_TRUE(file.parsed);
+  const worked_beam c = worked(*file.parsed);
+  for (const step_kind kind :
+       {step_kind::section, step_kind::data, step_kind::stresses, step_kind::checks}) {
+    expect_every_line_holds(c.w, kind);
+  }
+  const section::section_properties& p = c.b.section->properties;
+  EXPECT_EQ(shown(c.w, step_kind::section, "ȳ"), at_shown_digits(p.centroid));
+  EXPECT_EQ(shown(c.w, step_kind::section, "I"), at_shown_digits(p.i));
+  EXPECT_EQ(shown(c.w, step_kind::data, "I"), at_shown_digits(p.i));
+  EXPECT_EQ(shown(c.w, step_kind::stresses, "σ"), at_shown_digits(c.strength.bending.stress));
+  EXPECT_EQ(shown(c.w, step_kind::stresses, "τ"), at_shown_digits(c.strength.shear.stress));
+  // One line and one verdict per check, in the order the beam reports them.
+  std::vector<double> ratios;
+  std::vector<bool> verdicts;
+  for (const step& st : c.w.steps) {
+    if (st.kind != step_kind::checks) {
+      continue;
+    }
+    for (const step_item& item : st.items) {
+      if (const auto* eq = std::get_if<equation>(&item)) {
+        ratios.push_back(*read(eq->sides.back(), eq->operand_digits));
+      } else {
+        verdicts.push_back(std::get<note>(item).kind == note_kind::check_holds);
+      }
+    }
+  }
+  ASSERT_TRUE(c.strength.checks);
+  ASSERT_EQ(ratios.size(), c.strength.checks->size());
+  ASSERT_EQ(verdicts.size(), c.strength.checks->size());
+  for (std::size_t k = 0; k < ratios.size(); ++k) {
+    EXPECT_EQ(ratios[k], at_shown_digits((*c.strength.checks)[k].ratio));
+    EXPECT_EQ(verdicts[k], (*c.strength.checks)[k].holds);
+  }
+  // 90 kNm over W = 557 cm³ is just above 160 MPa: only that check fails.
+  EXPECT_FALSE((*c.strength.checks)[0].holds);
+}
+
+}  // namespace
+}  // namespace kiris::diagram
