@@ -94,10 +94,11 @@ void draw_section(svg_elements& svg, const section::section_properties& p, secti
       for (const section::point& v : outline_of(each)) {
         corners.push_back(page(v));
       }
-      // Material is outlined in its own grey so touching pieces leave no seam.
+      // Each piece is outlined in its own colour, so touching pieces leave
+      // no seam and a white one wipes the outline of what it takes away.
       svg.polygon(corners, each.sign > 0
                                ? "fill=\"#8d9aa6\" stroke=\"#8d9aa6\" stroke-width=\"0.6\""
-                               : "fill=\"white\"");
+                               : "fill=\"white\" stroke=\"white\" stroke-width=\"0.6\"");
     }
   }
   const double left = drawing_centre + at.scale * e.left;

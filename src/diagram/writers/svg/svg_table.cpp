@@ -35,8 +35,8 @@ std::string value_with_unit(std::string_view symbol, double value, std::string_v
   return text;
 }
 
-// "|σ| = 161.6 MPa ≤ 160 MPa: does not hold, x = 3 m": the condition, and
-// whether the beam meets it.
+// "|σ| = 161.6 ≤ 160.0 MPa: does not hold": the condition, and whether the
+// beam meets it; its x is the extreme's in the rows above.
 std::string check_text(const limit_check& c, const page_words& words) {
   const bool deflection = c.what == check_kind::deflection;
   const char* unit = deflection ? units::deflection : units::stress;
@@ -46,14 +46,16 @@ std::string check_text(const limit_check& c, const page_words& words) {
   } else if (c.what == check_kind::shear_stress) {
     symbol = "|τ|";
   }
-  std::string text = value_with_unit(symbol, c.value, unit);
+  std::string text{symbol};
+  text += " = ";
+  text += significant_text(c.value);
   text += " ≤ ";
   text += significant_text(c.allowed);
   text += ' ';
   text += unit;
   text += ": ";
   text += c.holds ? words.holds : words.does_not_hold;
-  return text + at_x(c.x);
+  return text;
 }
 
 }  // namespace
