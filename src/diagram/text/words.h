@@ -31,7 +31,6 @@ struct page_words {
   std::string_view language_tag;  // html's lang
   // A beam of a known section: its drawing, its stresses and its checks.
   std::string_view cross_section;
-  std::string_view centroid;
   std::string_view bending_stress;
   std::string_view shear_stress;
   std::string_view checks;

@@ -19,8 +19,8 @@ namespace {
 
 constexpr double room = 300;
 constexpr double drawn_height = 200;  // the tallest the section is drawn
-constexpr double drawn_width = 200;   // the widest
-constexpr double drawing_centre = 170;
+constexpr double drawn_width = 160;   // the widest, leaving room for the height
+constexpr double drawing_centre = 190;
 constexpr double sigma_axis = 450;
 constexpr double tau_axis = 720;
 constexpr double stress_reach = 100;  // the largest stress's length
@@ -121,17 +121,14 @@ void draw_section(svg_elements& svg, const section::section_properties& p, secti
 }
 
 // The centroidal axis through the drawing and both plots.
-void draw_centroid(svg_elements& svg, const section::section_properties& p, section_scale at,
-                   const page_words& words) {
+void draw_centroid(svg_elements& svg, const section::section_properties& p, section_scale at) {
   const double y = at.px(p.centroid);
   const extent e = extent_of(p);
   const double right = drawing_centre + at.scale * e.right;
   svg.line({drawing_centre + at.scale * e.left - 6, y}, {tau_axis + stress_reach + 10, y},
            "stroke=\"#c0392b\" stroke-width=\"1\" stroke-dasharray=\"5,3\"");
-  std::string label{words.centroid};
-  label += ": ȳ = ";
-  label += mm_text(p.centroid);
-  svg.text({right + 6, y - 4}, label, anchor::start, "font-size=\"11\" fill=\"#c0392b\"");
+  svg.text({right + 6, y - 4}, "ȳ = " + mm_text(p.centroid), anchor::start,
+           "font-size=\"11\" fill=\"#c0392b\"");
 }
 
 void draw_stress_axis(svg_elements& svg, double axis, section_scale at, double height,
@@ -222,7 +219,7 @@ void draw_section_panel(svg_elements& svg, const beam_section& section,
   draw_section(svg, p, at);
   draw_bending(svg, p, at, strength.bending, words);
   draw_shear(svg, p, at, strength.shear, words);
-  draw_centroid(svg, p, at, words);
+  draw_centroid(svg, p, at);
 }
 
 }  // namespace kiris::diagram

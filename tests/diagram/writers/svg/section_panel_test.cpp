@@ -69,7 +69,7 @@ std::string json_of(const drawn_case& drawn) {
 }
 
 TEST(SectionPanel, CentroidalAxisStandsWhereTheScalePutsIt) {
-  // The section is drawn at most 200 px high and 200 px wide, its room from
+  // The section is drawn at most 200 px high and 160 px wide, its room from
   // y = 930 with a 30 px heading and 20 px under it for the width: its
   // middle at 930 + 30 + 220/2 = 1070.
   struct row {
@@ -78,10 +78,10 @@ TEST(SectionPanel, CentroidalAxisStandsWhereTheScalePutsIt) {
     const char* why;
   };
   const row rows[] = {
-      {section::t_section(0.12, 0.1, 0.01, 0.02), 1170 - 90 * (200.0 / 120),
-       "T 120 × 100: 200/120 px a mm, bottom at 1070 + 100, ȳ = 90 mm"},
-      {section::t_section(0.1, 0.4, 0.02, 0.02), 1095 - (8000 * 90 + 1600 * 40) / 9600.0 * 0.5,
-       "T 100 × 400: its width sets 0.5 px a mm, bottom at 1070 + 25, "
+      {section::t_section(0.12, 0.1, 0.01, 0.02), 1166 - 90 * 1.6,
+       "T 120 × 100: its width sets 160/100 px a mm, bottom at 1070 + 192/2, ȳ = 90 mm"},
+      {section::t_section(0.1, 0.4, 0.02, 0.02), 1090 - (8000 * 90 + 1600 * 40) / 9600.0 * 0.4,
+       "T 100 × 400: its width sets 0.4 px a mm, bottom at 1070 + 20, "
        "ȳ = (8000·90 + 1600·40)/9600 mm"},
   };
   for (const row& r : rows) {
