@@ -10,5 +10,6 @@ inline constexpr const char* stiffness = "kN·m²";
 inline constexpr const char* length = "m";
 inline constexpr const char* slope = "mrad";
 inline constexpr const char* deflection = "mm";
+inline constexpr const char* stress = "MPa";
 
 }  // namespace kiris::diagram::units

@@ -27,6 +27,12 @@ constexpr page_words turkish{
     .value = "Değer",
     .unit = "Birim",
     .language_tag = "tr",
+    .cross_section = "Kesit",
+    .bending_stress = "Normal gerilme σ (MPa)",
+    .shear_stress = "Kayma gerilmesi τ (MPa)",
+    .checks = "Dayanım ve sehim denetimi",
+    .holds = "sağlanıyor",
+    .does_not_hold = "sağlanmıyor",
 };
 
 constexpr page_words english{
@@ -49,6 +55,12 @@ constexpr page_words english{
     .value = "Value",
     .unit = "Unit",
     .language_tag = "en",
+    .cross_section = "Cross-section",
+    .bending_stress = "Bending stress σ (MPa)",
+    .shear_stress = "Shear stress τ (MPa)",
+    .checks = "Checks",
+    .holds = "holds",
+    .does_not_hold = "does not hold",
 };
 
 }  // namespace

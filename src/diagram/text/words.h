@@ -29,6 +29,13 @@ struct page_words {
   std::string_view value;
   std::string_view unit;
   std::string_view language_tag;  // html's lang
+  // A beam of a known section: its drawing, its stresses and its checks.
+  std::string_view cross_section;
+  std::string_view bending_stress;
+  std::string_view shear_stress;
+  std::string_view checks;
+  std::string_view holds;
+  std::string_view does_not_hold;
 };
 
 const page_words& words_for(language lang);

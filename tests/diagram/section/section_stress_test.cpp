@@ -55,5 +55,34 @@ TEST(SectionStress, ShearAtTheCentroidTakesItsClosedForms) {
               50e3 * 40500 / (3.3e6 * 10), 1e-11);
 }
 
+TEST(SectionStress, ShearAlongTheHeightIsVQOverIb) {
+  // The T of 120 mm, its flange 100 × 20 on a web 10 wide, centroid 90 mm up,
+  // I = 3.3·10⁶ mm⁴; V = 50 kN, so τ = 50·10³ N · Q / (3.3·10⁶ · b) in MPa.
+  const section_properties t = t_section(0.12, 0.1, 0.01, 0.02);
+  const double v = 50;
+  struct row {
+    double y;    // m above the bottom
+    double tau;  // MPa
+    const char* why;
+  };
+  const row rows[] = {
+      {0.05, 50e3 * (500.0 * 65) / (3.3e6 * 10), "web: Q = 10·50 mm² below, 65 mm under ȳ"},
+      {0.095, 50e3 * (50 * 7.5 + 2000.0 * 20) / (3.3e6 * 10),
+       "web under the flange: Q = 50·7.5 + 2000·20 mm³"},
+      {0.11, 50e3 * (1000.0 * 25) / (3.3e6 * 100), "flange: Q = 1000·25 mm³ over b = 100 mm"},
+      {0.12, 0, "the top fibre: nothing above"},
+      {t.centroid, centroid_shear_stress(t, v), "the centroidal axis"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_NEAR(shear_stress_at(t, v, r.y), r.tau, 1e-11);
+  }
+  // A rectangle's parabola a quarter of its height from the top:
+  // 3V/2A · (1 − (2·50/200)²) = 1.125 V/A.
+  const section_properties rect = rectangle_section(0.1, 0.2);
+  const double mean = v * 1e-3 / rect.area;
+  EXPECT_NEAR(shear_stress_at(rect, v, 0.15), 1.125 * mean, mean * 1e-13);
+}
+
 }  // namespace
 }  // namespace kiris::diagram::section

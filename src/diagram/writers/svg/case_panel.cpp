@@ -1,5 +1,6 @@
 // One case's panel: the title line, the sketch, the four plots on one x
-// axis and the table, stacked; and the svg element that holds panels.
+// axis and the table, stacked, then a known section and its stresses; and the svg element that
+// holds panels.
 #include "writers/svg/case_panel.h"
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "writers/svg/label_placement.h"
 #include "writers/svg/notable_points.h"
 #include "writers/svg/plot_panel.h"
+#include "writers/svg/section_panel.h"
 #include "writers/svg/svg_elements.h"
 #include "writers/svg/svg_layout.h"
 #include "writers/svg/svg_sketch.h"
@@ -93,10 +95,18 @@ void draw_case_panel(std::string& out, const drawn_case& drawn, const page_words
       draw_x_axis(svg, x_ticks, xs, top + plot_height + 15, words.abscissa);
     }
   }
+  const std::optional<beam_strength> strength = strength_of(b, drawn.solution, s);
   draw_table(svg, drawn, words);
-  svg.line({0, panel_height - 1}, {panel_width, panel_height - 1},
-           "stroke=\"#bbb\" stroke-width=\"1\"");
+  if (strength) {
+    draw_section_panel(svg, *b.section, *strength, words, panel_height);
+  }
+  const double height = panel_height_of(b);
+  svg.line({0, height - 1}, {panel_width, height - 1}, "stroke=\"#bbb\" stroke-width=\"1\"");
   svg.end_group();
+}
+
+double panel_height_of(const beam& b) {
+  return panel_height + section_room(b);
 }
 
 void open_svg_element(std::string& out, double height) {
@@ -118,7 +128,7 @@ void open_svg_element(std::string& out, double height) {
 
 std::string svg_drawing(const drawn_case& drawn, language lang) {
   std::string out;
-  open_svg_element(out, panel_height);
+  open_svg_element(out, panel_height_of(drawn.beam));
   draw_case_panel(out, drawn, words_for(lang), 0);
   out += "</svg>\n";
   return out;

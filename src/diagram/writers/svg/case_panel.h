@@ -14,6 +14,10 @@ namespace kiris::diagram {
 void draw_case_panel(std::string& out, const drawn_case& drawn, const page_words& words,
                      double top_y);
 
+// A panel's height: a beam of a known section has its section drawn under
+// the plots.
+double panel_height_of(const beam& b);
+
 // The opening tag of the svg element, `height` pixels high, and its white
 // ground; the panels and "</svg>" follow.
 void open_svg_element(std::string& out, double height);

@@ -3,7 +3,9 @@
 #include "writers/svg/svg_table.h"
 
 #include <cmath>
+#include <optional>
 
+#include "strength/beam_strength.h"
 #include "text/number_text.h"
 #include "text/significant_digits.h"
 #include "text/support_names.h"
@@ -30,6 +32,29 @@ std::string value_with_unit(std::string_view symbol, double value, std::string_v
   text += significant_text(value);
   text += ' ';
   text += unit;
+  return text;
+}
+
+// "|σ| = 161.6 ≤ 160.0 MPa: does not hold": the condition, and whether the
+// beam meets it; its x is the extreme's in the rows above.
+std::string check_text(const limit_check& c, const page_words& words) {
+  const bool deflection = c.what == check_kind::deflection;
+  const char* unit = deflection ? units::deflection : units::stress;
+  std::string_view symbol = "|y|";
+  if (c.what == check_kind::bending_stress) {
+    symbol = "|σ|";
+  } else if (c.what == check_kind::shear_stress) {
+    symbol = "|τ|";
+  }
+  std::string text{symbol};
+  text += " = ";
+  text += significant_text(c.value);
+  text += " ≤ ";
+  text += significant_text(c.allowed);
+  text += ' ';
+  text += unit;
+  text += ": ";
+  text += c.holds ? words.holds : words.does_not_hold;
   return text;
 }
 
@@ -88,6 +113,13 @@ std::vector<table_line> table_lines(const drawn_case& drawn, const page_words& w
   // A magnitude has no sign: the shear's sign says only which way it acts.
   row(value_with_unit(largest + " |V|", std::fabs(s.max_shear.value), units::force) +
       at_x(s.max_shear.x));
+  const std::optional<beam_strength> strength = strength_of(drawn.beam, drawn.solution, s);
+  if (strength && strength->checks) {
+    heading(words.checks);
+    for (const limit_check& c : *strength->checks) {
+      row(check_text(c, words));
+    }
+  }
   return lines;
 }
 

@@ -1,6 +1,6 @@
 // The table beside the plots: the reactions, the end slopes, y at x_b and
-// the extremes, each with its x, in the digits of the worked solution on the
-// same page.
+// the extremes, each with its x, and the limits' checks of a known section,
+// in the digits of the worked solution on the same page.
 #pragma once
 
 #include <string>

@@ -6,19 +6,19 @@
 
 #include "writers/svg/case_panel.h"
 #include "writers/svg/svg_elements.h"
-#include "writers/svg/svg_layout.h"
 
 namespace kiris::diagram {
 
 void svg_writer::write_case(const drawn_case& drawn) {
   text_.clear();
-  draw_case_panel(text_, drawn, words_, panel_height * panels_);
+  draw_case_panel(text_, drawn, words_, height_);
   spool_.write(text_);
   ++panels_;
+  height_ += panel_height_of(drawn.beam);
 }
 
 bool svg_writer::finish() {
-  const double height = panels_ == 0 ? 60 : panel_height * panels_;
+  const double height = panels_ == 0 ? 60 : height_;
   text_.clear();
   text_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   open_svg_element(text_, height);

@@ -26,6 +26,7 @@ class svg_writer final : public case_writer {
   text_output spool_;
   const page_words& words_;
   int panels_ = 0;
+  double height_ = 0;  // of the panels drawn so far
   std::string text_;
 };
 
