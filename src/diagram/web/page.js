@@ -465,13 +465,15 @@
   function valuesTable(result) {
     const rows = [];
     const row = (name, x, value, unit) => rows.push({ name, x, value, unit });
-    for (const reaction of result.reactions) {
-      row(w('reaction') + ' (' + w(reaction.kind) + ')', reaction.x, reaction.force_kN, 'kN');
+    // The supports by the letters the drawing and the worked solution give them.
+    result.reactions.forEach((reaction, k) => {
+      const letter = k < 26 ? String.fromCharCode(65 + k) : 'S' + String(k + 1);
+      const kind = ' (' + w(reaction.kind) + ')';
+      row(w('reaction') + ' R_' + letter + kind, reaction.x, reaction.force_kN, 'kN');
       if (reaction.moment_kNm !== undefined) {
-        row(w('reactionMoment') + ' (' + w(reaction.kind) + ')', reaction.x, reaction.moment_kNm,
-          'kN·m');
+        row(w('reactionMoment') + ' M_' + letter + kind, reaction.x, reaction.moment_kNm, 'kN·m');
       }
-    }
+    });
     row(w('slopeLeft'), null, result.slope_left_mrad, 'mrad');
     row(w('slopeRight'), null, result.slope_right_mrad, 'mrad');
     if (result.deflection_at_x_b_mm !== undefined) {
