@@ -27,8 +27,11 @@ bool on_beam(const beam& b, double x) {
 }
 
 std::string data_line(const beam& b, const page_words& words) {
+  // A section's I is computed, not given: it is shown at the digits the
+  // worked solution and the table give a result.
+  const std::string i = b.section ? significant_text(b.i) : typeset_answer(b.i);
   std::string data = "L = " + typeset_answer(b.length) + " m, E = " + typeset_answer(b.e) +
-                     " GPa, I = " + typeset_answer(b.i) + " m⁴";
+                     " GPa, I = " + i + " m⁴";
   if (b.x_b) {
     data += ", x_b = " + typeset_answer(*b.x_b) + " m";
     if (!on_beam(b, *b.x_b)) {
