@@ -17,6 +17,7 @@
 #include "input/beam_file.h"
 #include "section/section_shapes.h"
 #include "strength/beam_strength.h"
+#include "support/shown_values.h"
 #include "text/significant_digits.h"
 #include "worked/worked_solution.h"
 
@@ -25,43 +26,7 @@ namespace {
 
 // The number a reader takes from the text; empty for a side with symbols.
 std::optional<double> read(const math_node& n, int operand_digits) {
-  std::vector<double> v;
-  for (const math_node& part : n.parts) {
-    const std::optional<double> p = read(part, operand_digits);
-    if (!p) {
-      return std::nullopt;
-    }
-    v.push_back(*p);
-  }
-  switch (n.kind) {
-    case node_kind::number:
-      return n.as == shown_as::data
-                 ? n.value
-                 : value_of(
-                       significant(n.value, n.as == shown_as::operand ? operand_digits : n.digits));
-    case node_kind::sum: {
-      double total = 0;
-      for (std::size_t k = 0; k < v.size(); ++k) {
-        total += n.parts[k].minus ? -v[k] : v[k];
-      }
-      return total;
-    }
-    case node_kind::product: {
-      double total = 1;
-      for (const double p : v) {
-        total *= p;
-      }
-      return total;
-    }
-    case node_kind::fraction:
-      return v[0] / v[1];
-    case node_kind::group:
-      return v[0];
-    case node_kind::power:
-      return std::pow(v[0], n.power);
-    default:
-      return std::nullopt;
-  }
+  return reader_value(n, operand_digits, {});
 }
 
 struct worked_beam {
