@@ -1,12 +1,14 @@
 // The bending moment written with singularity brackets, the reactions and
 // the two constants of the elastic curve solved together from equilibrium
-// and the supports' conditions; two reactions and the constants then again
-// from statics and the supports' rows, so that they hold to their rounding.
+// and the supports' conditions; a determinate beam's reactions then again
+// from statics, and the constants from the supports' rows, so that they hold
+// to their rounding.
 #include "analysis/solve_beam.h"
 
 #include <utility>
 
 #include "analysis/bracket_terms.h"
+#include "analysis/idle_supports.h"
 #include "analysis/integration_constants.h"
 #include "analysis/segment_polynomials.h"
 #include "analysis/statics_reactions.h"
@@ -40,6 +42,12 @@ solve_outcome solve_beam(const beam& b) {
   }
   const std::size_t reactions = reaction_count(system);
   s.indeterminacy = static_cast<int>(reactions) - 2;
+  const std::vector<bool> idle = idle_supports(b, split.bending_loads);
+  for (std::size_t k = 0; k < reactions; ++k) {
+    if (idle[system.unknowns[k].support]) {
+      system.solution[k] = 0;
+    }
+  }
 
   // Over the bending loads the reactions are the system's unknowns; over
   // every load, in its order, with the other reactions whole (what the
@@ -51,12 +59,18 @@ solve_outcome solve_beam(const beam& b) {
         system.solution[k] + (u.kind == unknown_kind::force ? split.direct_force[u.support]
                                                             : split.direct_moment[u.support]);
   }
-  reactions_by_statics(b, system.unknowns, reactions, split.bending_loads, system.solution);
-  std::vector<const load*> every;
-  for (const load& l : b.loads) {
-    every.push_back(&l);
+  // A determinate beam's reactions are its statics, each load's share
+  // divided out on its own. An indeterminate one's stay as solved to twice
+  // double precision: statics redone in double would carry the rounding of
+  // the largest load into every reaction, and into one its loads never reach.
+  if (s.indeterminacy == 0) {
+    reactions_by_statics(b, system.unknowns, reactions, split.bending_loads, system.solution);
+    std::vector<const load*> every;
+    for (const load& l : b.loads) {
+      every.push_back(&l);
+    }
+    reactions_by_statics(b, system.unknowns, reactions, every, reported);
   }
-  reactions_by_statics(b, system.unknowns, reactions, every, reported);
 
   const integration_constants constants = constants_from_rows(system);
   s.c1 = constants.c1;
