@@ -22,7 +22,9 @@ integration_constants constants_from_rows(const linear_system& system) {
   const condition* first_row = nullptr;
   const condition* last_row = nullptr;
   for (const condition& row : system.rows) {
-    if (row.kind == condition_kind::zero_slope && slope_row == nullptr) {
+    // The leftmost fixed support's rows: left of it no reaction stands, so
+    // an unloaded stretch there gives both constants as exact zeros.
+    if (row.kind == condition_kind::zero_slope && (slope_row == nullptr || row.x < slope_row->x)) {
       slope_row = &row;
     }
     if (row.kind == condition_kind::zero_deflection) {

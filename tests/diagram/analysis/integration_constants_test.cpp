@@ -63,5 +63,38 @@ TEST(IntegrationConstants, ASupportAtTheOriginMakesThemExactlyZero) {
   }
 }
 
+// Left of the leftmost fixed support no reaction stands: with no load there
+// the beam stays straight on that stretch, C1 = C2 = 0 exactly, whichever
+// order the file lists the supports in.
+TEST(IntegrationConstants, AnUnloadedStretchBeforeTheFirstWallMakesThemExactlyZero) {
+  const double length = 9.62;
+  const std::vector<layout> rows{
+      {"walls at 2 and 0.8, listed in that order",
+       {{2, support_kind::fixed}, {0.8, support_kind::fixed}},
+       true},
+      {"a wall at 3.1, a roller, a wall at 1.3",
+       {{3.1, support_kind::fixed}, {6, support_kind::roller}, {1.3, support_kind::fixed}},
+       true},
+  };
+  const std::vector<load> loads{
+      {load_kind::distributed, 1.4, 4.8, 18, 18},
+      {load_kind::point, 8.4, 8.4, 25.001, 25.001},
+  };
+  for (const layout& row : rows) {
+    SCOPED_TRACE(row.why);
+    beam b;
+    b.length = length;
+    b.e = 30;
+    b.i = 8e-4;
+    b.supports = row.supports;
+    b.loads = loads;
+    ASSERT_TRUE(check_beam(b).empty());
+    const solve_outcome solved = solve_beam(b);
+    ASSERT_TRUE(solved.solution);
+    EXPECT_EQ(solved.solution->c1, 0.0);
+    EXPECT_EQ(solved.solution->c2, 0.0);
+  }
+}
+
 }  // namespace
 }  // namespace kiris::diagram
