@@ -7,8 +7,8 @@
 
 #include <utility>
 
+#include "analysis/beam_pieces.h"
 #include "analysis/bracket_terms.h"
-#include "analysis/idle_supports.h"
 #include "analysis/integration_constants.h"
 #include "analysis/segment_polynomials.h"
 #include "analysis/statics_reactions.h"
@@ -36,22 +36,34 @@ solve_outcome solve_beam(const beam& b) {
   const std::vector<bracket_term> loads_combined = combine(split.bending);
   linear_system& system = s.system;
   system = support_conditions(b, split.bending_loads, loads_combined);
-  system.solution = solve_support_system(b, system, loads_combined);
-  if (system.solution.empty()) {
+  // The loads of each group of pieces solved apart and their shares added:
+  // a support a group never reaches takes exactly nothing from it, and a
+  // piece's reactions keep their digits beside far larger loads on another.
+  const beam_pieces pieces = pieces_of(b);
+  const std::vector<load_group> groups = load_groups(pieces, split.bending_loads);
+  std::vector<std::vector<bracket_term>> group_terms;
+  for (const load_group& g : groups) {
+    std::vector<bracket_term> terms;
+    for (const load* l : g.loads) {
+      add_exact_load_terms(*l, terms);
+    }
+    group_terms.push_back(combine(terms));
+  }
+  const std::vector<std::vector<double>> shares = solve_support_system(b, system, group_terms);
+  if (shares.size() != groups.size()) {
     return {std::nullopt, say(message::loads_too_large)};
   }
   const std::size_t reactions = reaction_count(system);
   s.indeterminacy = static_cast<int>(reactions) - 2;
-  const std::vector<bool> idle = idle_supports(b, split.bending_loads);
-  for (std::size_t k = 0; k < reactions; ++k) {
-    if (idle[system.unknowns[k].support]) {
-      system.solution[k] = 0;
+  system.solution.assign(system.unknowns.size(), 0);
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    for (std::size_t k = 0; k < reactions; ++k) {
+      if (stands_on(pieces, b.supports[system.unknowns[k].support], groups[g].span)) {
+        system.solution[k] += shares[g][k];
+      }
     }
   }
 
-  // Over the bending loads the reactions are the system's unknowns; over
-  // every load, in its order, with the other reactions whole (what the
-  // supports take straight from their loads added), the reactions reported.
   std::vector<double> reported(reactions);
   for (std::size_t k = 0; k < reactions; ++k) {
     const unknown& u = system.unknowns[k];

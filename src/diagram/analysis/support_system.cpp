@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "analysis/bracket_terms.h"
@@ -48,24 +49,13 @@ int unknown_power(unknown_kind kind) {
 // The system's coefficients and right-hand sides again, to twice double
 // precision. Supports close together make the system ill-conditioned, and
 // then the roundings of its entries, not only of its residuals, would cost
-// the reactions their digits. The loads' part comes from their terms alone:
-// past the beam's end their shear is −ΣF and their moment about x = length
-// is M there, so that every row sees the loads alike.
-struct exact_rows {
-  std::vector<std::vector<twofold>> coefficients;
-  std::vector<twofold> rhs;
-};
-
-exact_rows exact_system(const beam& b, const linear_system& system,
-                        const std::vector<bracket_term>& loads) {
+// the reactions their digits.
+std::vector<std::vector<twofold>> exact_coefficients(const beam& b, const linear_system& system) {
   const std::size_t n = system.unknowns.size();
-  exact_rows exact{std::vector<std::vector<twofold>>(n, std::vector<twofold>(n)),
-                   std::vector<twofold>(n)};
-  const twofold force = -exact_raised_sum(loads, b.length, -1);
-  const twofold end_moment = exact_raised_sum(loads, b.length, 0);
+  std::vector<std::vector<twofold>> coefficients(n, std::vector<twofold>(n));
   for (std::size_t r = 0; r < n; ++r) {
     const condition& row = system.rows[r];
-    std::vector<twofold>& a = exact.coefficients[r];
+    std::vector<twofold>& a = coefficients[r];
     const int shift = row.kind == condition_kind::zero_deflection ? 2 : 1;
     for (std::size_t c = 0; c < n; ++c) {
       const unknown& u = system.unknowns[c];
@@ -91,20 +81,36 @@ exact_rows exact_system(const beam& b, const linear_system& system,
           break;
       }
     }
+  }
+  return coefficients;
+}
+
+// The right-hand sides of one group of loads. Their part comes from their
+// terms alone: past the beam's end their shear is −ΣF and their moment about
+// x = length is M there, so that every row sees the loads alike.
+std::vector<twofold> exact_rhs(const beam& b, const linear_system& system,
+                               const std::vector<bracket_term>& loads) {
+  const std::size_t n = system.unknowns.size();
+  std::vector<twofold> rhs(n);
+  const twofold force = -exact_raised_sum(loads, b.length, -1);
+  const twofold end_moment = exact_raised_sum(loads, b.length, 0);
+  for (std::size_t r = 0; r < n; ++r) {
+    const condition& row = system.rows[r];
     switch (row.kind) {
       case condition_kind::force_balance:
-        exact.rhs[r] = force;
+        rhs[r] = force;
         break;
       case condition_kind::moment_balance:
-        exact.rhs[r] = -(end_moment + force * two_sum(b.length, -row.x));
+        rhs[r] = -(end_moment + force * two_sum(b.length, -row.x));
         break;
       case condition_kind::zero_deflection:
       case condition_kind::zero_slope:
-        exact.rhs[r] = -exact_raised_sum(loads, row.x, shift);
+        rhs[r] =
+            -exact_raised_sum(loads, row.x, row.kind == condition_kind::zero_deflection ? 2 : 1);
         break;
     }
   }
-  return exact;
+  return rhs;
 }
 
 // rhs − (a_hi + a_lo)·x, each row summed to twice double precision, so that
@@ -133,40 +139,38 @@ Eigen::VectorXd exact_residual(const Eigen::MatrixXd& a_hi, const Eigen::MatrixX
 
 }  // namespace
 
-std::vector<double> solve_support_system(const beam& b, const linear_system& system,
-                                         const std::vector<bracket_term>& loads) {
+std::vector<std::vector<double>> solve_support_system(
+    const beam& b, const linear_system& system,
+    const std::vector<std::vector<bracket_term>>& groups) {
   const std::size_t n = system.unknowns.size();
   // In units of about the length (a power of two, so the scaling is exact)
   // the coefficients of a well-posed beam are of one order.
   const double unit_length = std::ldexp(1.0, std::ilogb(b.length));
   const auto size = static_cast<Eigen::Index>(n);
-  Eigen::MatrixXd a_hi(size, size);
-  Eigen::MatrixXd a_lo(size, size);
-  Eigen::VectorXd rhs_hi(size);
-  Eigen::VectorXd rhs_lo(size);
   std::vector<double> column_scale(n);
   for (std::size_t c = 0; c < n; ++c) {
     column_scale[c] =
         powers_of(unit_length)[static_cast<std::size_t>(unknown_power(system.unknowns[c].kind))];
   }
+  std::vector<double> row_scale(n);
+  for (std::size_t r = 0; r < n; ++r) {
+    row_scale[r] =
+        1 / powers_of(unit_length)[static_cast<std::size_t>(row_power(system.rows[r].kind))];
+  }
+  Eigen::MatrixXd a_hi(size, size);
+  Eigen::MatrixXd a_lo(size, size);
   {
     // Gone once scaled, before the factorisation makes its own copy.
-    const exact_rows exact = exact_system(b, system, loads);
+    const std::vector<std::vector<twofold>> exact = exact_coefficients(b, system);
     for (std::size_t r = 0; r < n; ++r) {
-      const double row_scale =
-          1 / powers_of(unit_length)[static_cast<std::size_t>(row_power(system.rows[r].kind))];
-      const auto i = static_cast<Eigen::Index>(r);
       for (std::size_t c = 0; c < n; ++c) {
-        const twofold& entry = exact.coefficients[r][c];
-        const double scale = column_scale[c] * row_scale;
-        a_hi(i, static_cast<Eigen::Index>(c)) = entry.hi * scale;
-        a_lo(i, static_cast<Eigen::Index>(c)) = entry.lo * scale;
+        const double scale = column_scale[c] * row_scale[r];
+        a_hi(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c)) = exact[r][c].hi * scale;
+        a_lo(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c)) = exact[r][c].lo * scale;
       }
-      rhs_hi(i) = exact.rhs[r].hi * row_scale;
-      rhs_lo(i) = exact.rhs[r].lo * row_scale;
     }
   }
-  if (!a_hi.allFinite() || !a_lo.allFinite() || !rhs_hi.allFinite() || !rhs_lo.allFinite()) {
+  if (!a_hi.allFinite() || !a_lo.allFinite()) {
     return {};
   }
   // The checks have made sure that the supports hold the beam, so the
@@ -174,30 +178,45 @@ std::vector<double> solve_support_system(const beam& b, const linear_system& sys
   // zero counts, however small beside the largest.
   Eigen::FullPivLU<Eigen::MatrixXd> lu(a_hi);
   lu.setThreshold(std::numeric_limits<double>::min());
-  Eigen::VectorXd scaled = lu.solve(rhs_hi);
-  // Refined against residuals of the entries to twice double precision, the
-  // unknowns come out to about their last bit even where supports close
-  // together make the system ill-conditioned, with the same bits on every
-  // platform.
-  for (int step = 0; step < 8; ++step) {
-    const Eigen::VectorXd correction = lu.solve(exact_residual(a_hi, a_lo, scaled, rhs_hi, rhs_lo));
-    if (!correction.allFinite()) {
-      break;
+  std::vector<std::vector<double>> solutions;
+  for (const std::vector<bracket_term>& loads : groups) {
+    const std::vector<twofold> exact = exact_rhs(b, system, loads);
+    Eigen::VectorXd rhs_hi(size);
+    Eigen::VectorXd rhs_lo(size);
+    for (std::size_t r = 0; r < n; ++r) {
+      rhs_hi(static_cast<Eigen::Index>(r)) = exact[r].hi * row_scale[r];
+      rhs_lo(static_cast<Eigen::Index>(r)) = exact[r].lo * row_scale[r];
     }
-    const Eigen::VectorXd before = scaled;
-    scaled += correction;
-    if (scaled == before) {
-      break;
+    if (!rhs_hi.allFinite() || !rhs_lo.allFinite()) {
+      return {};
     }
+    Eigen::VectorXd scaled = lu.solve(rhs_hi);
+    // Refined against residuals of the entries to twice double precision,
+    // the unknowns come out to about their last bit even where supports
+    // close together make the system ill-conditioned, with the same bits on
+    // every platform.
+    for (int step = 0; step < 8; ++step) {
+      const Eigen::VectorXd correction =
+          lu.solve(exact_residual(a_hi, a_lo, scaled, rhs_hi, rhs_lo));
+      if (!correction.allFinite()) {
+        break;
+      }
+      const Eigen::VectorXd before = scaled;
+      scaled += correction;
+      if (scaled == before) {
+        break;
+      }
+    }
+    std::vector<double> solution(n);
+    for (std::size_t c = 0; c < n; ++c) {
+      solution[c] = scaled(static_cast<Eigen::Index>(c)) * column_scale[c];
+    }
+    if (!std::all_of(solution.begin(), solution.end(), [](double v) { return std::isfinite(v); })) {
+      return {};
+    }
+    solutions.push_back(std::move(solution));
   }
-  std::vector<double> solution(n);
-  for (std::size_t c = 0; c < n; ++c) {
-    solution[c] = scaled(static_cast<Eigen::Index>(c)) * column_scale[c];
-  }
-  if (!std::all_of(solution.begin(), solution.end(), [](double v) { return std::isfinite(v); })) {
-    return {};
-  }
-  return solution;
+  return solutions;
 }
 
 }  // namespace kiris::diagram

@@ -1,13 +1,15 @@
 // A fixed support parts the beam into pieces that bend each on its own: the
 // supports of a piece without loads take nothing, exactly, and the rest of
 // the beam is solved as if that piece were not there.
-#include "analysis/idle_supports.h"
+#include "analysis/beam_pieces.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/solved_beams.h"
@@ -15,7 +17,7 @@
 namespace kiris::diagram {
 namespace {
 
-TEST(IdleSupports, AreThoseOfPiecesNoBendingLoadReaches) {
+TEST(BeamPieces, NoGroupOfLoadsStandsOnAnIdleSupport) {
   struct row {
     const char* source;
     beam b;
@@ -67,7 +69,15 @@ TEST(IdleSupports, AreThoseOfPiecesNoBendingLoadReaches) {
         bending.push_back(&l);
       }
     }
-    EXPECT_EQ(idle_supports(r.b, bending), r.idle);
+    const beam_pieces pieces = pieces_of(r.b);
+    const std::vector<load_group> groups = load_groups(pieces, bending);
+    std::vector<bool> idle;
+    for (const support& s : r.b.supports) {
+      idle.push_back(std::none_of(groups.begin(), groups.end(), [&](const load_group& g) {
+        return stands_on(pieces, s, g.span);
+      }));
+    }
+    EXPECT_EQ(idle, r.idle);
   }
 }
 
@@ -139,6 +149,51 @@ TEST(AnyBeam, ASupportNoLoadReachesTakesExactlyNothing) {
       }
     }
   }
+}
+
+// The loads of each group of pieces are solved apart: a wall's span under
+// 10 kN keeps every digit of its reactions beside 10^90 kN on the overhang
+// past the other wall, where one solve of both would leave it nothing.
+TEST(AnyBeam, APiecesReactionsKeepTheirDigitsBesideAFarLargerLoadOnAnother) {
+  const double P = 10;
+  const double L = 4;
+  const beam span =
+      beam_over(6, {{0, support_kind::fixed}, {L, support_kind::fixed}}, {point(2, P)});
+  beam both = span;
+  both.loads.push_back(point(6, 1e90));
+  const beam_solution alone = solved(span);
+  const beam_solution s = solved(both);
+  EXPECT_NEAR(alone.reactions[0].force, P / 2, 1e-14 * P);
+  EXPECT_NEAR(*alone.reactions[0].moment, -P * L / 8, 1e-14 * P * L);
+  EXPECT_EQ(s.reactions[0].force, alone.reactions[0].force);
+  EXPECT_EQ(*s.reactions[0].moment, *alone.reactions[0].moment);
+  EXPECT_DOUBLE_EQ(s.reactions[1].force, 1e90);
+  EXPECT_DOUBLE_EQ(*s.reactions[1].moment, -2e90);
+}
+
+// A distributed load across a wall stands on both pieces it spans, so the
+// supports of either take their share of it.
+TEST(BeamPieces, ALoadAcrossAWallStandsOnBothItsPieces) {
+  const beam b =
+      beam_over(9, {{0, support_kind::pin}, {3, support_kind::fixed}, {6, support_kind::fixed}},
+                {spread(1, 4, 2, 2), spread(3, 6, 1, 1), spread(7, 9, 1, 1), point(2, 1)});
+  const beam_pieces pieces = pieces_of(b);
+  std::vector<const load*> bending;
+  for (const load& l : b.loads) {
+    bending.push_back(&l);
+  }
+  const std::vector<load_group> groups = load_groups(pieces, bending);
+  ASSERT_EQ(groups.size(), 4U);
+  const std::vector<std::pair<std::size_t, std::size_t>> spans{{0, 1}, {1, 1}, {2, 2}, {0, 0}};
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    SCOPED_TRACE("group " + std::to_string(g));
+    EXPECT_EQ(groups[g].span.first, spans[g].first);
+    EXPECT_EQ(groups[g].span.last, spans[g].second);
+  }
+  EXPECT_FALSE(stands_on(pieces, b.supports[0], groups[1].span));
+  EXPECT_TRUE(stands_on(pieces, b.supports[1], groups[1].span));
+  EXPECT_TRUE(stands_on(pieces, b.supports[2], groups[1].span));
+  EXPECT_FALSE(stands_on(pieces, b.supports[1], groups[2].span));
 }
 
 }  // namespace

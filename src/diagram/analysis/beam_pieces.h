@@ -1,0 +1,42 @@
+// The pieces a beam's fixed supports part it into: a fixed support holds
+// the beam's deflection and its slope, so each piece bends on its own, and
+// a piece that carries no bending load stays straight.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "model/beam.h"
+
+namespace kiris::diagram {
+
+// Piece k lies between the k-th fixed support and the next, the beam's ends
+// outside the first and the last: one more piece than fixed supports.
+struct beam_pieces {
+  std::vector<double> cuts;  // the fixed supports' x, rising
+};
+beam_pieces pieces_of(const beam& b);
+
+// The pieces a bending load stands on, first to last. A bending load never
+// stands on a fixed support: a point load or a couple there goes straight
+// into it.
+struct piece_span {
+  std::size_t first = 0;
+  std::size_t last = 0;
+};
+piece_span span_of(const beam_pieces& pieces, const load& l);
+
+// Whether a support stands on one of the span's pieces: a fixed one on the
+// two it parts.
+bool stands_on(const beam_pieces& pieces, const support& s, piece_span span);
+
+// The bending loads grouped by the pieces they stand on, in the order of
+// each group's first load.
+struct load_group {
+  piece_span span;
+  std::vector<const load*> loads;
+};
+std::vector<load_group> load_groups(const beam_pieces& pieces,
+                                    const std::vector<const load*>& bending_loads);
+
+}  // namespace kiris::diagram
