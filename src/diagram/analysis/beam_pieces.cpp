@@ -63,4 +63,22 @@ std::vector<load_group> load_groups(const beam_pieces& pieces,
   return groups;
 }
 
+std::optional<std::size_t> lone_wall_of(const beam& b, const beam_pieces& pieces, piece_span span) {
+  if (pieces.cuts.empty() || span.first != span.last ||
+      (span.first != 0 && span.first != pieces.cuts.size())) {
+    return std::nullopt;
+  }
+  const double wall = span.first == 0 ? pieces.cuts.front() : pieces.cuts.back();
+  std::optional<std::size_t> found;
+  for (std::size_t j = 0; j < b.supports.size(); ++j) {
+    const double x = b.supports[j].x;
+    if (x == wall) {
+      found = j;
+    } else if (span.first == 0 ? x < wall : x > wall) {
+      return std::nullopt;
+    }
+  }
+  return found;
+}
+
 }  // namespace kiris::diagram

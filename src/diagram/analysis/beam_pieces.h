@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "model/beam.h"
@@ -38,5 +39,10 @@ struct load_group {
 };
 std::vector<load_group> load_groups(const beam_pieces& pieces,
                                     const std::vector<const load*>& bending_loads);
+
+// The fixed support that alone holds a span standing on one end piece with
+// no other support on it, the beam's stretch past its first or last wall:
+// what such loads do to the wall is statics alone.
+std::optional<std::size_t> lone_wall_of(const beam& b, const beam_pieces& pieces, piece_span span);
 
 }  // namespace kiris::diagram

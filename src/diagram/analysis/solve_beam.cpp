@@ -5,6 +5,7 @@
 // to their rounding.
 #include "analysis/solve_beam.h"
 
+#include <optional>
 #include <utility>
 
 #include "analysis/beam_pieces.h"
@@ -57,8 +58,20 @@ solve_outcome solve_beam(const beam& b) {
   s.indeterminacy = static_cast<int>(reactions) - 2;
   system.solution.assign(system.unknowns.size(), 0);
   for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::optional<std::size_t> wall = lone_wall_of(b, pieces, groups[g].span);
     for (std::size_t k = 0; k < reactions; ++k) {
-      if (stands_on(pieces, b.supports[system.unknowns[k].support], groups[g].span)) {
+      const unknown& u = system.unknowns[k];
+      if (wall) {
+        // A cantilever's statics, load by load: a couple alone gives the
+        // wall no force at all, not the rounding of a solve.
+        if (u.support == *wall) {
+          for (const load* l : groups[g].loads) {
+            system.solution[k] += u.kind == unknown_kind::force
+                                      ? resultant_of(*l).force
+                                      : -moment_about(*l, b.supports[*wall].x);
+          }
+        }
+      } else if (stands_on(pieces, b.supports[u.support], groups[g].span)) {
         system.solution[k] += shares[g][k];
       }
     }
