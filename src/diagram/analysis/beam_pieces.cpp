@@ -46,6 +46,26 @@ bool stands_on(const beam_pieces& pieces, const support& s, piece_span span) {
   return k <= span.last && right >= span.first;
 }
 
+bool on_span(const beam_pieces& pieces, double x, piece_span span) {
+  const std::size_t k = piece_at(pieces, x);
+  const bool cut = k < pieces.cuts.size() && pieces.cuts[k] == x;
+  return k <= span.last && (cut ? k + 1 : k) >= span.first;
+}
+
+std::optional<piece_span> settled_span(const beam& b, const beam_pieces& pieces) {
+  std::optional<piece_span> span;
+  for (const support& s : b.supports) {
+    if (s.settlement == 0) {
+      continue;
+    }
+    const std::size_t k = piece_at(pieces, s.x);
+    const std::size_t right = s.kind == support_kind::fixed ? k + 1 : k;
+    span = span ? piece_span{std::min(span->first, k), std::max(span->last, right)}
+                : piece_span{k, right};
+  }
+  return span;
+}
+
 std::vector<load_group> load_groups(const beam_pieces& pieces,
                                     const std::vector<const load*>& bending_loads) {
   std::vector<load_group> groups;
@@ -70,6 +90,11 @@ std::optional<std::size_t> lone_wall_of(const beam& b, const beam_pieces& pieces
   }
   const double wall = span.first == 0 ? pieces.cuts.front() : pieces.cuts.back();
   std::optional<std::size_t> found;
+  for (const hinge& h : b.hinges) {
+    if (span.first == 0 ? h.x < wall : h.x > wall) {
+      return std::nullopt;
+    }
+  }
   for (std::size_t j = 0; j < b.supports.size(); ++j) {
     const double x = b.supports[j].x;
     if (x == wall) {

@@ -31,6 +31,12 @@ piece_span span_of(const beam_pieces& pieces, const load& l);
 // two it parts.
 bool stands_on(const beam_pieces& pieces, const support& s, piece_span span);
 
+// Whether x stands on one of the span's pieces (an x on a cut, on either).
+bool on_span(const beam_pieces& pieces, double x, piece_span span);
+
+// The pieces the settled supports stand on, first to last, if any settles.
+std::optional<piece_span> settled_span(const beam& b, const beam_pieces& pieces);
+
 // The bending loads grouped by the pieces they stand on, in the order of
 // each group's first load.
 struct load_group {
@@ -41,7 +47,7 @@ std::vector<load_group> load_groups(const beam_pieces& pieces,
                                     const std::vector<const load*>& bending_loads);
 
 // The fixed support that alone holds a span standing on one end piece with
-// no other support on it, the beam's stretch past its first or last wall:
+// no other support and no hinge on it, the beam's stretch past its first or last wall:
 // what such loads do to the wall is statics alone.
 std::optional<std::size_t> lone_wall_of(const beam& b, const beam_pieces& pieces, piece_span span);
 

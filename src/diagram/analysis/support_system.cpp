@@ -23,6 +23,7 @@ int row_power(condition_kind kind) {
     case condition_kind::force_balance:
       return 0;
     case condition_kind::moment_balance:
+    case condition_kind::hinge_moment:
       return 1;
     case condition_kind::zero_slope:
       return 2;
@@ -38,12 +39,30 @@ int unknown_power(unknown_kind kind) {
       return 0;
     case unknown_kind::moment:
       return 1;
+    case unknown_kind::hinge_jump:
     case unknown_kind::c1:
       return 2;
     case unknown_kind::c2:
       return 3;
   }
   return 0;
+}
+
+// How many times a row integrates M: v twice, θ once, M itself at a hinge.
+int row_shift(condition_kind kind) {
+  switch (kind) {
+    case condition_kind::zero_deflection:
+      return 2;
+    case condition_kind::zero_slope:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// E in GPa and I in m^4: EI in kN·m².
+double beam_stiffness(const beam& b) {
+  return b.e * 1e6 * b.i;
 }
 
 // The system's coefficients and right-hand sides again, to twice double
@@ -53,14 +72,16 @@ int unknown_power(unknown_kind kind) {
 std::vector<std::vector<twofold>> exact_coefficients(const beam& b, const linear_system& system) {
   const std::size_t n = system.unknowns.size();
   std::vector<std::vector<twofold>> coefficients(n, std::vector<twofold>(n));
+  const double ei = beam_stiffness(b);
   for (std::size_t r = 0; r < n; ++r) {
     const condition& row = system.rows[r];
     std::vector<twofold>& a = coefficients[r];
-    const int shift = row.kind == condition_kind::zero_deflection ? 2 : 1;
+    const int shift = row_shift(row.kind);
     for (std::size_t c = 0; c < n; ++c) {
       const unknown& u = system.unknowns[c];
-      const double at = b.supports[u.support].x;
       const bool is_force = u.kind == unknown_kind::force;
+      const bool is_hinge = u.kind == unknown_kind::hinge_jump;
+      const double at = is_hinge ? b.hinges[u.support].x : b.supports[u.support].x;
       switch (row.kind) {
         case condition_kind::force_balance:
           a[c] = {is_force ? 1.0 : 0.0, 0};
@@ -71,26 +92,48 @@ std::vector<std::vector<twofold>> exact_coefficients(const beam& b, const linear
           break;
         case condition_kind::zero_deflection:
         case condition_kind::zero_slope:
+        case condition_kind::hinge_moment:
           if (u.kind == unknown_kind::c1) {
-            a[c] = {shift == 2 ? row.x : 1, 0};
+            a[c] = {shift == 2 ? row.x : shift == 1 ? 1.0 : 0.0, 0};
           } else if (u.kind == unknown_kind::c2) {
             a[c] = {shift == 2 ? 1.0 : 0.0, 0};
           } else {
-            a[c] = exact_bracket(row.x, at, (is_force ? 1 : 0) + shift);
+            a[c] = exact_bracket(row.x, at, (is_force ? 1 : is_hinge ? -1 : 0) + shift);
           }
           break;
+      }
+    }
+    // A spring's flexibility on its force, a rotational spring's on its
+    // moment, each where its own support's row holds it.
+    if (row.kind == condition_kind::zero_deflection || row.kind == condition_kind::zero_slope) {
+      const support& sup = b.supports[row.support];
+      for (std::size_t c = 0; c < n; ++c) {
+        const unknown& u = system.unknowns[c];
+        if (u.support != row.support) {
+          continue;
+        }
+        if (row.kind == condition_kind::zero_deflection && u.kind == unknown_kind::force &&
+            sup.kind == support_kind::spring) {
+          a[c] = a[c] + twofold{ei, 0} / sup.k;
+        } else if (row.kind == condition_kind::zero_slope && u.kind == unknown_kind::moment &&
+                   sup.k_rotation) {
+          a[c] = a[c] - twofold{ei, 0} / *sup.k_rotation;
+        }
       }
     }
   }
   return coefficients;
 }
 
-// The right-hand sides of one group of loads. Their part comes from their
-// terms alone: past the beam's end their shear is −ΣF and their moment about
-// x = length is M there, so that every row sees the loads alike.
+// The right-hand sides of one group: its loads' part comes from their terms
+// alone (past the beam's end their shear is −ΣF and their moment about
+// x = length is M there, so that every row sees the loads alike), the
+// settlements' from EI·v = −EI·δ at each settled support.
 std::vector<twofold> exact_rhs(const beam& b, const linear_system& system,
-                               const std::vector<bracket_term>& loads) {
+                               const support_group& group) {
   const std::size_t n = system.unknowns.size();
+  const std::vector<bracket_term>& loads = group.loads;
+  const double ei = beam_stiffness(b);
   std::vector<twofold> rhs(n);
   const twofold force = -exact_raised_sum(loads, b.length, -1);
   const twofold end_moment = exact_raised_sum(loads, b.length, 0);
@@ -105,8 +148,12 @@ std::vector<twofold> exact_rhs(const beam& b, const linear_system& system,
         break;
       case condition_kind::zero_deflection:
       case condition_kind::zero_slope:
-        rhs[r] =
-            -exact_raised_sum(loads, row.x, row.kind == condition_kind::zero_deflection ? 2 : 1);
+      case condition_kind::hinge_moment:
+        rhs[r] = -exact_raised_sum(loads, row.x, row_shift(row.kind));
+        if (const double settlement = b.supports[row.support].settlement;
+            group.settlements && row.kind == condition_kind::zero_deflection && settlement != 0) {
+          rhs[r] = rhs[r] - two_product(ei, settlement);
+        }
         break;
     }
   }
@@ -139,9 +186,8 @@ Eigen::VectorXd exact_residual(const Eigen::MatrixXd& a_hi, const Eigen::MatrixX
 
 }  // namespace
 
-std::vector<std::vector<double>> solve_support_system(
-    const beam& b, const linear_system& system,
-    const std::vector<std::vector<bracket_term>>& groups) {
+std::vector<std::vector<double>> solve_support_system(const beam& b, const linear_system& system,
+                                                      const std::vector<support_group>& groups) {
   const std::size_t n = system.unknowns.size();
   // In units of about the length (a power of two, so the scaling is exact)
   // the coefficients of a well-posed beam are of one order.
@@ -179,8 +225,8 @@ std::vector<std::vector<double>> solve_support_system(
   Eigen::FullPivLU<Eigen::MatrixXd> lu(a_hi);
   lu.setThreshold(std::numeric_limits<double>::min());
   std::vector<std::vector<double>> solutions;
-  for (const std::vector<bracket_term>& loads : groups) {
-    const std::vector<twofold> exact = exact_rhs(b, system, loads);
+  for (const support_group& group : groups) {
+    const std::vector<twofold> exact = exact_rhs(b, system, group);
     Eigen::VectorXd rhs_hi(size);
     Eigen::VectorXd rhs_lo(size);
     for (std::size_t r = 0; r < n; ++r) {

@@ -41,6 +41,11 @@ const dimension force_units{"kN", {{"kN", 1, 1}, {"N", 1, 1000}}};
 const dimension moment_units{"kNm",
                              {{"kNm", 1, 1}, {"kN·m", 1, 1}, {"Nm", 1, 1000}, {"N·m", 1, 1000}}};
 const dimension intensity_units{"kN/m", {{"kN/m", 1, 1}, {"N/m", 1, 1000}, {"N/mm", 1, 1}}};
+const dimension spring_units{
+    "kN/m",
+    {{"kN/m", 1, 1}, {"N/mm", 1, 1}, {"kN/cm", 100, 1}, {"N/m", 1, 1000}, {"kN/mm", 1000, 1}}};
+const dimension rotational_spring_units{
+    "kNm/rad", {{"kNm/rad", 1, 1}, {"Nm/rad", 1, 1000}, {"kNm/mrad", 1000, 1}}};
 const dimension modulus_units{
     "GPa", {{"GPa", 1, 1}, {"MPa", 1, 1000}, {"N/mm2", 1, 1000}, {"N/mm^2", 1, 1000}}};
 const dimension stress_units{"MPa",
@@ -284,18 +289,87 @@ class schema_walk {
   const toml_shield& shield_;
 };
 
-constexpr std::array<std::string_view, 3> support_kinds{"pin", "roller", "fixed"};
+constexpr std::array<std::string_view, 4> support_kinds{"pin", "roller", "fixed", "spring"};
 constexpr std::array<std::string_view, 3> load_kinds{"point", "moment", "distributed"};
+
+// A stiffness or a limit: positive, in its unit.
+std::optional<double> positive_quantity(schema_walk& walk, const toml::node& node,
+                                        std::string_view key, const dimension& d) {
+  const auto value = walk.quantity(node, key, d);
+  if (value && *value <= 0) {
+    walk.error(node.source(), say(message::must_be_positive, {key}));
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The kinds a support's optional key is for, as a beam file names them.
+std::string kinds_text(std::initializer_list<support_kind> kinds) {
+  std::string text;
+  std::size_t k = 0;
+  for (const support_kind kind : kinds) {
+    text += k == 0 ? "" : k + 1 == kinds.size() ? say(message::or_word) : ", ";
+    text += quoted(support_kind_name(kind));
+    ++k;
+  }
+  return text;
+}
 
 std::optional<support> read_support(schema_walk& walk, const toml::table& table) {
   const std::string what = say(message::a_support);
-  walk.only_known(table, {"x", "kind"}, what);
+  walk.only_known(table, {"x", "kind", "k", "k_rotation", "settlement"}, what);
   const auto x = walk.required(table, "x", length_units, what, table.source());
   const auto kind = walk.kind(table, support_kinds, what, table.source());
   if (!x || !kind) {
     return std::nullopt;
   }
-  return support{*x, static_cast<support_kind>(*kind)};
+  support s{*x, static_cast<support_kind>(*kind)};
+  const std::string named = say(message::a_named_support, {support_kinds[*kind]});
+  bool whole = true;
+  // A key the kind does not take is said so, naming the kinds that do.
+  const auto taken = [&](std::string_view key, bool takes,
+                         std::initializer_list<support_kind> kinds) -> const toml::node* {
+    const toml::node* node = table.get(key);
+    if (node != nullptr && !takes) {
+      walk.error(node->source(), say(message::key_not_on_kind, {named, key, kinds_text(kinds)}));
+      whole = false;
+      return nullptr;
+    }
+    return node;
+  };
+  const bool spring = s.kind == support_kind::spring;
+  if (spring) {
+    const toml::node* k = table.get("k");
+    if (k == nullptr) {
+      walk.error(table.source(), say(message::missing_key, {"k", named, spring_units.schema_unit}));
+    }
+    const auto stiffness =
+        k != nullptr ? positive_quantity(walk, *k, "k", spring_units) : std::nullopt;
+    whole = whole && stiffness;
+    s.k = stiffness.value_or(0);
+  } else {
+    taken("k", false, {support_kind::spring});
+  }
+  if (const toml::node* node =
+          taken("k_rotation", s.kind != support_kind::fixed,
+                {support_kind::pin, support_kind::roller, support_kind::spring})) {
+    s.k_rotation = positive_quantity(walk, *node, "k_rotation", rotational_spring_units);
+    whole = whole && s.k_rotation;
+  }
+  if (const toml::node* node = taken(
+          "settlement", !spring, {support_kind::pin, support_kind::roller, support_kind::fixed})) {
+    const auto settlement = walk.quantity(*node, "settlement", length_units);
+    whole = whole && settlement;
+    s.settlement = settlement.value_or(0);
+  }
+  return whole ? std::optional{s} : std::nullopt;
+}
+
+std::optional<hinge> read_hinge(schema_walk& walk, const toml::table& table) {
+  const std::string what = say(message::a_hinge);
+  walk.only_known(table, {"x"}, what);
+  const auto x = walk.required(table, "x", length_units, what, table.source());
+  return x ? std::optional{hinge{*x}} : std::nullopt;
 }
 
 std::optional<load> read_load(schema_walk& walk, const toml::table& table) {
@@ -424,17 +498,6 @@ std::optional<beam_section> read_section(schema_walk& walk, const toml::node& no
   return read;
 }
 
-// A limit's value: positive, in its unit.
-std::optional<double> positive_limit(schema_walk& walk, const toml::node& node,
-                                     std::string_view key, const dimension& d) {
-  const auto value = walk.quantity(node, key, d);
-  if (value && *value <= 0) {
-    walk.error(node.source(), say(message::must_be_positive, {key}));
-    return std::nullopt;
-  }
-  return value;
-}
-
 // deflection = "L/300": each span's length over a number; any other value is
 // one length for every span.
 bool read_deflection(schema_walk& walk, const toml::node& node, beam_limits& limits) {
@@ -450,7 +513,7 @@ bool read_deflection(schema_walk& walk, const toml::node& node, beam_limits& lim
     limits.span_over = n;
     return true;
   }
-  limits.deflection = positive_limit(walk, node, "deflection", length_units);
+  limits.deflection = positive_quantity(walk, node, "deflection", length_units);
   return limits.deflection.has_value();
 }
 
@@ -468,7 +531,7 @@ std::optional<beam_limits> read_limits(schema_walk& walk, const toml::node& node
   for (const auto& [key, field] : {std::pair{"stress", &beam_limits::stress},
                                    std::pair{"shear_stress", &beam_limits::shear_stress}}) {
     if (const toml::node* value = table->get(key)) {
-      limits.*field = positive_limit(walk, *value, key, stress_units);
+      limits.*field = positive_quantity(walk, *value, key, stress_units);
       whole = whole && (limits.*field).has_value();
     }
   }
@@ -495,9 +558,10 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
   const toml::table& top = parsed.table();
   schema_walk walk(name, shield);
   const std::string the_beam = say(message::the_beam);
-  walk.only_known(
-      top, {"title", "length", "E", "I", "[section]", "[limits]", "x_b", "[[support]]", "[[load]]"},
-      the_beam);
+  walk.only_known(top,
+                  {"title", "length", "E", "I", "[section]", "[limits]", "x_b", "[[support]]",
+                   "[[load]]", "[[hinge]]"},
+                  the_beam);
   beam b;
   const toml::source_region start{};
   if (const toml::node* title = top.get("title")) {
@@ -555,6 +619,13 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
     whole = whole && s;
     if (s) {
       b.supports.push_back(*s);
+    }
+  }
+  for (const toml::table* table : walk.tables(top, "hinge")) {
+    const auto h = read_hinge(walk, *table);
+    whole = whole && h;
+    if (h) {
+      b.hinges.push_back(*h);
     }
   }
   for (const toml::table* table : walk.tables(top, "load")) {

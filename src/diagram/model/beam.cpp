@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/beam_mechanism.h"
 #include "text/messages.h"
 #include "text/number_text.h"
 
@@ -37,9 +38,18 @@ bool within_double_range(const beam& b) {
   }
   constexpr double largest = 1e280;
   const double reach = std::pow(1 + b.length, 3) * 1e3;
-  const double forces = moments / gap + moments;
   const double ei = b.e * 1e6 * b.i;
-  return forces * reach <= largest && ei > 0 && forces * reach / ei <= largest;
+  // A settlement bends the beam by about EI·δ over the square of the gap,
+  // and a soft spring's row carries EI/k.
+  double flexibility = 0;
+  for (const support& s : b.supports) {
+    moments += ei * std::fabs(s.settlement) / (gap * gap);
+    flexibility = std::max(flexibility, s.kind == support_kind::spring ? ei / s.k : 0);
+    flexibility = std::max(flexibility, s.k_rotation ? ei / *s.k_rotation : 0);
+  }
+  const double forces = moments / gap + moments;
+  return forces * reach <= largest && ei > 0 && forces * reach / ei <= largest &&
+         flexibility * reach <= largest;
 }
 
 }  // namespace
@@ -52,6 +62,22 @@ std::string_view support_kind_name(support_kind kind) {
       return "roller";
     case support_kind::fixed:
       return "fixed";
+    case support_kind::spring:
+      return "spring";
+  }
+  return "";
+}
+
+std::string support_kind_word(support_kind kind) {
+  switch (kind) {
+    case support_kind::pin:
+      return say(message::kind_pin);
+    case support_kind::roller:
+      return say(message::kind_roller);
+    case support_kind::fixed:
+      break;
+    case support_kind::spring:
+      return say(message::kind_spring);
   }
   return "";
 }
@@ -150,7 +176,54 @@ std::vector<std::string> check_beam(const beam& b) {
     }
   };
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
-    on_beam(say(message::support_number, {std::to_string(k + 1)}), "x", b.supports[k].x);
+    const support& s = b.supports[k];
+    const std::string what = say(message::support_number, {std::to_string(k + 1)});
+    on_beam(what, "x", s.x);
+    const auto stiffness = [&](std::string_view key, double value) {
+      if (!(std::isfinite(value) && value > 0)) {
+        problems.push_back(
+            what + ": " +
+            say(message::not_positive_finite, {std::string{key} + " = " + answer_text(value)}));
+      }
+    };
+    if (s.kind == support_kind::spring) {
+      stiffness("k", s.k);
+    }
+    if (s.k_rotation) {
+      stiffness("k_rotation", *s.k_rotation);
+      if (s.kind == support_kind::fixed) {
+        problems.push_back(what + ": " + say(message::rotation_on_fixed));
+      }
+    }
+    if (!std::isfinite(s.settlement)) {
+      problems.push_back(
+          what + ": " +
+          say(message::not_finite_number, {"settlement = " + answer_text(s.settlement)}));
+    } else if (s.settlement != 0 && s.kind == support_kind::spring) {
+      problems.push_back(what + ": " + say(message::settlement_on_spring));
+    }
+  }
+  for (std::size_t k = 0; k < b.hinges.size(); ++k) {
+    const double x = b.hinges[k].x;
+    const std::string what = say(message::hinge_number, {std::to_string(k + 1)});
+    on_beam(what, "x", x);
+    if (x == 0 || (length_known && x == b.length)) {
+      problems.push_back(what + ": " + say(message::hinge_at_end, {answer_text(x)}));
+    }
+    for (const support& s : b.supports) {
+      if (s.x == x && s.kind == support_kind::fixed) {
+        problems.push_back(what + ": " + say(message::hinge_on_fixed, {answer_text(x)}));
+      } else if (s.x == x && s.k_rotation) {
+        problems.push_back(what + ": " +
+                           say(message::hinge_on_rotational_spring, {answer_text(x)}));
+      }
+    }
+    for (std::size_t j = k + 1; j < b.hinges.size(); ++j) {
+      if (b.hinges[j].x == x) {
+        problems.push_back(say(message::hinges_at_one_x,
+                               {std::to_string(k + 1), std::to_string(j + 1), answer_text(x)}));
+      }
+    }
   }
   for (std::size_t k = 0; k < b.loads.size(); ++k) {
     const load& l = b.loads[k];
@@ -168,6 +241,10 @@ std::vector<std::string> check_beam(const beam& b) {
     if (!std::isfinite(l.value) || !std::isfinite(l.value_to)) {
       problems.push_back(what + ": " + say(message::value_not_finite));
     }
+    if (l.kind == load_kind::moment &&
+        std::any_of(b.hinges.begin(), b.hinges.end(), [&](const hinge& h) { return h.x == l.x; })) {
+      problems.push_back(what + ": " + say(message::couple_on_hinge, {answer_text(l.x)}));
+    }
   }
   if (b.supports.empty()) {
     problems.push_back(say(message::no_support));
@@ -182,11 +259,16 @@ std::vector<std::string> check_beam(const beam& b) {
       }
     }
   }
-  if (b.supports.size() == 1 && b.supports[0].kind != support_kind::fixed) {
-    const message kind =
-        b.supports[0].kind == support_kind::pin ? message::kind_pin : message::kind_roller;
-    problems.push_back(
-        say(message::single_support_turns, {say(kind), answer_text(b.supports[0].x)}));
+  if (!b.hinges.empty()) {
+    if (problems.empty()) {
+      if (auto moving = mechanism_of(b)) {
+        problems.push_back(std::move(*moving));
+      }
+    }
+  } else if (b.supports.size() == 1 && b.supports[0].kind != support_kind::fixed &&
+             !b.supports[0].k_rotation) {
+    problems.push_back(say(message::single_support_turns,
+                           {support_kind_word(b.supports[0].kind), answer_text(b.supports[0].x)}));
   }
   if (problems.empty() && !within_double_range(b)) {
     problems.push_back(say(message::beam_too_large));

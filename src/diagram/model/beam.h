@@ -17,11 +17,22 @@ enum class support_kind {
   pin,     // holds the beam up or down, lets it turn
   roller,  // the same for a beam that only bends; drawn on wheels
   fixed,   // holds it and its slope: a force and a moment
+  spring,  // a vertical spring: its force on the beam is −k·v, up when the beam sinks
 };
 
 struct support {
   double x = 0;  // m
   support_kind kind = support_kind::pin;
+  double k = 0;  // kN/m, a spring's stiffness
+  // kNm/rad, on a pin, roller or spring: a rotational spring whose couple on
+  // the beam, clockwise positive as a fixed support's, is k_rotation·θ.
+  std::optional<double> k_rotation = std::nullopt;
+  double settlement = 0;  // m, downward, of a pin, roller or fixed support
+};
+
+// An internal hinge: M = 0 there and the slope may jump.
+struct hinge {
+  double x = 0;  // m, strictly inside the beam
 };
 
 enum class load_kind {
@@ -38,8 +49,11 @@ struct load {
   double value_to = 0;  // w at `to`; value for the others
 };
 
-// "pin", "roller", "fixed": the words of a beam file and of the json.
+// "pin", "roller", "fixed", "spring": the words of a beam file and of the json.
 std::string_view support_kind_name(support_kind kind);
+
+// A pin's, roller's or spring's name in the language of the messages.
+std::string support_kind_word(support_kind kind);
 
 // The cross-section a beam file names: its I is the beam's.
 struct beam_section {
@@ -67,6 +81,7 @@ struct beam {
   std::optional<double> x_b;  // m: marked, and y there reported
   std::vector<support> supports;
   std::vector<load> loads;
+  std::vector<hinge> hinges;
   beam_origin origin = beam_origin::beam_file;
   // The answers as read, for an answers case: the writers keep kiris's
   // R1, R2 and c beside the general results.
@@ -107,8 +122,11 @@ double moment_about(const load& l, double p);
 // and finite, a position outside [0, length], a distributed load that does
 // not run forward, two supports at one x, no support, supports that let it
 // move as a mechanism (a lone pin or roller: any two supports at distinct x,
-// or one fixed, hold a straight beam), or numbers too large to solve in
-// double precision.
+// or one fixed, hold a straight beam; hinges part it into pieces that may
+// each turn or slide), a spring's stiffness or a rotational spring's not
+// positive and finite, a settlement on a spring, a hinge at an end, on a
+// fixed support or a rotational spring, two hinges at one x, a couple on a
+// hinge, or numbers too large to solve in double precision.
 std::vector<std::string> check_beam(const beam& b);
 
 }  // namespace kiris::diagram

@@ -230,9 +230,9 @@ TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
       {"typos of a key and of a table",
        "lenght = 6\nE = 200\nI = 8e-5\n[[loads]]\nx = 1\n[[support]]\nx = 0\nkind = \"fixed\"\n",
        {":1: unknown key \"lenght\" in the beam; expected title, length, E, I, "
-        "[section], [limits], x_b, [[support]], [[load]]",
+        "[section], [limits], x_b, [[support]], [[load]], [[hinge]]",
         ":4: unknown key \"loads\" in the beam; expected title, length, E, I, "
-        "[section], [limits], x_b, [[support]], [[load]]",
+        "[section], [limits], x_b, [[support]], [[load]], [[hinge]]",
         ": missing key length in the beam (m)"}},
       {"a key of another kind of load",
        good_beam + "[[load]]\nkind = \"point\"\nx = 1\nP = 2\nw = 3\n",
@@ -245,8 +245,8 @@ TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one message over two lines
         ":2: E is a boolean; E takes a number in GPa or a string such as \"12 GPa\" with GPa, MPa, "
         "N/mm2 or N/mm^2",
-        ":6: kind = \"hinge\" is not a kind of a [[support]]; expected \"pin\", \"roller\" or "
-        "\"fixed\"",
+        ":6: kind = \"hinge\" is not a kind of a [[support]]; expected \"pin\", \"roller\", "
+        "\"fixed\" or \"spring\"",
         ":7: missing key P in a point [[load]] (kN)",
         ":14: w holds 3 values; it takes one, or two as [start, end]"}},
       {"supports as a number and as a single table",

@@ -286,6 +286,78 @@ TEST(BeamFile, RefusesWhatNoBeamFileNeedsSayingWhereAndWhy) {
   }
 }
 
+// A spring's stiffness, a rotational spring's and a settlement in each of
+// their units, and a hinge's place, each in the schema's unit.
+TEST(BeamFile, ReadsSpringsSettlementsAndHingesInTheirUnits) {
+  struct row {
+    std::string support;
+    double k;
+    double k_rotation;
+    double settlement;
+  };
+  const std::vector<row> rows{
+      {"kind = \"spring\"\nk = \"5000 kN/m\"", 5000, 0, 0},
+      {"kind = \"spring\"\nk = \"5000 N/mm\"", 5000, 0, 0},  // 1 N/mm = 1 kN/m
+      {"kind = \"spring\"\nk = \"50 kN/cm\"", 5000, 0, 0},   // 1 kN/cm = 100 kN/m
+      {"kind = \"spring\"\nk = \"5e6 N/m\"", 5000, 0, 0},    // 1 N/m = 1/1000 kN/m
+      {"kind = \"spring\"\nk = \"5 kN/mm\"", 5000, 0, 0},    // 1 kN/mm = 1000 kN/m
+      {"kind = \"spring\"\nk = 5000\nk_rotation = \"2e7 Nm/rad\"", 5000, 2e4, 0},
+      {"kind = \"pin\"\nk_rotation = \"20 kNm/mrad\"", 0, 2e4, 0},  // 1 /mrad = 1000 /rad
+      {"kind = \"roller\"\nk_rotation = 20000", 0, 2e4, 0},
+      {"kind = \"roller\"\nsettlement = \"10 mm\"", 0, 0, 0.01},
+      {"kind = \"fixed\"\nsettlement = \"1 cm\"", 0, 0, 0.01},
+      {"kind = \"pin\"\nsettlement = 0.01", 0, 0, 0.01},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.support);
+    const beam_file_result result = read_beam_file(
+        head + "[[support]]\nx = 6\n" + r.support + "\n[[hinge]]\nx = \"300 cm\"\n", "beam.toml");
+    ASSERT_TRUE(result.parsed) << (result.errors.empty() ? "" : result.errors[0]);
+    const support& s = result.parsed->supports.at(1);
+    EXPECT_EQ(s.k, r.k);
+    EXPECT_EQ(s.k_rotation.value_or(0), r.k_rotation);
+    EXPECT_EQ(s.settlement, r.settlement);
+    ASSERT_EQ(result.parsed->hinges.size(), 1U);
+    EXPECT_EQ(result.parsed->hinges[0].x, 3);
+  }
+}
+
+TEST(BeamFile, RefusesASupportKeyItsKindDoesNotTakeAtItsLine) {
+  struct row {
+    const char* why;
+    std::string support;
+    std::string message;
+  };
+  const std::vector<row> rows{
+      {"a spring needs its stiffness", "kind = \"spring\"",
+       "beam.toml:7: missing key k in a spring [[support]] (kN/m)"},
+      {"a stiffness of zero holds nothing", "kind = \"spring\"\nk = \"0 kN/m\"",
+       "beam.toml:10: k must be positive"},
+      {"a negative rotational stiffness", "kind = \"pin\"\nk_rotation = -5",
+       "beam.toml:10: k_rotation must be positive"},
+      {"k on a pin", "kind = \"pin\"\nk = 5000",
+       "beam.toml:10: a pin [[support]] takes no k; k is for kind \"spring\""},
+      {"a rotational spring on a fixed support", "kind = \"fixed\"\nk_rotation = 5000",
+       "beam.toml:10: a fixed [[support]] takes no k_rotation; k_rotation is for kind \"pin\", "
+       "\"roller\" or \"spring\""},
+      {"a settlement on a spring", "kind = \"spring\"\nk = 5\nsettlement = \"1 mm\"",
+       "beam.toml:11: a spring [[support]] takes no settlement; settlement is for kind \"pin\", "
+       "\"roller\" or \"fixed\""},
+      {"a stiffness in a unit of length", "kind = \"spring\"\nk = \"5 mm\"",
+       "beam.toml:10: k = \"5 mm\": \"mm\" is not a unit it takes; k takes kN/m, N/mm, kN/cm, "
+       "N/m or kN/mm"},
+      {"a hinge takes only its place", "kind = \"pin\"\n[[hinge]]\nx = 3\nkind = \"pin\"",
+       "beam.toml:12: unknown key \"kind\" in a [[hinge]]; expected x"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_file_result result =
+        read_beam_file(head + "[[support]]\nx = 6\n" + r.support + "\n", "beam.toml");
+    EXPECT_FALSE(result.parsed);
+    EXPECT_EQ(result.errors, std::vector<std::string>{r.message});
+  }
+}
+
 // Dots are counted outside strings and comments only, where a key can be:
 // a comment or a string of any kind full of them is no deeper, however its
 // quotes and escapes fall.

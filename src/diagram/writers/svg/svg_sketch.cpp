@@ -242,7 +242,7 @@ void draw_support(svg_elements& svg, sketch_labels& labels, double x, support_ki
       {{x, beam_bottom}, {x - 10, beam_bottom + 17}, {x + 10, beam_bottom + 17}}};
   svg.polygon(triangle, support_style);
   double ground = beam_bottom + 19;
-  if (kind == support_kind::roller) {
+  if (kind == support_kind::roller || kind == support_kind::spring) {
     svg.circle({x - 5, beam_bottom + 21}, 3, "fill=\"white\" stroke=\"#222\"");
     svg.circle({x + 5, beam_bottom + 21}, 3, "fill=\"white\" stroke=\"#222\"");
     ground = beam_bottom + 25;
