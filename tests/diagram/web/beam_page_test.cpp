@@ -36,9 +36,11 @@ struct program_run {
 };
 
 // kiris-diagram on `text` saved as beam.toml, its messages naming the file
-// as the page's do.
+// as the page's do. Each test writes in a folder of its own, since CTest
+// runs them side by side.
 program_run command_line(const std::string& text, const std::vector<std::string>& options) {
-  const fs::path folder = fs::path(KIRIS_WEB_WORK_DIR);
+  const fs::path folder = fs::path(KIRIS_WEB_WORK_DIR) /
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
   fs::create_directories(folder);
   const fs::path beam = folder / std::string{page_beam_name};
   std::ofstream(beam, std::ios::binary) << text;
