@@ -306,6 +306,153 @@ test('a value typed in the form changes its line alone, comments and all', async
   await page.close();
 });
 
+// A beam file with comments above, beside and between its tables, as a
+// student keeps one.
+const commented = [
+  '# Two spans of a timber joist, as measured on site',
+  'length = 8   # m',
+  'E = 11       # GPa: timber',
+  'I = 1.2e-4',
+  '',
+  '[[support]]  # the wall',
+  'x = 0',
+  'kind = "pin"',
+  '',
+  '# the pier, on neoprene',
+  '[[support]]',
+  'x = 4',
+  'kind = "roller"  # free to slide',
+  '',
+  '[[support]]',
+  'x = 8',
+  'kind = "roller"',
+  '',
+  '[[load]]',
+  'kind = "distributed"  # the floor',
+  'from = 0',
+  'to = 8',
+  'w = 2.5',
+  '',
+].join('\n');
+
+test('an item added, removed or changed in the form changes its own lines, comments and all',
+  async () => {
+    const page = await openPage();
+    const example = readFileSync(join(root, 'examples/ipe-section.toml'), 'utf8');
+    const rows = [
+      {
+        why: 'a support added goes at the end',
+        act: () => page.click('#add-support'),
+        expected: commented + '\n[[support]]\nx = 0\nkind = "pin"\n',
+        valid: false,  // a second support at x = 0 until its x is typed
+      },
+      {
+        why: 'a moment added goes at the end',
+        act: () => page.click('#add-moment'),
+        expected: commented + '\n[[load]]\nkind = "moment"\nx = 0\nM = 0\n',
+        valid: true,
+      },
+      {
+        why: 'the pier removed, the comment above its table kept',
+        act: () => page.click('#f-support-1 .remove'),
+        expected: commented.replace('[[support]]\nx = 4\nkind = "roller"  # free to slide\n', ''),
+        valid: true,
+      },
+      {
+        why: 'the last table removed, with the blank line before it',
+        act: () => page.click('#f-load-0 .remove'),
+        expected: commented.replace('\n[[load]]\nkind = "distributed"  # the floor\nfrom = 0\n' +
+          'to = 8\nw = 2.5\n', ''),
+        valid: true,
+      },
+      {
+        why: 'a load\'s kind changed: that table written anew below its header',
+        act: () => page.selectOption('#f-load-0-kind', 'point'),
+        expected: commented.replace('kind = "distributed"  # the floor\nfrom = 0\nto = 8\nw = 2.5\n',
+          'kind = "point"\n'),
+        valid: false,
+      },
+      {
+        why: 'I given by a section: its line goes and the section is added at the end',
+        act: () => page.selectOption('#f-stiffness', 'bySection'),
+        expected: commented.replace('I = 1.2e-4\n', '') + '\n[section]\nshape = "rectangle"\n',
+        valid: false,
+      },
+      {
+        why: 'a value typed where its key has no line: after the last key above the tables',
+        act: () => page.fill('#f-x_b', '2'),
+        expected: commented.replace('I = 1.2e-4\n', 'I = 1.2e-4\nx_b = 2\n'),
+        valid: true,
+      },
+      {
+        why: 'a value emptied: its line goes',
+        act: () => page.fill('#f-E', ''),
+        expected: commented.replace('E = 11       # GPa: timber\n', ''),
+        valid: false,
+      },
+      {
+        why: 'a shape changed: the section\'s table written anew, the limits and comments kept',
+        text: example,
+        act: () => page.selectOption('#f-section-kind', 'rectangle'),
+        expected: example.replace('shape    = "IPE 300"\nmaterial = "S235"\n',
+          'shape = "rectangle"\nmaterial = "S235"\n'),
+        valid: false,
+      },
+      {
+        why: 'I given as a value again: the section and its limits go, the comments stay',
+        text: example,
+        act: () => page.selectOption('#f-stiffness', 'byValue'),
+        expected: example.replace('[section]\nshape    = "IPE 300"\nmaterial = "S235"\n\n[limits]\n' +
+          'deflection   = "L/300"\nstress       = "160 MPa"\nshear_stress = "90 MPa"\n\n', ''),
+        valid: false,
+      },
+    ];
+    // Every row is tried, and each one that misses is told with the text it made.
+    const missed = [];
+    for (const row of rows) {
+      const text = row.text || commented;
+      await page.fill('#text', text);
+      await row.act();
+      assert.notEqual(row.expected, text, row.why);
+      const made = await page.inputValue('#text');
+      if (made !== row.expected) missed.push(`${row.why}, made:\n${made}`);
+      if (row.valid) assert.equal(commandLine(row.expected).messages, '', row.why);
+    }
+    assert.deepEqual(missed, []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+test('each unit the form offers beside a field is one the field takes', async () => {
+  const page = await openPage();
+  const fields = [
+    ['length = 8\nE = 11\nI = 1.2e-4\n\n[[support]]\nx = 0\nkind = "fixed"\n\n[[load]]\n' +
+      'kind = "point"\nx = 1\nP = 1\n\n[[load]]\nkind = "moment"\nx = 1\nM = 1\n\n[[load]]\n' +
+      'kind = "distributed"\nfrom = 0\nto = 1\nw = 1\n',
+    ['f-length', 'f-E', 'f-I', 'f-support-0-x', 'f-load-0-P', 'f-load-1-M', 'f-load-2-w']],
+    [readFileSync(join(root, 'examples/ipe-section.toml'), 'utf8'),
+      ['f-limits-stress', 'f-limits-shear_stress', 'f-limits-deflection']],
+  ];
+  const offered = {};
+  for (const [text, ids] of fields) {
+    await page.fill('#text', text);
+    for (const id of ids) {
+      const title = await page.getAttribute(`#${id}`, 'title');
+      assert.match(title, /^ya da birimiyle: /, id);
+      offered[id] = title.slice(title.indexOf(': ') + 2).split(', ');
+      for (const unit of offered[id]) {
+        await page.fill(`#${id}`, `2 ${unit}`);
+        assert.equal(await page.textContent(`#${id}-message`), '', `${id} = "2 ${unit}"`);
+      }
+    }
+  }
+  assert.ok(offered['f-load-0-P'].includes('tf'), 'a force in tonnes-force');
+  assert.ok(offered['f-E'].includes('kN/cm²') && offered['f-E'].includes('kgf/cm²'));
+  assert.ok(offered['f-limits-stress'].includes('kgf/cm²'));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a bad value shows the command line\'s message beside its field and keeps the drawing',
   async () => {
     const page = await openPage();

@@ -12,6 +12,7 @@
 #include "input/beam_file_limits.h"
 #include "input/toml_reading.h"
 #include "input/toml_shield.h"
+#include "input/unit_names.h"
 #include "section/material.h"
 #include "section/section_request.h"
 #include "text/float_chars.h"
@@ -24,7 +25,8 @@ namespace {
 
 // A unit's value in the schema's unit: value · times / divide, so a metric
 // prefix divides by an exact power of ten rather than multiplying by an
-// inexact one.
+// inexact one, and 1 kgf = 9.80665 N exactly is 980665 over a power of ten:
+// a whole number of tf or kgf/cm² is then one rounding from its exact value.
 struct unit {
   std::string_view name;
   double times;
@@ -37,32 +39,52 @@ struct dimension {
 };
 
 const dimension length_units{"m", {{"m", 1, 1}, {"cm", 1, 100}, {"mm", 1, 1000}}};
-const dimension force_units{"kN", {{"kN", 1, 1}, {"N", 1, 1000}}};
+const dimension force_units{
+    "kN", {{"kN", 1, 1}, {"N", 1, 1000}, {"t", 980665, 1e5}, {"tf", 980665, 1e5}}};
 const dimension moment_units{"kNm",
-                             {{"kNm", 1, 1}, {"kN·m", 1, 1}, {"Nm", 1, 1000}, {"N·m", 1, 1000}}};
-const dimension intensity_units{"kN/m", {{"kN/m", 1, 1}, {"N/m", 1, 1000}, {"N/mm", 1, 1}}};
+                             {{"kNm", 1, 1},
+                              {"kN·m", 1, 1},
+                              {"Nm", 1, 1000},
+                              {"N·m", 1, 1000},
+                              {"tm", 980665, 1e5},
+                              {"t·m", 980665, 1e5},
+                              {"tfm", 980665, 1e5},
+                              {"tf·m", 980665, 1e5}}};
+const dimension intensity_units{"kN/m",
+                                {{"kN/m", 1, 1},
+                                 {"N/m", 1, 1000},
+                                 {"N/mm", 1, 1},
+                                 {"t/m", 980665, 1e5},
+                                 {"tf/m", 980665, 1e5}}};
 const dimension spring_units{
     "kN/m",
     {{"kN/m", 1, 1}, {"N/mm", 1, 1}, {"kN/cm", 100, 1}, {"N/m", 1, 1000}, {"kN/mm", 1000, 1}}};
 const dimension rotational_spring_units{
     "kNm/rad", {{"kNm/rad", 1, 1}, {"Nm/rad", 1, 1000}, {"kNm/mrad", 1000, 1}}};
-const dimension modulus_units{
-    "GPa", {{"GPa", 1, 1}, {"MPa", 1, 1000}, {"N/mm2", 1, 1000}, {"N/mm^2", 1, 1000}}};
-const dimension stress_units{"MPa",
-                             {{"MPa", 1, 1},
-                              {"N/mm2", 1, 1},
-                              {"N/mm^2", 1, 1},
-                              {"kN/cm2", 10, 1},
-                              {"kN/cm^2", 10, 1},
-                              {"kgf/cm2", 0.0980665, 1},
-                              {"kgf/cm^2", 0.0980665, 1}}};
-const dimension inertia_units{"m^4",
-                              {{"m4", 1, 1},
-                               {"m^4", 1, 1},
-                               {"cm4", 1, 1e8},
-                               {"cm^4", 1, 1e8},
-                               {"mm4", 1, 1e12},
-                               {"mm^4", 1, 1e12}}};
+const dimension modulus_units{"GPa",
+                              {{"GPa", 1, 1},
+                               {"MPa", 1, 1000},
+                               {"N/mm²", 1, 1000},
+                               {"kN/cm²", 1, 100},
+                               {"kgf/cm²", 980665, 1e10}}};
+const dimension stress_units{
+    "MPa", {{"MPa", 1, 1}, {"N/mm²", 1, 1}, {"kN/cm²", 10, 1}, {"kgf/cm²", 980665, 1e7}}};
+const dimension inertia_units{"m^4", {{"m⁴", 1, 1}, {"cm⁴", 1, 1e8}, {"mm⁴", 1, 1e12}}};
+
+std::vector<std::string_view> unit_names(const dimension& d) {
+  std::vector<std::string_view> names;
+  for (const unit& u : d.units) {
+    names.push_back(u.name);
+  }
+  return names;
+}
+
+// value · times / divide, multiplied first unless that alone passes the
+// largest double: "1e304 tf" is a finite 9.8e304 kN.
+double in_schema_unit(double value, const unit& u) {
+  const double product = value * u.times;
+  return std::isfinite(product) ? product / u.divide : value / u.divide * u.times;
+}
 
 std::string unit_list(const dimension& d) {
   std::string text;
@@ -70,7 +92,7 @@ std::string unit_list(const dimension& d) {
     text += k == 0 ? "" : k + 1 == d.units.size() ? say(message::or_word) : ", ";
     text += d.units[k].name;
   }
-  return text;
+  return text + other_spellings(unit_names(d));
 }
 
 std::string quoted(std::string_view text) {
@@ -188,10 +210,8 @@ class schema_walk {
     if (name.empty()) {
       return value;
     }
-    for (const unit& u : d.units) {
-      if (u.name == name) {
-        return value * u.times / u.divide;
-      }
+    if (const auto k = unit_named(unit_names(d), name)) {
+      return in_schema_unit(value, d.units[*k]);
     }
     error(node.source(), say(message::not_a_unit, {key, quoted(s), quoted(name), unit_list(d)}));
     return std::nullopt;

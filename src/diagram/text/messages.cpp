@@ -200,6 +200,8 @@ constexpr std::array texts{
              "{1} = {2} bir sayı içermiyor; {3}"},
     spelling{message::not_a_unit, "{1} = {2}: {3} is not a unit it takes; {1} takes {4}",
              "{1} = {2}: {3} bu anahtarın birimlerinden değil; {1} için birimler: {4}"},
+    spelling{message::exponent_also_written, "{1} also written {2} or ^{2}",
+             "{1} yerine {2} ya da ^{2} de yazılabilir"},
     spelling{message::missing_key, "missing key {1} in {2} ({3})",
              "eksik anahtar {1}, yer: {2} ({3})"},
     spelling{message::empty_table_array,

@@ -110,6 +110,7 @@ enum class message {
   beyond_double,
   holds_no_number,
   not_a_unit,
+  exponent_also_written,
   missing_key,
   empty_table_array,
   takes_tables,

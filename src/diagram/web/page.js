@@ -35,7 +35,7 @@
       top: 'üst lif', bottom: 'alt lif', checks: 'Sınır denetimleri', check: 'Denetim',
       allowed: 'Sınır', ratio: 'Oran', verdict: 'Sonuç', holds: 'sağlanıyor',
       fails: 'sağlanmıyor', bending_stress: 'Eğilme gerilmesi', shearStressCheck: 'Kayma gerilmesi',
-      deflectionCheck: 'Sehim', eFromMaterial: 'malzemeden',
+      deflectionCheck: 'Sehim', eFromMaterial: 'malzemeden', alsoIn: 'ya da birimiyle',
     },
     en: {
       languageName: 'English', other: 'Türkçe', open: 'Open', saveBeam: 'Save beam',
@@ -68,6 +68,7 @@
       verdict: 'Verdict', holds: 'holds', fails: 'does not hold',
       bending_stress: 'Bending stress', shearStressCheck: 'Shear stress',
       deflectionCheck: 'Deflection', eFromMaterial: 'from the material',
+      alsoIn: 'or with its unit',
     },
   };
 
@@ -75,6 +76,16 @@
     length: 'm', E: 'GPa', I: 'm⁴', x_b: 'm', x: 'm', P: 'kN', M: 'kN·m', from: 'm', to: 'm',
     w: 'kN/m', title: '', b: 'm', h: 'm', d: 'm', t: 'm', tw: 'm', tf: 'm', r: 'm',
     stress: 'MPa', shear_stress: 'MPa',
+  };
+  // The units a value may carry instead, as the beam file reads them ("480 cm",
+  // "21000 kN/cm²"); a bare number is in the unit shown.
+  const lengths = 'cm, mm';
+  const stresses = 'N/mm², kN/cm², kgf/cm²';
+  const otherUnits = {
+    length: lengths, E: 'MPa, ' + stresses, I: 'cm⁴, mm⁴', x_b: lengths, x: lengths,
+    P: 'N, t, tf', M: 'N·m, t·m, tf·m', from: lengths, to: lengths,
+    w: 'N/m, N/mm, t/m, tf/m', b: lengths, h: lengths, d: lengths, t: lengths, tw: lengths,
+    tf: lengths, r: lengths, stress: stresses, shear_stress: stresses, deflection: lengths,
   };
   const beamKeys = ['title', 'length', 'E', 'I', 'x_b'];
   const supportKinds = ['pin', 'roller', 'fixed'];
@@ -99,7 +110,10 @@
   ].join('\n');
 
   const $ = (id) => document.getElementById(id);
-  const state = { lang: 'tr', text: '', beam: null, lineOf: {}, lastGood: null, lastMs: 0 };
+  const state = {
+    lang: 'tr', text: '', beam: null, lineOf: {}, topEnd: 0, firstTable: 0, lastGood: null,
+    lastMs: 0,
+  };
 
   // --- The beam file's text, as far as the form shows it ---------------------
 
@@ -160,16 +174,20 @@
     return value;
   }
 
-  // The beam and the line each of its keys and tables stands on.
+  // The beam, the line each of its keys and tables stands on, the last line
+  // of a key above every table (topEnd) and the first table's header.
   function readText(text) {
     const beam = { top: {}, section: null, limits: null, support: [], load: [] };
     const lineOf = {};
+    let topEnd = 0;
+    let firstTable = 0;
     let table = beam.top;
     let path = '';
     text.split('\n').forEach((whole, index) => {
       const line = withoutComment(whole).trim();
       const number = index + 1;
       if (line === '') return;
+      if (line.startsWith('[') && !firstTable) firstTable = number;
       const header = /^\[\[\s*(support|load)\s*\]\]$/.exec(line);
       if (header) {
         const list = beam[header[1]];
@@ -196,9 +214,10 @@
       if (pair) {
         table[pair[1]] = fieldText(pair[2]);
         lineOf[(path ? path + '.' : '') + pair[1]] = number;
+        if (path === '') topEnd = number;
       }
     });
-    return { beam, lineOf };
+    return { beam, lineOf, topEnd, firstTable };
   }
 
   function tomlValue(text) {
@@ -217,49 +236,92 @@
 
   const present = (value) => value !== undefined && String(value).trim() !== '';
 
-  function writeText(beam) {
+  // One table's lines as the form holds it, its header first: a support, a
+  // load or the section.
+  function tableLines(list, item) {
     const lines = [];
-    for (const key of beamKeys) {
-      // A section gives the beam its I.
-      if (key === 'I' && beam.section) continue;
-      if (present(beam.top[key])) lines.push(key + ' = ' + valueText(key, beam.top[key]));
+    const add = (key, value) => {
+      if (present(value)) lines.push(key + ' = ' + valueText(key, value));
+    };
+    if (list === 'support') {
+      lines.push('[[support]]');
+      add('x', item.x);
+      add('kind', item.kind || 'pin');
+    } else if (list === 'load') {
+      const kind = item.kind || 'point';
+      lines.push('[[load]]');
+      add('kind', kind);
+      for (const key of loadKeys[kind] || []) add(key, item[key]);
+    } else {
+      lines.push('[section]');
+      const keys = ['shape', ...(shapeKeys[item.shape] || []), 'material'];
+      for (const key of keys) add(key, item[key]);
     }
-    if (beam.section) {
-      const section = beam.section;
-      lines.push('', '[section]');
-      const keys = ['shape', ...(shapeKeys[section.shape] || []), 'material'];
-      for (const key of keys) {
-        if (present(section[key])) lines.push(key + ' = ' + valueText(key, section[key]));
-      }
-      const limits = limitKeys.filter((key) => beam.limits && present(beam.limits[key]));
-      if (limits.length > 0) lines.push('', '[limits]');
-      for (const key of limits) lines.push(key + ' = ' + valueText(key, beam.limits[key]));
-    }
-    for (const support of beam.support) {
-      lines.push('', '[[support]]');
-      if (present(support.x)) lines.push('x = ' + valueText('x', support.x));
-      lines.push('kind = ' + valueText('kind', support.kind || 'pin'));
-    }
-    for (const load of beam.load) {
-      const kind = load.kind || 'point';
-      lines.push('', '[[load]]', 'kind = ' + valueText('kind', kind));
-      for (const key of loadKeys[kind] || []) {
-        if (present(load[key])) lines.push(key + ' = ' + valueText(key, load[key]));
-      }
-    }
-    return lines.join('\n') + '\n';
+    return lines;
   }
 
-  // One value changed on the line that holds it, the rest of the text (its
-  // comments, its spacing) as it was; null when the key has no line yet.
-  function patchedText(path, key, value) {
-    const number = state.lineOf[path];
-    if (!number || !present(value)) return null;
-    const lines = state.text.split('\n');
+  // Every edit from the form changes only the lines it concerns, so that the
+  // rest of the text, its comments and spacing, stays as typed.
+
+  // The first and last line of the table at `path`: its header to its last
+  // key. Comments and blank lines below that key are left to what follows.
+  function tableSpan(path) {
+    const first = state.lineOf[path];
+    let last = first;
+    for (const key of Object.keys(state.lineOf)) {
+      if (key.startsWith(path + '.')) last = Math.max(last, state.lineOf[key]);
+    }
+    return { first, last };
+  }
+
+  // `text` with its lines first to last (counted from 1) replaced by `by`;
+  // of two blank lines that a removal brings together, one goes too.
+  function splicedText(text, first, last, by) {
+    const lines = text.split('\n');
+    lines.splice(first - 1, last - first + 1, ...by);
+    const above = first - 2;
+    if (by.length === 0 && above >= 0 && lines[above].trim() === '' &&
+      (lines[above + 1] || '').trim() === '') {
+      lines.splice(above, 1);
+    }
+    return lines.join('\n');
+  }
+
+  // `text` with a table added at its end, a blank line before it.
+  function appendedText(text, table) {
+    let head = text === '' || text.endsWith('\n') ? text : text + '\n';
+    if (head.trim() !== '' && !head.endsWith('\n\n')) head += '\n';
+    return head + table.join('\n') + '\n';
+  }
+
+  // `text` with the table at `path` written anew from `lines` below its
+  // header, which stays as typed.
+  function rewrittenTable(text, path, lines) {
+    const { first, last } = tableSpan(path);
+    return splicedText(text, first + 1, last, lines.slice(1));
+  }
+
+  // `text` with a key's line added after the last line of its table, or of
+  // the keys above every table; a [limits] table not there yet is added.
+  function insertedLine(text, table, line) {
+    if (table === '') {
+      if (state.topEnd) return splicedText(text, state.topEnd + 1, state.topEnd, [line]);
+      const before = state.firstTable;
+      if (before) return splicedText(text, before, before - 1, [line, '']);
+      return (text === '' || text.endsWith('\n') ? text : text + '\n') + line + '\n';
+    }
+    if (!state.lineOf[table]) return appendedText(text, ['[' + table + ']', line]);
+    const { last } = tableSpan(table);
+    return splicedText(text, last + 1, last, [line]);
+  }
+
+  // One value changed on the line that holds it, the rest of the line (its
+  // comment, its spacing) as it was.
+  function patchedText(text, number, key, value) {
+    const lines = text.split('\n');
     const whole = lines[number - 1];
     const body = withoutComment(whole);
     const equals = body.indexOf('=');
-    if (equals < 0) return null;
     const comment = whole.slice(body.length);
     const gap = comment ? (/\s*$/.exec(body)[0] || ' ') : '';
     lines[number - 1] = body.slice(0, equals + 1) + ' ' + valueText(key, value) + gap + comment;
@@ -304,6 +366,7 @@
     const unit = document.createElement('span');
     unit.className = 'unit';
     unit.textContent = units[key] || '';
+    if (otherUnits[key]) input.title = unit.title = w('alsoIn') + ': ' + otherUnits[key];
     const message = document.createElement('div');
     message.className = 'message';
     message.id = id + '-message';
@@ -318,8 +381,8 @@
     button.className = 'remove';
     button.textContent = w('remove');
     button.addEventListener('click', () => {
-      state.beam[list].splice(index, 1);
-      fromForm(true);
+      const { first, last } = tableSpan(list + '.' + index);
+      reshaped(splicedText(state.text, first, last, []));
     });
     return button;
   }
@@ -362,7 +425,10 @@
     beam.load.forEach((load, i) => {
       const box = item('load', i, w('load') + ' ' + (i + 1));
       box.append(field('load.' + i + '.kind', 'kind', load.kind,
-        (v) => { load.kind = v; fromForm(true); }, loadKinds));
+        (v) => {
+          load.kind = v;
+          reshaped(rewrittenTable(state.text, 'load.' + i, tableLines('load', load)));
+        }, loadKinds));
       for (const key of loadKeys[load.kind] || []) {
         box.append(field('load.' + i + '.' + key, key, load[key],
           (v) => { load[key] = v; changed('load.' + i + '.' + key, key, v); }));
@@ -394,8 +460,18 @@
     const fields = $('section-fields');
     fields.replaceChildren(fields.querySelector('legend'));
     fields.append(field('stiffness', 'stiffness', beam.section ? 'bySection' : 'byValue', (v) => {
-      beam.section = v === 'bySection' ? { shape: 'rectangle' } : null;
-      fromForm(true);
+      if (v === 'bySection') {
+        const line = state.lineOf.I;
+        const text = line ? splicedText(state.text, line, line, []) : state.text;
+        reshaped(appendedText(text, tableLines('section', { shape: 'rectangle' })));
+        return;
+      }
+      // The limits go with the section they hold; the later table first, so
+      // that the other stays on the lines it was read from.
+      const spans = ['section', 'limits'].filter((table) => state.lineOf[table]).map(tableSpan)
+        .sort((a, b) => b.first - a.first);
+      reshaped(spans.reduce((text, span) => splicedText(text, span.first, span.last, []),
+        state.text));
     }, ['byValue', 'bySection']));
     if (!beam.section) return;
     const section = beam.section;
@@ -408,7 +484,7 @@
     message.id = box.id + '-message';
     box.append(message, field('section.kind', 'shape', kind, (v) => {
       section.shape = v === 'profile' ? 'IPE 300' : v;
-      fromForm(true);
+      reshaped(rewrittenTable(state.text, 'section', tableLines('section', section)));
     }, shapeKinds));
     if (kind === 'profile') box.append(sectionField('section', 'shape', 'profileName'));
     for (const key of shapeKeys[kind] || []) box.append(sectionField('section', key));
@@ -426,21 +502,30 @@
     showWhereEComesFrom();
   }
 
-  // A value typed in the form: its line in the text changed alone where it
-  // has one, else the text written anew from the form.
+  // A value typed in the form: its line changed, removed when emptied, or
+  // added to its table.
   function changed(path, key, value) {
-    const patched = patchedText(path, key, value);
-    if (patched === null) fromForm(false);
-    else setText(patched, { rebuildForm: false });
+    const line = state.lineOf[path];
+    let text;
+    if (line) {
+      text = present(value) ? patchedText(state.text, line, key, value)
+        : splicedText(state.text, line, line, []);
+    } else if (present(value)) {
+      const table = path.includes('.') ? path.slice(0, path.lastIndexOf('.')) : '';
+      text = insertedLine(state.text, table, key + ' = ' + valueText(key, value));
+    } else {
+      return;
+    }
+    setText(text, { rebuildForm: false });
   }
 
-  // The form changed: the text is written anew from it. A change of shape
-  // (an item added or removed, a load's kind) builds the form again, focus
-  // kept on the same control where it still exists.
-  function fromForm(reshaped) {
+  // An edit that changes the form's shape (an item added or removed, a
+  // load's kind, the section) builds the form again, focus kept on the same
+  // control where it still exists.
+  function reshaped(text) {
     const focused = document.activeElement && document.activeElement.id;
-    setText(writeText(state.beam), { rebuildForm: reshaped });
-    if (reshaped && focused && $(focused)) $(focused).focus();
+    setText(text, { rebuildForm: true });
+    if (focused && $(focused)) $(focused).focus();
   }
 
   // --- Results ------------------------------------------------------------
@@ -618,6 +703,8 @@
     state.text = text;
     const read = readText(text);
     state.lineOf = read.lineOf;
+    state.topEnd = read.topEnd;
+    state.firstTable = read.firstTable;
     if (how.rebuildForm) {
       state.beam = read.beam;
       buildForm();
@@ -690,15 +777,13 @@
       draw();
     });
     $('add-support').addEventListener('click', () => {
-      state.beam.support.push({ x: '0', kind: 'pin' });
-      fromForm(true);
+      reshaped(appendedText(state.text, tableLines('support', { x: '0', kind: 'pin' })));
     });
     for (const kind of loadKinds) {
       $('add-' + kind).addEventListener('click', () => {
         const load = { kind };
         for (const key of loadKeys[kind]) load[key] = '0';
-        state.beam.load.push(load);
-        fromForm(true);
+        reshaped(appendedText(state.text, tableLines('load', load)));
       });
     }
     $('open').addEventListener('change', (event) => openFile(event.target.files[0]));

@@ -244,7 +244,7 @@ TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
        {":1: length = \"6 kg\": \"kg\" is not a unit it takes; length takes m, cm or mm",
         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one message over two lines
         ":2: E is a boolean; E takes a number in GPa or a string such as \"12 GPa\" with GPa, MPa, "
-        "N/mm2 or N/mm^2",
+        "N/mm², kN/cm² or kgf/cm² (² also written 2 or ^2)",
         ":6: kind = \"hinge\" is not a kind of a [[support]]; expected \"pin\", \"roller\", "
         "\"fixed\" or \"spring\"",
         ":7: missing key P in a point [[load]] (kN)",
@@ -278,8 +278,8 @@ TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
        "shear_stress = -3\n[[support]]\nx = 0\nkind = \"fixed\"\n",
        {":3: the I's web tw is wider than its flange b",
         ":10: deflection = \"L/0\": L/ takes a positive number, as in \"L/300\"",
-        ":11: stress = \"16 kPa\": \"kPa\" is not a unit it takes; stress takes MPa, N/mm2, "
-        "N/mm^2, kN/cm2, kN/cm^2, kgf/cm2 or kgf/cm^2",
+        ":11: stress = \"16 kPa\": \"kPa\" is not a unit it takes; stress takes MPa, N/mm², "
+        "kN/cm² or kgf/cm² (² also written 2 or ^2)",
         ":12: shear_stress must be positive"}},
       {"limits without a section",
        "length = 6\nE = 200\nI = 8e-5\n[limits]\nstress = 160\n[[support]]\nx = 0\n"

@@ -96,13 +96,14 @@ TEST_F(DiagramProgram, SpeaksTurkishByDefaultAndEnglishWhenAsked) {
        "IN.toml:10: deflection = \"L/0\": L/ ardından pozitif bir sayı verilmeli, örneğin "
        "\"L/300\"; durum 1 atlandı\n"
        "IN.toml:11: stress = \"16 kPa\": \"kPa\" bu anahtarın birimlerinden değil; stress için "
-       "birimler: MPa, N/mm2, N/mm^2, kN/cm2, kN/cm^2, kgf/cm2 ya da kgf/cm^2; durum 1 atlandı\n"
+       "birimler: MPa, N/mm², kN/cm² ya da kgf/cm² (² yerine 2 ya da ^2 de yazılabilir); durum 1 "
+       "atlandı\n"
        "IN.toml:12: shear_stress pozitif olmalı; durum 1 atlandı\n",
        "IN.toml:3: the I's web tw is wider than its flange b; case 1 skipped\n"
        "IN.toml:10: deflection = \"L/0\": L/ takes a positive number, as in \"L/300\"; case 1 "
        "skipped\n"
        "IN.toml:11: stress = \"16 kPa\": \"kPa\" is not a unit it takes; stress takes MPa, "
-       "N/mm2, N/mm^2, kN/cm2, kN/cm^2, kgf/cm2 or kgf/cm^2; case 1 skipped\n"
+       "N/mm², kN/cm² or kgf/cm² (² also written 2 or ^2); case 1 skipped\n"
        "IN.toml:12: shear_stress must be positive; case 1 skipped\n",
        "exit status 1"},
       {"limits with a key they do not know, and no section",

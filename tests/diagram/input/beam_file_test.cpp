@@ -19,6 +19,22 @@ namespace {
 
 const std::string head = "length = 6\nE = 200\nI = 8e-5\n[[support]]\nx = 0\nkind = \"fixed\"\n";
 
+std::string key_of(const std::string& key_value) {
+  return key_value.substr(0, key_value.find(' '));
+}
+
+// A beam with one of each quantity a unit is given to, `key_value` in place
+// of its key's line: length on line 1, E 2, I 3, P 10, M 14, w 19.
+std::string beam_given(const std::string& key_value) {
+  const auto given = [&](const std::string& name, const std::string& otherwise) {
+    return (key_of(key_value) == name ? key_value : otherwise) + "\n";
+  };
+  return given("length", "length = 6") + given("E", "E = 200") + given("I", "I = 8e-5") +
+         "[[support]]\nx = 0\nkind = \"fixed\"\n[[load]]\nkind = \"point\"\nx = 1\n" +
+         given("P", "P = 1") + "[[load]]\nkind = \"moment\"\nx = 1\n" + given("M", "M = 1") +
+         "[[load]]\nkind = \"distributed\"\nfrom = 0\nto = 1\n" + given("w", "w = 1");
+}
+
 TEST(BeamFile, KeepsTheWordsOfATitleAndReadsUnitsBeyondAscii) {
   const beam_file_result r = read_beam_file(
       "title = \"Örnek kiriş — ½ ☃\"\n" + head +
@@ -88,38 +104,79 @@ TEST(BeamFile, KeepsCharactersOfEveryPlaneAsWritten) {
 }
 
 // Each quantity in a unit of its own against its value in the schema's
-// unit, worked by hand: a factor one power of ten off fails its row.
+// unit, worked by hand: a factor one power of ten off fails its row, and a
+// factor of 9.80665 taken as 9.80665 times a power of ten, itself rounded,
+// misses the exact decimal's nearest double in its last bit on some rows.
 TEST(BeamFile, ConvertsEveryUnitByItsFactor) {
   struct row {
     std::string key_value;
     double expected;
   };
   const std::vector<row> rows{
-      {"length = \"600 cm\"", 6},     {"length = \"6000 mm\"", 6},
-      {"E = \"200000 MPa\"", 200},    {"E = \"200000 N/mm2\"", 200},
-      {"E = \"200000 N/mm^2\"", 200}, {"I = \"8e-5 m4\"", 8e-5},
-      {"I = \"8e-5 m^4\"", 8e-5},     {"I = \"8000 cm4\"", 8e-5},  // 1 cm^4 = 10^-8 m^4
-      {"I = \"8000 cm^4\"", 8e-5},    {"I = \"8e7 mm4\"", 8e-5},   // 1 mm^4 = 10^-12 m^4
-      {"I = \"8e7 mm^4\"", 8e-5},     {"P = \"2500 N\"", 2.5},
-      {"M = \"2500 N·m\"", 2.5},      {"M = \"2500 Nm\"", 2.5},
-      {"M = \"2.5 kN·m\"", 2.5},      {"w = \"3 N/mm\"", 3},  // 1 N/mm = 1000 N/m = 1 kN/m
-      {"w = \"3000 N/m\"", 3},        {"w = \"3 kN/m\"", 3},
+      {"length = \"600 cm\"", 6},
+      {"length = \"6000 mm\"", 6},
+      {"E = \"200000 MPa\"", 200},
+      {"E = \"200000 N/mm2\"", 200},
+      {"E = \"200000 N/mm^2\"", 200},
+      {"E = \"200000 N/mm²\"", 200},
+      {"E = \"21000 kN/cm2\"", 210},  // 1 kN/cm² = 10 MPa
+      {"E = \"21000 kN/cm^2\"", 210},
+      {"E = \"21000 kN/cm²\"", 210},
+      {"E = \"2100000 kgf/cm2\"", 205.93965},  // 1 kgf/cm² = 0.0980665 MPa
+      {"E = \"2100000 kgf/cm^2\"", 205.93965},
+      {"E = \"2100000 kgf/cm²\"", 205.93965},
+      {"E = \"1650000 kgf/cm2\"", 161.809725},
+      {"I = \"8e-5 m4\"", 8e-5},
+      {"I = \"8e-5 m^4\"", 8e-5},
+      {"I = \"8e-5 m⁴\"", 8e-5},
+      {"I = \"8000 cm4\"", 8e-5},  // 1 cm^4 = 10^-8 m^4
+      {"I = \"8000 cm^4\"", 8e-5},
+      {"I = \"8000 cm⁴\"", 8e-5},
+      {"I = \"8e7 mm4\"", 8e-5},  // 1 mm^4 = 10^-12 m^4
+      {"I = \"8e7 mm^4\"", 8e-5},
+      {"I = \"8e7 mm⁴\"", 8e-5},
+      {"P = \"2500 N\"", 2.5},
+      {"P = \"1 tf\"", 9.80665},  // 1 tf = 9.80665 kN
+      {"P = \"3 t\"", 29.41995},
+      {"P = \"10 tf\"", 98.0665},
+      {"P = \"1e304 tf\"", 9.80665e304},  // 980665e304 would pass the largest double
+      {"M = \"2500 N·m\"", 2.5},
+      {"M = \"2500 Nm\"", 2.5},
+      {"M = \"2.5 kN·m\"", 2.5},
+      {"M = \"2 tm\"", 19.6133},
+      {"M = \"2 t·m\"", 19.6133},
+      {"M = \"2 tfm\"", 19.6133},
+      {"M = \"2 tf·m\"", 19.6133},
+      {"M = \"20 tfm\"", 196.133},
+      {"w = \"3 N/mm\"", 3},  // 1 N/mm = 1000 N/m = 1 kN/m
+      {"w = \"3000 N/m\"", 3},
+      {"w = \"3 kN/m\"", 3},
+      {"w = \"3 t/m\"", 29.41995},
+      {"w = \"3 tf/m\"", 29.41995},
+      // No two units of one quantity differ by letter case alone.
+      {"length = \"6000 MM\"", 6},
+      {"E = \"200 gpa\"", 200},
+      {"E = \"200 Gpa\"", 200},
+      {"E = \"200000 mpa\"", 200},
+      {"E = \"21000 KN/CM2\"", 210},
+      {"E = \"2100000 KGF/cm²\"", 205.93965},
+      {"I = \"8000 CM^4\"", 8e-5},
+      {"P = \"2.5 kn\"", 2.5},
+      {"P = \"2.5 KN\"", 2.5},
+      {"P = \"1 TF\"", 9.80665},
+      {"M = \"2.5 KNM\"", 2.5},
+      {"M = \"2 TF·M\"", 19.6133},
+      {"w = \"3 T/M\"", 29.41995},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.key_value);
-    const std::string key = r.key_value.substr(0, r.key_value.find(' '));
-    const auto given = [&](const std::string& name, const std::string& otherwise) {
-      return (key == name ? r.key_value : otherwise) + "\n";
-    };
-    const std::string text =
-        given("length", "length = 6") + given("E", "E = 200") + given("I", "I = 8e-5") +
-        "[[support]]\nx = 0\nkind = \"fixed\"\n[[load]]\nkind = \"point\"\nx = 1\n" +
-        given("P", "P = 1") + "[[load]]\nkind = \"moment\"\nx = 1\n" + given("M", "M = 1") +
-        "[[load]]\nkind = \"distributed\"\nfrom = 0\nto = 1\n" + given("w", "w = 1");
-    const beam_file_result result = read_beam_file(text, "beam.toml");
-    ASSERT_TRUE(result.parsed) << (result.errors.empty() ? "" : result.errors[0]);
+    const std::string key = key_of(r.key_value);
+    const beam_file_result result = read_beam_file(beam_given(r.key_value), "beam.toml");
+    if (!result.parsed || result.parsed->loads.size() != 3) {
+      ADD_FAILURE() << (result.errors.empty() ? "no three loads" : result.errors[0]);
+      continue;
+    }
     const beam& b = *result.parsed;
-    ASSERT_EQ(b.loads.size(), 3U);
     const double read = key == "length" ? b.length
                         : key == "E"    ? b.e
                         : key == "I"    ? b.i
@@ -127,6 +184,42 @@ TEST(BeamFile, ConvertsEveryUnitByItsFactor) {
                         : key == "M"    ? b.loads[1].value
                                         : b.loads[2].value;
     EXPECT_EQ(read, r.expected);
+  }
+}
+
+// A unit a quantity does not take is named with every unit it does take,
+// and how their exponents may be written instead.
+TEST(BeamFile, NamesAUnitNotTakenWithTheUnitsTheQuantityTakes) {
+  struct row {
+    const char* why;
+    std::string key_value;
+    std::string message;
+  };
+  const std::string e_takes = "E takes GPa, MPa, N/mm², kN/cm² or kgf/cm² (² also written 2 or ^2)";
+  const std::vector<row> rows{
+      {"a pressure unit E does not take", "E = \"210 kPa\"",
+       "beam.toml:2: E = \"210 kPa\": \"kPa\" is not a unit it takes; " + e_takes},
+      {"a cube where a square belongs", "E = \"21000 kN/cm^3\"",
+       "beam.toml:2: E = \"21000 kN/cm^3\": \"kN/cm^3\" is not a unit it takes; " + e_takes},
+      {"a caret with no exponent", "E = \"21000 kN/cm^\"",
+       "beam.toml:2: E = \"21000 kN/cm^\": \"kN/cm^\" is not a unit it takes; " + e_takes},
+      {"a third power for I", "I = \"8000 cm³\"",
+       "beam.toml:3: I = \"8000 cm³\": \"cm³\" is not a unit it takes; I takes m⁴, cm⁴ or mm⁴ "
+       "(⁴ also written 4 or ^4)"},
+      {"a mass for a force", "P = \"3 kg\"",
+       "beam.toml:10: P = \"3 kg\": \"kg\" is not a unit it takes; P takes kN, N, t or tf"},
+      {"a space inside a unit", "M = \"3 t m\"",
+       "beam.toml:14: M = \"3 t m\": \"t m\" is not a unit it takes; M takes kNm, kN·m, Nm, "
+       "N·m, tm, t·m, tfm or tf·m"},
+      {"a force for an intensity", "w = \"3 tf\"",
+       "beam.toml:19: w = \"3 tf\": \"tf\" is not a unit it takes; w takes kN/m, N/m, N/mm, "
+       "t/m or tf/m"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_file_result result = read_beam_file(beam_given(r.key_value), "beam.toml");
+    EXPECT_FALSE(result.parsed);
+    EXPECT_EQ(result.errors, std::vector<std::string>{r.message});
   }
 }
 
@@ -141,7 +234,8 @@ TEST(BeamFile, ReadsAFloatBelowTheRangeAsZeroAndRefusesOneAbove) {
     std::string message;  // when nothing is read
   };
   const std::string not_a_value = "beam.toml:10:10: not TOML: Error while parsing floating-point: ";
-  const std::string takes = " P takes a number in kN or a string such as \"12 kN\" with kN or N";
+  const std::string takes =
+      " P takes a number in kN or a string such as \"12 kN\" with kN, N, t or tf";
   const std::vector<row> rows{
       {"far below the range", "P = 1e-400", 0.0, ""},
       {"below it, negative: minus zero", "P = -1e-400", -0.0, ""},
@@ -234,6 +328,42 @@ TEST(BeamFile, ReadsASectionAsTheBeamsIAndItsLimitsInTheirUnits) {
       EXPECT_NEAR(*limits.stress, *r.limits.stress, *r.limits.stress * 1e-15);
     }
     EXPECT_EQ(limits.shear_stress, r.limits.shear_stress);
+  }
+}
+
+// A limit's stress takes the spellings of E's units, read in MPa.
+TEST(BeamFile, ReadsAStressLimitInEverySpellingOfItsUnits) {
+  struct row {
+    std::string given;
+    double mpa;
+  };
+  const std::vector<row> rows{
+      {"160 MPa", 160},
+      {"160 mpa", 160},
+      {"160 N/mm2", 160},
+      {"160 N/mm^2", 160},
+      {"160 n/mm²", 160},
+      {"16 kN/cm2", 160},
+      {"16 kN/cm^2", 160},
+      {"16 kN/cm²", 160},
+      {"16 KN/CM2", 160},
+      {"2700 kgf/cm2", 264.77955},
+      {"2700 kgf/cm^2", 264.77955},
+      {"2700 Kgf/cm²", 264.77955},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.given);
+    const beam_file_result result = read_beam_file(
+        "length = 6\n[section]\nshape = \"ipe300\"\nmaterial = \"S235\"\n[limits]\nstress = \"" +
+            r.given + "\"\nshear_stress = \"" + r.given +
+            "\"\n[[support]]\nx = 0\nkind = \"fixed\"\n",
+        "beam.toml");
+    if (!result.parsed || !result.parsed->limits) {
+      ADD_FAILURE() << (result.errors.empty() ? "no limits" : result.errors[0]);
+      continue;
+    }
+    EXPECT_EQ(result.parsed->limits->stress, r.mpa);
+    EXPECT_EQ(result.parsed->limits->shear_stress, r.mpa);
   }
 }
 
