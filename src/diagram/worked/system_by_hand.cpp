@@ -90,8 +90,12 @@ double loads_side(const worked_builder& w, const condition& row) {
     case condition_kind::moment_balance:
       return -(loads_bracket_sum(w.s, 0, length) -
                (length - row.x) * loads_bracket_sum(w.s, -1, length));
-    case condition_kind::zero_deflection:
-      return -loads_bracket_sum(w.s, 2, row.x);
+    case condition_kind::zero_deflection: {
+      // A settled support's row holds EI·v at −EI·δ.
+      const double settlement = w.b.supports[row.support].settlement;
+      const double loads = -loads_bracket_sum(w.s, 2, row.x);
+      return settlement == 0 ? loads : loads - w.s.ei * settlement;
+    }
     case condition_kind::hinge_moment:
       return -loads_bracket_sum(w.s, 0, row.x);
     case condition_kind::zero_slope:
