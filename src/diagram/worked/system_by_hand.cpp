@@ -17,13 +17,6 @@ namespace kiris::diagram {
 
 namespace {
 
-// A hinge's index as a subscript: h1, h2, … in the beam's order.
-std::string hinge_index(std::size_t h) {
-  std::string index(1, 'h');
-  index += std::to_string(h + 1);
-  return index;
-}
-
 // The jump of EI·θ the solve found at hinge h.
 double hinge_jump_of(const beam_solution& s, std::size_t h) {
   for (const sourced_term& t : s.terms) {
@@ -41,7 +34,7 @@ math_node unknown_symbol(const unknown& u) {
     case unknown_kind::moment:
       return reaction_symbol(u.support, true);
     case unknown_kind::hinge_jump:
-      return symbol("ΔEIθ", hinge_index(u.support));
+      return hinge_jump_symbol(u.support);
     case unknown_kind::c1:
       return constant_symbol(1);
     case unknown_kind::c2:
@@ -59,7 +52,7 @@ math_node condition_label(const condition& c) {
     case condition_kind::zero_deflection:
       return call("v", symbol("x", support_letter(c.support)));
     case condition_kind::hinge_moment:
-      return call("M", symbol("x", hinge_index(c.support)));
+      return call("M", symbol("x", hinge_jump_symbol(c.support).index));
     case condition_kind::zero_slope:
       break;
   }
@@ -90,8 +83,12 @@ double loads_side(const worked_builder& w, const condition& row) {
     case condition_kind::moment_balance:
       return -(loads_bracket_sum(w.s, 0, length) -
                (length - row.x) * loads_bracket_sum(w.s, -1, length));
-    case condition_kind::zero_deflection:
-      return -loads_bracket_sum(w.s, 2, row.x);
+    case condition_kind::zero_deflection: {
+      // A settled support's row holds EI·v at −EI·δ.
+      const double settlement = w.b.supports[row.support].settlement;
+      const double loads = -loads_bracket_sum(w.s, 2, row.x);
+      return settlement == 0 ? loads : loads - w.s.ei * settlement;
+    }
     case condition_kind::hinge_moment:
       return -loads_bracket_sum(w.s, 0, row.x);
     case condition_kind::zero_slope:

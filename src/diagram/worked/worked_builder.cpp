@@ -54,6 +54,12 @@ math_node reaction_symbol(std::size_t k, bool moment) {
   return symbol(moment ? "M" : "R", support_letter(k));
 }
 
+math_node hinge_jump_symbol(std::size_t h) {
+  std::string index(1, 'h');
+  index += std::to_string(h + 1);
+  return symbol("ΔEIθ", std::move(index));
+}
+
 math_node constant_symbol(int k) {
   return symbol("C", std::to_string(k));
 }

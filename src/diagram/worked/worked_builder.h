@@ -53,6 +53,9 @@ class worked_builder {
 };
 
 math_node reaction_symbol(std::size_t k, bool moment);
+// Hinge h's jump of EI·θ, as an unknown: ΔEIθ_h1, ΔEIθ_h2, … in the beam's
+// order of hinges.
+math_node hinge_jump_symbol(std::size_t h);
 math_node constant_symbol(int k);
 // A value as a factor: in a group when negative.
 math_node signed_operand(double v);

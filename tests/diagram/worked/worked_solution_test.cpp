@@ -128,38 +128,88 @@ TEST(WorkedSolution, EveryEquationHoldsAtItsShownDigits) {
   EXPECT_LT(indeterminate, 300);
 }
 
+// How many unknowns an indeterminate beam's system solved by hand gives,
+// each checked: as the row it was solved from gives it, the values found
+// put in, it is that value.
+int check_unknowns_solved_for(const worked_case& c) {
+  int solved_for = 0;
+  for (const step& st : c.w.steps) {
+    if (st.kind != step_kind::boundary || c.s.indeterminacy == 0) {
+      continue;
+    }
+    for (const step_item& item : st.items) {
+      const auto* eq = std::get_if<equation>(&item);
+      if (eq == nullptr || eq->sides.size() != 2 || eq->sides[0].kind != node_kind::symbol ||
+          eq->sides[1].kind == node_kind::number) {
+        continue;
+      }
+      SCOPED_TRACE("case " + std::to_string(c.w.number) + ", " + name_of(eq->sides[0]));
+      ++solved_for;
+      const int digits = eq->operand_digits;
+      const std::optional<double> unknown = reader_value(eq->sides[0], digits, c.w.knowns);
+      const std::optional<double> given = reader_value(eq->sides[1], digits, c.w.knowns);
+      EXPECT_TRUE(unknown && given);
+      if (!unknown || !given) {
+        continue;
+      }
+      const double unit = *unknown != 0
+                              ? last_digit_unit(*unknown)
+                              : last_digit_unit(term_scale(eq->sides[1], digits, c.w.knowns));
+      EXPECT_LE(std::fabs(*unknown - *given),
+                unit + carried_rounding(eq->sides[1], digits, c.w.knowns))
+          << *unknown << " against " << *given;
+    }
+  }
+  return solved_for;
+}
+
 // An indeterminate beam's system solved by hand: each unknown as the row
 // it was solved from gives it, the values found put in, is that value.
 TEST(WorkedSolution, EachUnknownSolvedForIsWhatItsRowGives) {
   int solved_for = 0;
   for (const worked_case& c : cases()) {
-    for (const step& st : c.w.steps) {
-      if (st.kind != step_kind::boundary || c.s.indeterminacy == 0) {
-        continue;
-      }
-      for (const step_item& item : st.items) {
-        const auto* eq = std::get_if<equation>(&item);
-        if (eq == nullptr || eq->sides.size() != 2 || eq->sides[0].kind != node_kind::symbol ||
-            eq->sides[1].kind == node_kind::number) {
-          continue;
-        }
-        SCOPED_TRACE("case " + std::to_string(c.w.number) + ", " + name_of(eq->sides[0]));
-        ++solved_for;
-        const int digits = eq->operand_digits;
-        const std::optional<double> unknown = reader_value(eq->sides[0], digits, c.w.knowns);
-        const std::optional<double> given = reader_value(eq->sides[1], digits, c.w.knowns);
-        ASSERT_TRUE(unknown && given);
-        const double unit = *unknown != 0
-                                ? last_digit_unit(*unknown)
-                                : last_digit_unit(term_scale(eq->sides[1], digits, c.w.knowns));
-        EXPECT_LE(std::fabs(*unknown - *given),
-                  unit + carried_rounding(eq->sides[1], digits, c.w.knowns))
-            << *unknown << " against " << *given;
-      }
-    }
+    solved_for += check_unknowns_solved_for(c);
   }
   // Most indeterminate beams have a row of two unknowns or more.
   EXPECT_GT(solved_for, 100);
+}
+
+// A settled support's row holds EI·v at −EI·δ, not at 0, and a hinge's
+// M = 0 brings its jump of EI·θ in: solved by hand, the system gives the
+// reactions the settlement and the hinge make.
+TEST(WorkedSolution, TheRowsOfSettlementsAndHingesGiveTheirUnknowns) {
+  const auto settled = [](double length, std::vector<support> supports, std::vector<load> loads) {
+    beam b;
+    b.length = length;
+    b.e = 30;
+    b.i = 4.5e-3;
+    b.supports = std::move(supports);
+    b.loads = std::move(loads);
+    return b;
+  };
+  const std::vector<beam> beams{
+      settled(10,
+              {{0, support_kind::pin},
+               {5, support_kind::roller, 0, std::nullopt, 0.01},
+               {10, support_kind::roller}},
+              {{load_kind::distributed, 0, 10, 20, 20}}),
+      settled(6, {{0, support_kind::fixed, 0, std::nullopt, 0.004}, {6, support_kind::roller}},
+              {{load_kind::point, 2, 2, 30, 30}}),
+      [&] {
+        beam b = settled(
+            10, {{0, support_kind::fixed}, {6, support_kind::roller}, {10, support_kind::roller}},
+            {{load_kind::distributed, 0, 10, 10, 10}});
+        b.hinges.push_back({3});
+        return b;
+      }(),
+  };
+  for (const beam& b : beams) {
+    solve_outcome solved = solve_beam(b);
+    ASSERT_TRUE(solved.solution) << solved.problem;
+    const beam_summary summary = summarize(*solved.solution, b.x_b);
+    worked_case c{b, *solved.solution, work_out(1, b, *solved.solution, summary)};
+    EXPECT_GT(check_unknowns_solved_for(c), 0);
+  }
 }
 
 // A reaction the calculation finds is the one its results give: the
@@ -190,47 +240,79 @@ TEST(WorkedSolution, EachReactionHasOneValue) {
 
 // M(x), EI·θ(x) and EI·v(x) as written, the unknowns put in, against the
 // solution itself on both sides of every breakpoint and between them.
+// The curves M, EI·θ and EI·v as the worked solution writes them, the
+// unknowns put in at their shown digits, against the solved beam inside
+// each segment.
+void check_curves(const worked_case& c) {
+  const std::vector<const equation*> curves = [&] {
+    std::vector<const equation*> found;
+    for (const step& st : c.w.steps) {
+      if (st.kind != step_kind::bending_moment && st.kind != step_kind::integration) {
+        continue;
+      }
+      for (const step_item& item : st.items) {
+        // The curves, not a linear load's slope written before them.
+        const auto* eq = std::get_if<equation>(&item);
+        if (eq != nullptr && eq->sides[0].kind != node_kind::symbol) {
+          found.push_back(eq);
+        }
+      }
+    }
+    return found;
+  }();
+  ASSERT_EQ(curves.size(), 3U);
+  std::vector<double> xs;
+  for (std::size_t k = 0; k + 1 < c.s.breakpoints.size(); ++k) {
+    const double from = c.s.breakpoints[k];
+    const double to = c.s.breakpoints[k + 1];
+    xs.insert(xs.end(), {from + (to - from) * 1e-9, (from + to) / 2, to - (to - from) * 1e-9});
+  }
+  for (double x : xs) {
+    std::map<std::string, double> values = c.w.knowns;
+    values["x"] = x;
+    const double expected[] = {c.s.value(quantity::moment, x, side::right),
+                               c.s.value(quantity::slope, x, side::right) * c.s.ei / 1000,
+                               -c.s.value(quantity::deflection, x, side::right) * c.s.ei / 1000};
+    for (std::size_t q = 0; q < 3; ++q) {
+      SCOPED_TRACE("case " + std::to_string(c.w.number) + ", curve " + std::to_string(q) +
+                   ", x = " + std::to_string(x));
+      const math_node& side = curves[q]->sides[1];
+      const std::optional<double> got = reader_value(side, 4, values);
+      ASSERT_TRUE(got.has_value());
+      // Each term was written to four digits, the unknowns put in to four.
+      EXPECT_NEAR(*got, expected[q], 2e-3 * term_scale(side, 4, values) + 1e-9);
+    }
+  }
+}
+
 TEST(WorkedSolution, TheCurvesAsWrittenAreTheSolvedBeams) {
   for (const worked_case& c : cases()) {
-    const std::vector<const equation*> curves = [&] {
-      std::vector<const equation*> found;
-      for (const step& st : c.w.steps) {
-        if (st.kind != step_kind::bending_moment && st.kind != step_kind::integration) {
-          continue;
-        }
-        for (const step_item& item : st.items) {
-          // The curves, not a linear load's slope written before them.
-          const auto* eq = std::get_if<equation>(&item);
-          if (eq != nullptr && eq->sides[0].kind != node_kind::symbol) {
-            found.push_back(eq);
-          }
-        }
-      }
-      return found;
-    }();
-    ASSERT_EQ(curves.size(), 3U);
-    std::vector<double> xs;
-    for (std::size_t k = 0; k + 1 < c.s.breakpoints.size(); ++k) {
-      const double from = c.s.breakpoints[k];
-      const double to = c.s.breakpoints[k + 1];
-      xs.insert(xs.end(), {from + (to - from) * 1e-9, (from + to) / 2, to - (to - from) * 1e-9});
-    }
-    for (double x : xs) {
-      std::map<std::string, double> values = c.w.knowns;
-      values["x"] = x;
-      const double expected[] = {c.s.value(quantity::moment, x, side::right),
-                                 c.s.value(quantity::slope, x, side::right) * c.s.ei / 1000,
-                                 -c.s.value(quantity::deflection, x, side::right) * c.s.ei / 1000};
-      for (std::size_t q = 0; q < 3; ++q) {
-        SCOPED_TRACE("case " + std::to_string(c.w.number) + ", curve " + std::to_string(q) +
-                     ", x = " + std::to_string(x));
-        const math_node& side = curves[q]->sides[1];
-        const std::optional<double> got = reader_value(side, 4, values);
-        ASSERT_TRUE(got.has_value());
-        // Each term was written to four digits, the unknowns put in to four.
-        EXPECT_NEAR(*got, expected[q], 2e-3 * term_scale(side, 4, values) + 1e-9);
-      }
-    }
+    check_curves(c);
+  }
+}
+
+// A hinge's jump of EI·θ is written in θ and v by its own symbol, and not
+// in M, which it leaves alone.
+TEST(WorkedSolution, TheCurvesOfHingedBeamsAreTheSolvedBeams) {
+  const auto hinged = [](std::vector<support> supports) {
+    beam b;
+    b.length = 10;
+    b.e = 200;
+    b.i = 8e-5;
+    b.supports = std::move(supports);
+    b.loads = {{load_kind::distributed, 0, 10, 10, 10}, {load_kind::point, 4, 4, 20, 20}};
+    b.hinges = {{3}};
+    return b;
+  };
+  const std::vector<beam> beams{
+      hinged({{0, support_kind::fixed}, {6, support_kind::roller}, {10, support_kind::roller}}),
+      hinged({{0, support_kind::pin}, {1.5, support_kind::roller}, {10, support_kind::roller}}),
+  };
+  for (const beam& b : beams) {
+    solve_outcome solved = solve_beam(b);
+    ASSERT_TRUE(solved.solution) << solved.problem;
+    const beam_summary summary = summarize(*solved.solution, b.x_b);
+    check_curves({b, *solved.solution, work_out(1, b, *solved.solution, summary)});
   }
 }
 
