@@ -44,43 +44,58 @@ std::vector<piece> root_fillets(double tw, double y, double r, double slope, dou
   return pieces;
 }
 
+part_shape rectangle(double b, double h) {
+  return {part_figure::rectangle, b, h};
+}
+
+part_shape disc(double d) {
+  return {part_figure::disc, 0, 0, d};
+}
+
 }  // namespace
 
 section_properties rectangle_section(double b, double h) {
-  return properties_of({part_of("rectangle", {centred_box(b, {0, h})})}, h);
+  return properties_of({part_of(part_kind::whole, rectangle(b, h), {centred_box(b, {0, h})})}, h);
 }
 
 section_properties circle_section(double d) {
-  return properties_of({part_of("circle", {disk(d / 2, d / 2)})}, d);
+  return properties_of({part_of(part_kind::whole, disc(d), {disk(d / 2, d / 2)})}, d);
 }
 
 section_properties tube_section(double d, double t) {
-  return properties_of({part_of("outer circle", {disk(d / 2, d / 2)}),
-                        part_of("hole", {disk(d / 2, d / 2 - t, -1)})},
+  const double inner = d - 2 * t;
+  return properties_of({part_of(part_kind::outer, disc(d), {disk(d / 2, d / 2)}),
+                        part_of(part_kind::hole, disc(inner), {disk(d / 2, inner / 2, -1)})},
                        d);
 }
 
 section_properties box_section(double h, double b, double t) {
-  return properties_of({part_of("outer rectangle", {centred_box(b, {0, h})}),
-                        part_of("hole", {centred_box(b - 2 * t, {t, h - t}, -1)})},
-                       h);
+  const double b_i = b - 2 * t;
+  const double h_i = h - 2 * t;
+  return properties_of(
+      {part_of(part_kind::outer, rectangle(b, h), {centred_box(b, {0, h})}),
+       part_of(part_kind::hole, rectangle(b_i, h_i), {centred_box(b_i, {t, h - t}, -1)})},
+      h);
 }
 
 section_properties i_section(double h, double b, double tw, double tf, double r) {
-  std::vector<section_part> parts{part_of("top flange", {centred_box(b, {h - tf, h})}),
-                                  part_of("web", {centred_box(tw, {tf, h - tf})}),
-                                  part_of("bottom flange", {centred_box(b, {0, tf})})};
+  std::vector<section_part> parts{
+      part_of(part_kind::top_flange, rectangle(b, tf), {centred_box(b, {h - tf, h})}),
+      part_of(part_kind::web, rectangle(tw, h - 2 * tf), {centred_box(tw, {tf, h - tf})}),
+      part_of(part_kind::bottom_flange, rectangle(b, tf), {centred_box(b, {0, tf})})};
   if (r > 0) {
-    parts.push_back(part_of("top fillets", root_fillets(tw, h - tf, r, 0, -1)));
-    parts.push_back(part_of("bottom fillets", root_fillets(tw, tf, r, 0, 1)));
+    const part_shape fillets{part_figure::square_fillets, 0, 0, 0, r, 2};
+    parts.push_back(part_of(part_kind::top_fillets, fillets, root_fillets(tw, h - tf, r, 0, -1)));
+    parts.push_back(part_of(part_kind::bottom_fillets, fillets, root_fillets(tw, tf, r, 0, 1)));
   }
   return properties_of(std::move(parts), h);
 }
 
 section_properties t_section(double h, double b, double tw, double tf) {
-  return properties_of({part_of("flange", {centred_box(b, {h - tf, h})}),
-                        part_of("web", {centred_box(tw, {0, h - tf})})},
-                       h);
+  return properties_of(
+      {part_of(part_kind::flange, rectangle(b, tf), {centred_box(b, {h - tf, h})}),
+       part_of(part_kind::web, rectangle(tw, h - tf), {centred_box(tw, {0, h - tf})})},
+      h);
 }
 
 section_properties tapered_i_section(const tapered_i& d) {
@@ -113,15 +128,16 @@ section_properties tapered_i_section(const tapered_i& d) {
     return pieces;
   };
   std::vector<section_part> parts{
-      part_of("top flange", {flange(h, -1)}),
-      part_of("web", {centred_box(tw, {root, h - root})}),
-      part_of("bottom flange", {flange(0, 1)}),
-      part_of("top fillets", root_fillets(tw, h - root, d.root_radius, slope, -1)),
-      part_of("bottom fillets", root_fillets(tw, root, d.root_radius, slope, 1)),
+      part_of(part_kind::top_flange, {}, {flange(h, -1)}),
+      part_of(part_kind::web, rectangle(tw, h - 2 * root), {centred_box(tw, {root, h - root})}),
+      part_of(part_kind::bottom_flange, {}, {flange(0, 1)}),
+      // Their faces meet at the taper's angle, not square: no fillet's formula holds.
+      part_of(part_kind::top_fillets, {}, root_fillets(tw, h - root, d.root_radius, slope, -1)),
+      part_of(part_kind::bottom_fillets, {}, root_fillets(tw, root, d.root_radius, slope, 1)),
   };
   if (d.tip_radius > 0) {
-    parts.push_back(part_of("top flange tips", tips(h, -1)));
-    parts.push_back(part_of("bottom flange tips", tips(0, 1)));
+    parts.push_back(part_of(part_kind::top_flange_tips, {}, tips(h, -1)));
+    parts.push_back(part_of(part_kind::bottom_flange_tips, {}, tips(0, 1)));
   }
   return properties_of(std::move(parts), h);
 }

@@ -1,47 +1,273 @@
-// The section worked from its parts as in a table: each part's A_i, y_i,
-// A_i·y_i and I_i, the centroid, then each d_i and A_i·d_i², I by the
-// parallel-axis theorem and the section moduli.
-#include <algorithm>
+// The section worked from its parts as in a textbook's table: the formulas
+// of each kind of part's A_i and I_i, then one row a part (A_i, y_i,
+// A_i·y_i, I_i, d_i, A_i·d_i²) and a row of sums, the centroid and I from
+// those sums by the parallel-axis theorem, and the section moduli.
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "text/significant_digits.h"
 #include "worked/steps.h"
 
 namespace kiris::diagram {
 
 namespace {
 
-struct rectangle_sides {
-  double width = 0;
-  double height = 0;
+using section::part_figure;
+using section::section_part;
+using section::section_properties;
+
+// The columns of the table of parts, in their order.
+enum column : std::size_t { area, height, moment, own, offset, transfer, column_count };
+
+double shown(double v, int digits) {
+  return value_of(significant(v, digits));
+}
+
+math_node cell(double v, int digits) {
+  math_node n = result(v);
+  n.digits = digits;
+  return n;
+}
+
+// a − b with the digits their difference holds exactly: no finer than the
+// last shown digit of the coarser of them.
+math_node difference(double a, double b) {
+  const double d = a - b;
+  const double noise = 1e-12 * std::fmax(std::fabs(a), std::fabs(b));
+  int digits = 1;
+  while (digits < 17 && std::fabs(shown(d, digits) - d) > noise) {
+    ++digits;
+  }
+  return cell(std::fabs(d) <= noise ? 0.0 : shown(d, digits), digits);
+}
+
+// The table as a student fills it in at `digits` significant digits: each
+// product and sum worked from the cells as shown, ȳ from the shown sums and
+// each d_i from that ȳ as shown.
+struct filled_table {
+  table t;
+  double centroid = 0;  // ȳ as shown
+  double sum_own = 0;   // ΣI_i as shown
+  double sum_transfer = 0;
+  double i = 0;  // ΣI_i + ΣA_i·d_i² from the sums as shown
+  double sum_area = 0;
+  double sum_moment = 0;
 };
 
-// A part that is one rectangle, square to the axes: a flange, a web, a
-// solid section, worked as b·h and b·h³/12.
-std::optional<rectangle_sides> rectangle_of(const section::section_part& part) {
-  if (part.pieces.size() != 1 || part.pieces[0].sign != 1) {
-    return std::nullopt;
+filled_table filled(const section_properties& p, int digits) {
+  filled_table f;
+  const math_node a_i = symbol("A", "i");
+  const math_node d_i = symbol("d", "i");
+  f.t.header = {a_i,
+                symbol("y", "i"),
+                product({a_i, symbol("y", "i")}),
+                symbol("I", "i"),
+                d_i,
+                product({a_i, raised(d_i, 2)})};
+  f.t.units = {"m²", "m", "m³", "m⁴", "m", "m⁴"};
+  double area_total = 0;
+  double moment_total = 0;
+  double own_total = 0;
+  std::vector<double> heights;
+  for (std::size_t k = 0; k < p.parts.size(); ++k) {
+    const section_part& part = p.parts[k];
+    const double a = shown(part.area, digits);
+    const double y = shown(part.y, digits);
+    const double ay = shown(a * y, digits);
+    const double i_own = shown(part.i_own, digits);
+    area_total += a;
+    moment_total += ay;
+    own_total += i_own;
+    heights.push_back(y);
+    table_row row{part.kind, std::to_string(k + 1),
+                  std::vector<std::optional<math_node>>(column_count)};
+    row.cells[area] = cell(a, digits);
+    row.cells[height] = cell(y, digits);
+    row.cells[moment] = cell(ay, digits);
+    row.cells[own] = cell(i_own, digits);
+    f.t.rows.push_back(std::move(row));
   }
-  const auto* shape = std::get_if<section::polygon>(&part.pieces[0].figure);
-  if (shape == nullptr || shape->vertices.size() != 4) {
-    return std::nullopt;
+  f.sum_area = shown(area_total, digits);
+  f.sum_moment = shown(moment_total, digits);
+  f.sum_own = shown(own_total, digits);
+  f.centroid = shown(f.sum_moment / f.sum_area, digits);
+  double transfer_total = 0;
+  for (std::size_t k = 0; k < f.t.rows.size(); ++k) {
+    table_row& row = f.t.rows[k];
+    const math_node d = difference(heights[k], f.centroid);
+    const double ad2 = shown(row.cells[area]->value * d.value * d.value, digits);
+    transfer_total += ad2;
+    row.cells[offset] = d;
+    row.cells[transfer] = cell(ad2, digits);
   }
-  const auto [low_x, high_x] = std::minmax_element(
-      shape->vertices.begin(), shape->vertices.end(),
-      [](const section::point& a, const section::point& b) { return a.x < b.x; });
-  const auto [low_y, high_y] = std::minmax_element(
-      shape->vertices.begin(), shape->vertices.end(),
-      [](const section::point& a, const section::point& b) { return a.y < b.y; });
-  for (const section::point& v : shape->vertices) {
-    if ((v.x != low_x->x && v.x != high_x->x) || (v.y != low_y->y && v.y != high_y->y)) {
-      return std::nullopt;
+  f.sum_transfer = shown(transfer_total, digits);
+  f.i = f.sum_own + f.sum_transfer;
+  f.t.sums = std::vector<std::optional<math_node>>(column_count);
+  f.t.sums[area] = cell(f.sum_area, digits);
+  f.t.sums[moment] = cell(f.sum_moment, digits);
+  f.t.sums[own] = cell(f.sum_own, digits);
+  f.t.sums[transfer] = cell(f.sum_transfer, digits);
+  return f;
+}
+
+// The fewest digits at which the table gives the section's own ȳ and I to
+// the digits the later steps show them with.
+filled_table table_of(const section_properties& p) {
+  for (int digits = shown_digits;; ++digits) {
+    filled_table f = filled(p, digits);
+    if (digits == 17 || (shown(f.centroid, shown_digits) == shown(p.centroid, shown_digits) &&
+                         shown(f.i, shown_digits) == shown(p.i, shown_digits))) {
+      return f;
     }
   }
-  return rectangle_sides{high_x->x - low_x->x, high_y->y - low_y->y};
+}
+
+// The symbols of the parts in `indices` equal, then the formula.
+std::vector<math_node> named(const char* name, const std::vector<std::size_t>& indices) {
+  std::vector<math_node> sides;
+  for (const std::size_t k : indices) {
+    sides.push_back(symbol(name, std::to_string(k + 1)));
+  }
+  return sides;
+}
+
+math_node signed_side(math_node formula, bool hole) {
+  return hole ? sum({term(std::move(formula), true)}) : formula;
+}
+
+std::vector<math_node> with(std::vector<math_node> sides, std::vector<math_node> more) {
+  sides.insert(sides.end(), more.begin(), more.end());
+  return sides;
+}
+
+void rectangle_formulas(worked_builder& w, const section_part& part,
+                        const std::vector<std::size_t>& same, int digits) {
+  const std::string i = std::to_string(same.front() + 1);
+  const bool hole = part.area < 0;
+  const math_node b = operand(part.shape.b);
+  const math_node h = operand(part.shape.h);
+  w.add_equation(
+      with(named("A", same), {signed_side(product({symbol("b", i), symbol("h", i)}), hole),
+                              signed_side(product({b, h}), hole), cell(part.area, digits)}),
+      "m²");
+  w.add_equation(with(named("I", same),
+                      {signed_side(fraction(product({symbol("b", i), raised(symbol("h", i), 3)}),
+                                            data_number(12)),
+                                   hole),
+                       signed_side(fraction(product({b, raised(h, 3)}), data_number(12)), hole),
+                       cell(part.i_own, digits)}),
+                 "m⁴");
+}
+
+void disc_formulas(worked_builder& w, const section_part& part,
+                   const std::vector<std::size_t>& same, int digits) {
+  const std::string i = std::to_string(same.front() + 1);
+  const bool hole = part.area < 0;
+  const math_node pi = operand(std::numbers::pi);
+  const math_node d = operand(part.shape.d);
+  w.add_equation(
+      with(named("A", same),
+           {signed_side(fraction(product({symbol("π"), raised(symbol("d", i), 2)}), data_number(4)),
+                        hole),
+            signed_side(fraction(product({pi, raised(d, 2)}), data_number(4)), hole),
+            cell(part.area, digits)}),
+      "m²");
+  w.add_equation(
+      with(named("I", same),
+           {signed_side(
+                fraction(product({symbol("π"), raised(symbol("d", i), 4)}), data_number(64)), hole),
+            signed_side(fraction(product({pi, raised(d, 4)}), data_number(64)), hole),
+            cell(part.i_own, digits)}),
+      "m⁴");
+}
+
+// n fillets at one height: A_i = n·(1 − π/4)·r², and about the part's own
+// axis, e from the face, I_i = n·(1 − 5π/16)·r⁴ − A_i·e².
+void fillet_formulas(worked_builder& w, const section_part& part,
+                     const std::vector<std::size_t>& same, int digits) {
+  const double pi = std::numbers::pi;
+  const double r = part.shape.r;
+  const math_node n = data_number(part.shape.count);
+  const math_node pi_sym = symbol("π");
+  const auto minus_pi = [&](double whole, int times, int over) {
+    return group(sum({data_number(whole),
+                      term(fraction(times == 1 ? pi_sym : product({data_number(times), pi_sym}),
+                                    data_number(over)),
+                           true)}));
+  };
+  w.add_note(note_kind::fillet_parts, {n});
+  w.add_equation(with(named("A", same), {product({n, minus_pi(1, 1, 4), raised(symbol("r"), 2)}),
+                                         product({n, operand(1 - pi / 4), raised(operand(r), 2)}),
+                                         cell(part.area, digits)}),
+                 "m²");
+  const double e = (10 - 3 * pi) / (12 - 3 * pi) * r;
+  const math_node e_sym = symbol("e");
+  w.add_equation(
+      {e_sym,
+       product({fraction(sum({data_number(10), term(product({data_number(3), pi_sym}), true)}),
+                         sum({data_number(12), term(product({data_number(3), pi_sym}), true)})),
+                symbol("r")}),
+       product({operand((10 - 3 * pi) / (12 - 3 * pi)), operand(r)}), cell(e, digits)},
+      unit_length);
+  const math_node a_sym = symbol("A", std::to_string(same.front() + 1));
+  w.add_equation(with(named("I", same),
+                      {sum({product({n, minus_pi(1, 5, 16), raised(symbol("r"), 4)}),
+                            term(product({a_sym, raised(e_sym, 2)}), true)}),
+                       sum({product({n, operand(1 - 5 * pi / 16), raised(operand(r), 4)}),
+                            term(product({operand(part.area), raised(operand(e), 2)}), true)}),
+                       cell(part.i_own, digits)}),
+                 "m⁴");
+}
+
+bool same_figure(const section_part& a, const section_part& b) {
+  return a.shape.figure == b.shape.figure && a.shape.b == b.shape.b && a.shape.h == b.shape.h &&
+         a.shape.d == b.shape.d && a.shape.r == b.shape.r && a.shape.count == b.shape.count &&
+         (a.area < 0) == (b.area < 0);
+}
+
+// Each figure's formulas once, for every part of that figure and size.
+void part_formulas(worked_builder& w, const section_properties& p, int digits) {
+  std::vector<bool> done(p.parts.size());
+  bool outline = false;
+  for (const part_figure figure :
+       {part_figure::rectangle, part_figure::disc, part_figure::square_fillets}) {
+    bool noted = false;
+    for (std::size_t k = 0; k < p.parts.size(); ++k) {
+      const section_part& part = p.parts[k];
+      outline = outline || part.shape.figure == part_figure::outline;
+      if (done[k] || part.shape.figure != figure) {
+        continue;
+      }
+      std::vector<std::size_t> same;
+      for (std::size_t j = k; j < p.parts.size(); ++j) {
+        if (!done[j] && same_figure(part, p.parts[j])) {
+          same.push_back(j);
+          done[j] = true;
+        }
+      }
+      if (figure == part_figure::rectangle) {
+        if (!noted) {
+          w.add_note(note_kind::rectangle_parts, {});
+        }
+        rectangle_formulas(w, part, same, digits);
+      } else if (figure == part_figure::disc) {
+        if (!noted) {
+          w.add_note(note_kind::disc_parts, {});
+        }
+        disc_formulas(w, part, same, digits);
+      } else {
+        fillet_formulas(w, part, same, digits);
+      }
+      noted = true;
+    }
+  }
+  if (outline) {
+    w.add_note(note_kind::outline_parts, {});
+  }
 }
 
 }  // namespace
@@ -50,64 +276,24 @@ void section_step(worked_builder& w) {
   if (!w.b.section) {
     return;
   }
-  const section::section_properties& p = w.b.section->properties;
+  const section_properties& p = w.b.section->properties;
   w.begin(step_kind::section);
+  const filled_table f = table_of(p);
+  const int digits = f.t.rows.front().cells[area]->digits;
+  part_formulas(w, p, digits);
   w.add_note(note_kind::section_parts, {});
-  std::vector<math_node> moments;
-  std::vector<math_node> areas;
-  for (std::size_t k = 0; k < p.parts.size(); ++k) {
-    const section::section_part& part = p.parts[k];
-    const std::string i = std::to_string(k + 1);
-    const std::optional<rectangle_sides> sides = rectangle_of(part);
-    if (sides) {
-      w.add_equation({symbol("A", i), product({symbol("b", i), symbol("h", i)}),
-                      product({operand(sides->width), operand(sides->height)}), result(part.area)},
-                     "m²");
-    } else {
-      w.add_equation({symbol("A", i), result(part.area)}, "m²");
-    }
-    w.add_equation({symbol("y", i), result(part.y)}, unit_length);
-    w.add_equation(
-        {product({symbol("A", i), symbol("y", i)}),
-         product({signed_operand(part.area), operand(part.y)}), result(part.area * part.y)},
-        "m³");
-    if (sides) {
-      w.add_equation(
-          {symbol("I", i),
-           fraction(product({symbol("b", i), raised(symbol("h", i), 3)}), data_number(12)),
-           fraction(product({operand(sides->width), raised(operand(sides->height), 3)}),
-                    data_number(12)),
-           result(part.i_own)},
-          "m⁴");
-    } else {
-      w.add_equation({symbol("I", i), result(part.i_own)}, "m⁴");
-    }
-    moments.push_back(signed_term(part.area * part.y, shown_as::operand));
-    areas.push_back(signed_term(part.area, shown_as::operand));
-  }
+  w.out.steps.back().items.emplace_back(f.t);
   const math_node centroid = symbol("ȳ");
-  w.add_equation({centroid, fraction(symbol("Σ(A_i·y_i)"), symbol("ΣA_i")),
-                  fraction(sum(moments), sum(areas)), result(p.centroid)},
-                 unit_length);
-  std::vector<math_node> terms;
-  for (std::size_t k = 0; k < p.parts.size(); ++k) {
-    const section::section_part& part = p.parts[k];
-    const std::string i = std::to_string(k + 1);
-    // A part on the axis of a symmetric section is 0 away, not a rounding's.
-    const double offset = section::offset_of(p, part);
-    const double d = std::fabs(offset) < 1e-12 * p.height ? 0.0 : offset;
-    w.add_equation({symbol("d", i), sum({symbol("y", i), term(centroid, true)}),
-                    sum({operand(part.y), term(operand(p.centroid), true)}), result(d)},
-                   unit_length);
-    w.add_equation({product({symbol("A", i), raised(symbol("d", i), 2)}),
-                    product({signed_operand(part.area), raised(signed_operand(d), 2)}),
-                    result(part.area * d * d)},
-                   "m⁴");
-    terms.push_back(signed_term(part.i_own, shown_as::operand));
-    terms.push_back(signed_term(part.area * d * d, shown_as::operand));
-  }
+  w.add_equation(
+      {centroid, fraction(symbol("ΣA_i·y_i"), symbol("ΣA_i")),
+       fraction(cell(f.sum_moment, digits), cell(f.sum_area, digits)), cell(f.centroid, digits)},
+      unit_length);
   w.i_shown = result(p.i);
-  w.add_equation({symbol("I"), symbol("Σ(I_i + A_i·d_i²)"), sum(terms), w.i_shown}, "m⁴");
+  math_node transfers = cell(std::fabs(f.sum_transfer), digits);
+  transfers.minus = f.sum_transfer < 0;
+  w.add_equation({symbol("I"), sum({symbol("ΣI_i"), symbol("ΣA_i·d_i²")}),
+                  sum({cell(f.sum_own, digits), transfers}), w.i_shown},
+                 "m⁴");
   w.add_equation({symbol("W", "t"), fraction(symbol("I"), sum({symbol("h"), term(centroid, true)})),
                   fraction(operand(p.i), sum({operand(p.height), term(operand(p.centroid), true)})),
                   result(p.w_top)},
