@@ -27,11 +27,15 @@ double shown(double v, int digits) {
   return value_of(significant(v, digits));
 }
 
-math_node cell(double v, int digits) {
-  math_node n = result(v);
-  n.digits = digits;
-  return n;
-}
+// A number of the table, or one put in from it, at the table's digits.
+struct shown_at {
+  int digits;
+  math_node operator()(double v) const {
+    math_node n = result(v);
+    n.digits = digits;
+    return n;
+  }
+};
 
 // a − b with the digits their difference holds exactly: no finer than the
 // last shown digit of the coarser of them.
@@ -42,7 +46,7 @@ math_node difference(double a, double b) {
   while (digits < 17 && std::fabs(shown(d, digits) - d) > noise) {
     ++digits;
   }
-  return cell(std::fabs(d) <= noise ? 0.0 : shown(d, digits), digits);
+  return shown_at{digits}(std::fabs(d) <= noise ? 0.0 : shown(d, digits));
 }
 
 // The table as a student fills it in at `digits` significant digits: each
@@ -59,6 +63,7 @@ struct filled_table {
 };
 
 filled_table filled(const section_properties& p, int digits) {
+  const shown_at cell{digits};
   filled_table f;
   const math_node a_i = symbol("A", "i");
   const math_node d_i = symbol("d", "i");
@@ -85,10 +90,10 @@ filled_table filled(const section_properties& p, int digits) {
     heights.push_back(y);
     table_row row{part.kind, std::to_string(k + 1),
                   std::vector<std::optional<math_node>>(column_count)};
-    row.cells[area] = cell(a, digits);
-    row.cells[height] = cell(y, digits);
-    row.cells[moment] = cell(ay, digits);
-    row.cells[own] = cell(i_own, digits);
+    row.cells[area] = cell(a);
+    row.cells[height] = cell(y);
+    row.cells[moment] = cell(ay);
+    row.cells[own] = cell(i_own);
     f.t.rows.push_back(std::move(row));
   }
   f.sum_area = shown(area_total, digits);
@@ -102,15 +107,15 @@ filled_table filled(const section_properties& p, int digits) {
     const double ad2 = shown(row.cells[area]->value * d.value * d.value, digits);
     transfer_total += ad2;
     row.cells[offset] = d;
-    row.cells[transfer] = cell(ad2, digits);
+    row.cells[transfer] = cell(ad2);
   }
   f.sum_transfer = shown(transfer_total, digits);
   f.i = f.sum_own + f.sum_transfer;
   f.t.sums = std::vector<std::optional<math_node>>(column_count);
-  f.t.sums[area] = cell(f.sum_area, digits);
-  f.t.sums[moment] = cell(f.sum_moment, digits);
-  f.t.sums[own] = cell(f.sum_own, digits);
-  f.t.sums[transfer] = cell(f.sum_transfer, digits);
+  f.t.sums[area] = cell(f.sum_area);
+  f.t.sums[moment] = cell(f.sum_moment);
+  f.t.sums[own] = cell(f.sum_own);
+  f.t.sums[transfer] = cell(f.sum_transfer);
   return f;
 }
 
@@ -129,6 +134,7 @@ filled_table table_of(const section_properties& p) {
 // The symbols of the parts in `indices` equal, then the formula.
 std::vector<math_node> named(const char* name, const std::vector<std::size_t>& indices) {
   std::vector<math_node> sides;
+  sides.reserve(indices.size());
   for (const std::size_t k : indices) {
     sides.push_back(symbol(name, std::to_string(k + 1)));
   }
@@ -146,25 +152,27 @@ std::vector<math_node> with(std::vector<math_node> sides, std::vector<math_node>
 
 void rectangle_formulas(worked_builder& w, const section_part& part,
                         const std::vector<std::size_t>& same, int digits) {
+  const shown_at cell{digits};
   const std::string i = std::to_string(same.front() + 1);
   const bool hole = part.area < 0;
   const math_node b = operand(part.shape.b);
   const math_node h = operand(part.shape.h);
   w.add_equation(
       with(named("A", same), {signed_side(product({symbol("b", i), symbol("h", i)}), hole),
-                              signed_side(product({b, h}), hole), cell(part.area, digits)}),
+                              signed_side(product({b, h}), hole), cell(part.area)}),
       "m²");
   w.add_equation(with(named("I", same),
                       {signed_side(fraction(product({symbol("b", i), raised(symbol("h", i), 3)}),
                                             data_number(12)),
                                    hole),
                        signed_side(fraction(product({b, raised(h, 3)}), data_number(12)), hole),
-                       cell(part.i_own, digits)}),
+                       cell(part.i_own)}),
                  "m⁴");
 }
 
 void disc_formulas(worked_builder& w, const section_part& part,
                    const std::vector<std::size_t>& same, int digits) {
+  const shown_at cell{digits};
   const std::string i = std::to_string(same.front() + 1);
   const bool hole = part.area < 0;
   const math_node pi = operand(std::numbers::pi);
@@ -174,14 +182,14 @@ void disc_formulas(worked_builder& w, const section_part& part,
            {signed_side(fraction(product({symbol("π"), raised(symbol("d", i), 2)}), data_number(4)),
                         hole),
             signed_side(fraction(product({pi, raised(d, 2)}), data_number(4)), hole),
-            cell(part.area, digits)}),
+            cell(part.area)}),
       "m²");
   w.add_equation(
       with(named("I", same),
            {signed_side(
                 fraction(product({symbol("π"), raised(symbol("d", i), 4)}), data_number(64)), hole),
             signed_side(fraction(product({pi, raised(d, 4)}), data_number(64)), hole),
-            cell(part.i_own, digits)}),
+            cell(part.i_own)}),
       "m⁴");
 }
 
@@ -189,6 +197,7 @@ void disc_formulas(worked_builder& w, const section_part& part,
 // axis, e from the face, I_i = n·(1 − 5π/16)·r⁴ − A_i·e².
 void fillet_formulas(worked_builder& w, const section_part& part,
                      const std::vector<std::size_t>& same, int digits) {
+  const shown_at cell{digits};
   const double pi = std::numbers::pi;
   const double r = part.shape.r;
   const math_node n = data_number(part.shape.count);
@@ -200,9 +209,9 @@ void fillet_formulas(worked_builder& w, const section_part& part,
                            true)}));
   };
   w.add_note(note_kind::fillet_parts, {n});
-  w.add_equation(with(named("A", same), {product({n, minus_pi(1, 1, 4), raised(symbol("r"), 2)}),
-                                         product({n, operand(1 - pi / 4), raised(operand(r), 2)}),
-                                         cell(part.area, digits)}),
+  w.add_equation(with(named("A", same),
+                      {product({n, minus_pi(1, 1, 4), raised(symbol("r"), 2)}),
+                       product({n, operand(1 - pi / 4), raised(operand(r), 2)}), cell(part.area)}),
                  "m²");
   const double e = (10 - 3 * pi) / (12 - 3 * pi) * r;
   const math_node e_sym = symbol("e");
@@ -211,7 +220,7 @@ void fillet_formulas(worked_builder& w, const section_part& part,
        product({fraction(sum({data_number(10), term(product({data_number(3), pi_sym}), true)}),
                          sum({data_number(12), term(product({data_number(3), pi_sym}), true)})),
                 symbol("r")}),
-       product({operand((10 - 3 * pi) / (12 - 3 * pi)), operand(r)}), cell(e, digits)},
+       product({operand((10 - 3 * pi) / (12 - 3 * pi)), operand(r)}), cell(e)},
       unit_length);
   const math_node a_sym = symbol("A", std::to_string(same.front() + 1));
   w.add_equation(with(named("I", same),
@@ -219,7 +228,7 @@ void fillet_formulas(worked_builder& w, const section_part& part,
                             term(product({a_sym, raised(e_sym, 2)}), true)}),
                        sum({product({n, operand(1 - 5 * pi / 16), raised(operand(r), 4)}),
                             term(product({operand(part.area), raised(operand(e), 2)}), true)}),
-                       cell(part.i_own, digits)}),
+                       cell(part.i_own)}),
                  "m⁴");
 }
 
@@ -280,19 +289,19 @@ void section_step(worked_builder& w) {
   w.begin(step_kind::section);
   const filled_table f = table_of(p);
   const int digits = f.t.rows.front().cells[area]->digits;
+  const shown_at cell{digits};
   part_formulas(w, p, digits);
   w.add_note(note_kind::section_parts, {});
   w.out.steps.back().items.emplace_back(f.t);
   const math_node centroid = symbol("ȳ");
-  w.add_equation(
-      {centroid, fraction(symbol("ΣA_i·y_i"), symbol("ΣA_i")),
-       fraction(cell(f.sum_moment, digits), cell(f.sum_area, digits)), cell(f.centroid, digits)},
-      unit_length);
+  w.add_equation({centroid, fraction(symbol("ΣA_i·y_i"), symbol("ΣA_i")),
+                  fraction(cell(f.sum_moment), cell(f.sum_area)), cell(f.centroid)},
+                 unit_length);
   w.i_shown = result(p.i);
-  math_node transfers = cell(std::fabs(f.sum_transfer), digits);
+  math_node transfers = cell(std::fabs(f.sum_transfer));
   transfers.minus = f.sum_transfer < 0;
   w.add_equation({symbol("I"), sum({symbol("ΣI_i"), symbol("ΣA_i·d_i²")}),
-                  sum({cell(f.sum_own, digits), transfers}), w.i_shown},
+                  sum({cell(f.sum_own), transfers}), w.i_shown},
                  "m⁴");
   w.add_equation({symbol("W", "t"), fraction(symbol("I"), sum({symbol("h"), term(centroid, true)})),
                   fraction(operand(p.i), sum({operand(p.height), term(operand(p.centroid), true)})),

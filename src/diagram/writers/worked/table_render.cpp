@@ -28,7 +28,7 @@ std::string shown_cell(const std::optional<math_node>& cell) {
   return cell ? plain_math(*cell) : std::string{};
 }
 
-std::string padded(std::string text, std::size_t width, bool right) {
+std::string padded(const std::string& text, std::size_t width, bool right) {
   const std::size_t fill = width - std::min(width, columns(text));
   return right ? std::string(fill, ' ') + text : text + std::string(fill, ' ');
 }
