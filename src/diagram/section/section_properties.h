@@ -40,6 +40,11 @@ struct part_shape {
   double d = 0;  // a disc's diameter
   double r = 0;  // each fillet's radius
   int count = 1;
+  // Where it stands: a rectangle's or a disc's bottom, so y_i = base + h/2
+  // (d/2); the flange face that fillets stand on (up = 1) or hang from
+  // (up = −1), so y_i = base + up·e with e their centroid's reach.
+  double base = 0;
+  double up = 1;
 };
 
 // One line of the hand calculation: a flange, the web, the fillets at one

@@ -44,58 +44,64 @@ std::vector<piece> root_fillets(double tw, double y, double r, double slope, dou
   return pieces;
 }
 
-part_shape rectangle(double b, double h) {
-  return {part_figure::rectangle, b, h};
+// A part that is one rectangle, width × span, or one disc, hand-worked by
+// its formulas; a hole when `sign` is −1.
+section_part box_part(part_kind kind, double width, heights span, double sign = 1) {
+  part_shape shape{part_figure::rectangle, width, span.top - span.bottom};
+  shape.base = span.bottom;
+  return part_of(kind, shape, {centred_box(width, span, sign)});
 }
 
-part_shape disc(double d) {
-  return {part_figure::disc, 0, 0, d};
+section_part disc_part(part_kind kind, double centre_y, double radius, double sign = 1) {
+  part_shape shape{part_figure::disc, 0, 0, 2 * radius};
+  shape.base = centre_y - radius;
+  return part_of(kind, shape, {disk(centre_y, radius, sign)});
+}
+
+// Both fillets at a flange face square to the web, hand-worked by theirs.
+section_part fillets_part(part_kind kind, double tw, double face, double r, double up) {
+  part_shape shape{part_figure::square_fillets, 0, 0, 0, r, 2};
+  shape.base = face;
+  shape.up = up;
+  return part_of(kind, shape, root_fillets(tw, face, r, 0, up));
 }
 
 }  // namespace
 
 section_properties rectangle_section(double b, double h) {
-  return properties_of({part_of(part_kind::whole, rectangle(b, h), {centred_box(b, {0, h})})}, h);
+  return properties_of({box_part(part_kind::whole, b, {0, h})}, h);
 }
 
 section_properties circle_section(double d) {
-  return properties_of({part_of(part_kind::whole, disc(d), {disk(d / 2, d / 2)})}, d);
+  return properties_of({disc_part(part_kind::whole, d / 2, d / 2)}, d);
 }
 
 section_properties tube_section(double d, double t) {
-  const double inner = d - 2 * t;
-  return properties_of({part_of(part_kind::outer, disc(d), {disk(d / 2, d / 2)}),
-                        part_of(part_kind::hole, disc(inner), {disk(d / 2, inner / 2, -1)})},
-                       d);
+  return properties_of(
+      {disc_part(part_kind::outer, d / 2, d / 2), disc_part(part_kind::hole, d / 2, d / 2 - t, -1)},
+      d);
 }
 
 section_properties box_section(double h, double b, double t) {
-  const double b_i = b - 2 * t;
-  const double h_i = h - 2 * t;
   return properties_of(
-      {part_of(part_kind::outer, rectangle(b, h), {centred_box(b, {0, h})}),
-       part_of(part_kind::hole, rectangle(b_i, h_i), {centred_box(b_i, {t, h - t}, -1)})},
+      {box_part(part_kind::outer, b, {0, h}), box_part(part_kind::hole, b - 2 * t, {t, h - t}, -1)},
       h);
 }
 
 section_properties i_section(double h, double b, double tw, double tf, double r) {
-  std::vector<section_part> parts{
-      part_of(part_kind::top_flange, rectangle(b, tf), {centred_box(b, {h - tf, h})}),
-      part_of(part_kind::web, rectangle(tw, h - 2 * tf), {centred_box(tw, {tf, h - tf})}),
-      part_of(part_kind::bottom_flange, rectangle(b, tf), {centred_box(b, {0, tf})})};
+  std::vector<section_part> parts{box_part(part_kind::top_flange, b, {h - tf, h}),
+                                  box_part(part_kind::web, tw, {tf, h - tf}),
+                                  box_part(part_kind::bottom_flange, b, {0, tf})};
   if (r > 0) {
-    const part_shape fillets{part_figure::square_fillets, 0, 0, 0, r, 2};
-    parts.push_back(part_of(part_kind::top_fillets, fillets, root_fillets(tw, h - tf, r, 0, -1)));
-    parts.push_back(part_of(part_kind::bottom_fillets, fillets, root_fillets(tw, tf, r, 0, 1)));
+    parts.push_back(fillets_part(part_kind::top_fillets, tw, h - tf, r, -1));
+    parts.push_back(fillets_part(part_kind::bottom_fillets, tw, tf, r, 1));
   }
   return properties_of(std::move(parts), h);
 }
 
 section_properties t_section(double h, double b, double tw, double tf) {
   return properties_of(
-      {part_of(part_kind::flange, rectangle(b, tf), {centred_box(b, {h - tf, h})}),
-       part_of(part_kind::web, rectangle(tw, h - tf), {centred_box(tw, {0, h - tf})})},
-      h);
+      {box_part(part_kind::flange, b, {h - tf, h}), box_part(part_kind::web, tw, {0, h - tf})}, h);
 }
 
 section_properties tapered_i_section(const tapered_i& d) {
@@ -129,7 +135,7 @@ section_properties tapered_i_section(const tapered_i& d) {
   };
   std::vector<section_part> parts{
       part_of(part_kind::top_flange, {}, {flange(h, -1)}),
-      part_of(part_kind::web, rectangle(tw, h - 2 * root), {centred_box(tw, {root, h - root})}),
+      box_part(part_kind::web, tw, {root, h - root}),
       part_of(part_kind::bottom_flange, {}, {flange(0, 1)}),
       // Their faces meet at the taper's angle, not square: no fillet's formula holds.
       part_of(part_kind::top_fillets, {}, root_fillets(tw, h - root, d.root_radius, slope, -1)),

@@ -150,8 +150,38 @@ std::vector<math_node> with(std::vector<math_node> sides, std::vector<math_node>
   return sides;
 }
 
-void rectangle_formulas(worked_builder& w, const section_part& part,
+// y_i of each part of `same` from where it stands: a rectangle's or a
+// disc's bottom and half its height; fillets' flange face and their
+// centroid's reach e, as shown.
+void height_formulas(worked_builder& w, const section_properties& p,
+                     const std::vector<std::size_t>& same, int digits,
+                     const std::optional<math_node>& reach = std::nullopt) {
+  const shown_at cell{digits};
+  for (const std::size_t k : same) {
+    const section_part& part = p.parts[k];
+    std::vector<math_node> sides{symbol("y", std::to_string(k + 1))};
+    if (reach) {
+      const bool below = part.shape.up < 0;
+      sides.push_back(sum({operand(part.shape.base), term(symbol("e"), below)}));
+      sides.push_back(sum({operand(part.shape.base), term(*reach, below)}));
+    } else {
+      const double across =
+          part.shape.figure == part_figure::rectangle ? part.shape.h : part.shape.d;
+      std::vector<math_node> terms;
+      if (part.shape.base != 0) {
+        terms.push_back(operand(part.shape.base));
+      }
+      terms.push_back(fraction(operand(across), data_number(2)));
+      sides.push_back(sum(std::move(terms)));
+    }
+    sides.push_back(cell(part.y));
+    w.add_equation(std::move(sides), unit_length);
+  }
+}
+
+void rectangle_formulas(worked_builder& w, const section_properties& p,
                         const std::vector<std::size_t>& same, int digits) {
+  const section_part& part = p.parts[same.front()];
   const shown_at cell{digits};
   const std::string i = std::to_string(same.front() + 1);
   const bool hole = part.area < 0;
@@ -168,10 +198,12 @@ void rectangle_formulas(worked_builder& w, const section_part& part,
                        signed_side(fraction(product({b, raised(h, 3)}), data_number(12)), hole),
                        cell(part.i_own)}),
                  "m⁴");
+  height_formulas(w, p, same, digits);
 }
 
-void disc_formulas(worked_builder& w, const section_part& part,
+void disc_formulas(worked_builder& w, const section_properties& p,
                    const std::vector<std::size_t>& same, int digits) {
+  const section_part& part = p.parts[same.front()];
   const shown_at cell{digits};
   const std::string i = std::to_string(same.front() + 1);
   const bool hole = part.area < 0;
@@ -191,12 +223,14 @@ void disc_formulas(worked_builder& w, const section_part& part,
             signed_side(fraction(product({pi, raised(d, 4)}), data_number(64)), hole),
             cell(part.i_own)}),
       "m⁴");
+  height_formulas(w, p, same, digits);
 }
 
 // n fillets at one height: A_i = n·(1 − π/4)·r², and about the part's own
 // axis, e from the face, I_i = n·(1 − 5π/16)·r⁴ − A_i·e².
-void fillet_formulas(worked_builder& w, const section_part& part,
+void fillet_formulas(worked_builder& w, const section_properties& p,
                      const std::vector<std::size_t>& same, int digits) {
+  const section_part& part = p.parts[same.front()];
   const shown_at cell{digits};
   const double pi = std::numbers::pi;
   const double r = part.shape.r;
@@ -230,12 +264,18 @@ void fillet_formulas(worked_builder& w, const section_part& part,
                             term(product({operand(part.area), raised(operand(e), 2)}), true)}),
                        cell(part.i_own)}),
                  "m⁴");
+  height_formulas(w, p, same, digits, cell(e));
 }
 
+// Of one figure and one size: a flange's thickness taken as the difference
+// of two heights is the other's to its last bits.
 bool same_figure(const section_part& a, const section_part& b) {
-  return a.shape.figure == b.shape.figure && a.shape.b == b.shape.b && a.shape.h == b.shape.h &&
-         a.shape.d == b.shape.d && a.shape.r == b.shape.r && a.shape.count == b.shape.count &&
-         (a.area < 0) == (b.area < 0);
+  const auto near = [](double u, double v) {
+    return std::fabs(u - v) <= 1e-12 * std::fmax(std::fabs(u), std::fabs(v));
+  };
+  return a.shape.figure == b.shape.figure && near(a.shape.b, b.shape.b) &&
+         near(a.shape.h, b.shape.h) && near(a.shape.d, b.shape.d) && near(a.shape.r, b.shape.r) &&
+         a.shape.count == b.shape.count && (a.area < 0) == (b.area < 0);
 }
 
 // Each figure's formulas once, for every part of that figure and size.
@@ -262,14 +302,14 @@ void part_formulas(worked_builder& w, const section_properties& p, int digits) {
         if (!noted) {
           w.add_note(note_kind::rectangle_parts, {});
         }
-        rectangle_formulas(w, part, same, digits);
+        rectangle_formulas(w, p, same, digits);
       } else if (figure == part_figure::disc) {
         if (!noted) {
           w.add_note(note_kind::disc_parts, {});
         }
-        disc_formulas(w, part, same, digits);
+        disc_formulas(w, p, same, digits);
       } else {
-        fillet_formulas(w, part, same, digits);
+        fillet_formulas(w, p, same, digits);
       }
       noted = true;
     }

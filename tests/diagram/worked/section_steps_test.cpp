@@ -188,12 +188,14 @@ void expect_the_table_holds(const worked_solution& w) {
   }
 }
 
-// Each part's A_i and I_i as its formula's line gives them are its cells.
+// Each part's A_i, I_i and y_i as its formulas' lines give them are its
+// cells.
 void expect_formulas_give_the_cells(const worked_beam& c) {
   const worked_solution& w = c.w;
   const table& t = table_of(w);
   const std::size_t a = column_of(t, "A_i");
   const std::size_t own = column_of(t, "I_i");
+  const std::size_t y = column_of(t, "y_i");
   std::vector<int> given(t.rows.size());
   for (const step& st : w.steps) {
     for (const step_item& item : st.items) {
@@ -204,13 +206,14 @@ void expect_formulas_give_the_cells(const worked_beam& c) {
       const double value = as_read(eq->sides.back(), eq->operand_digits);
       for (const math_node& side : eq->sides) {
         if (side.kind != node_kind::symbol || side.index.empty() ||
-            (side.name != "A" && side.name != "I")) {
+            (side.name != "A" && side.name != "I" && side.name != "y")) {
           continue;
         }
         const std::size_t k = std::stoul(side.index) - 1;
         SCOPED_TRACE(name_of(side));
         ASSERT_LT(k, t.rows.size());
-        EXPECT_EQ(value, as_read(*t.rows[k].cells[side.name == "A" ? a : own], 0));
+        const std::size_t column = side.name == "A" ? a : side.name == "I" ? own : y;
+        EXPECT_EQ(value, as_read(*t.rows[k].cells[column], 0));
         ++given[k];
       }
     }
@@ -219,7 +222,7 @@ void expect_formulas_give_the_cells(const worked_beam& c) {
     // A part of no formula (a tapering flange) is integrated over its outline.
     const bool outline =
         c.b.section->properties.parts[k].shape.figure == section::part_figure::outline;
-    EXPECT_EQ(given[k], outline ? 0 : 2) << "row " << t.rows[k].index;
+    EXPECT_EQ(given[k], outline ? 0 : 3) << "row " << t.rows[k].index;
   }
 }
 
