@@ -334,15 +334,17 @@ void section_step(worked_builder& w) {
   w.add_note(note_kind::section_parts, {});
   w.out.steps.back().items.emplace_back(f.t);
   const math_node centroid = symbol("ȳ");
-  w.add_equation({centroid, fraction(symbol("ΣA_i·y_i"), symbol("ΣA_i")),
+  const math_node sum_a = symbol("ΣA", "i");
+  w.add_equation({centroid, fraction(product({sum_a, symbol("y", "i")}), sum_a),
                   fraction(cell(f.sum_moment), cell(f.sum_area)), cell(f.centroid)},
                  unit_length);
   w.i_shown = result(p.i);
   math_node transfers = cell(std::fabs(f.sum_transfer));
   transfers.minus = f.sum_transfer < 0;
-  w.add_equation({symbol("I"), sum({symbol("ΣI_i"), symbol("ΣA_i·d_i²")}),
-                  sum({cell(f.sum_own), transfers}), w.i_shown},
-                 "m⁴");
+  w.add_equation(
+      {symbol("I"), sum({symbol("ΣI", "i"), product({sum_a, raised(symbol("d", "i"), 2)})}),
+       sum({cell(f.sum_own), transfers}), w.i_shown},
+      "m⁴");
   w.add_equation({symbol("W", "t"), fraction(symbol("I"), sum({symbol("h"), term(centroid, true)})),
                   fraction(operand(p.i), sum({operand(p.height), term(operand(p.centroid), true)})),
                   result(p.w_top)},

@@ -106,7 +106,8 @@ std::string html_table(language lang, const table& t) {
   }
   out += "</tr></thead>\n<tbody>\n";
   for (const table_row& row : t.rows) {
-    out += "<tr><td>" + xml_escaped(row.index) + "</td><td>" +
+    // The page's style is every case's; a part's name keeps to one line here.
+    out += "<tr><td>" + xml_escaped(row.index) + "</td><td style=\"white-space: nowrap\">" +
            xml_escaped(part_name(lang, row.part)) + "</td>";
     for (const std::optional<math_node>& cell : row.cells) {
       out += number_cell(cell);
