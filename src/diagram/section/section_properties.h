@@ -11,8 +11,10 @@ namespace kiris::diagram::section {
 
 // What a part is in its section: what a document calls it.
 enum class part_kind {
-  whole,  // a solid rectangle or disc
-  outer,  // a hollow section's outline, its hole not yet taken away
+  rectangle,  // a solid section's one part
+  disc,
+  outer_rectangle,  // a hollow section's outline, its hole not yet taken away
+  outer_disc,
   hole,
   flange,  // a T's one flange
   top_flange,
@@ -50,7 +52,7 @@ struct part_shape {
 // One line of the hand calculation: a flange, the web, the fillets at one
 // flange, a hole.
 struct section_part {
-  part_kind kind = part_kind::whole;
+  part_kind kind = part_kind::rectangle;
   part_shape shape;
   std::vector<piece> pieces;
   double area = 0;   // A_i, negative for a hole

@@ -69,23 +69,23 @@ section_part fillets_part(part_kind kind, double tw, double face, double r, doub
 }  // namespace
 
 section_properties rectangle_section(double b, double h) {
-  return properties_of({box_part(part_kind::whole, b, {0, h})}, h);
+  return properties_of({box_part(part_kind::rectangle, b, {0, h})}, h);
 }
 
 section_properties circle_section(double d) {
-  return properties_of({disc_part(part_kind::whole, d / 2, d / 2)}, d);
+  return properties_of({disc_part(part_kind::disc, d / 2, d / 2)}, d);
 }
 
 section_properties tube_section(double d, double t) {
-  return properties_of(
-      {disc_part(part_kind::outer, d / 2, d / 2), disc_part(part_kind::hole, d / 2, d / 2 - t, -1)},
-      d);
+  return properties_of({disc_part(part_kind::outer_disc, d / 2, d / 2),
+                        disc_part(part_kind::hole, d / 2, d / 2 - t, -1)},
+                       d);
 }
 
 section_properties box_section(double h, double b, double t) {
-  return properties_of(
-      {box_part(part_kind::outer, b, {0, h}), box_part(part_kind::hole, b - 2 * t, {t, h - t}, -1)},
-      h);
+  return properties_of({box_part(part_kind::outer_rectangle, b, {0, h}),
+                        box_part(part_kind::hole, b - 2 * t, {t, h - t}, -1)},
+                       h);
 }
 
 section_properties i_section(double h, double b, double tw, double tf, double r) {

@@ -179,51 +179,52 @@ void height_formulas(worked_builder& w, const section_properties& p,
   }
 }
 
+// A formula as a student writes it, then with its numbers put in.
+struct formula {
+  math_node symbols;
+  math_node numbers;
+};
+
+// A part's A and I by its figure's formulas, with a minus sign for a hole,
+// then each part's height.
+void area_and_inertia(worked_builder& w, const section_properties& p,
+                      const std::vector<std::size_t>& same, int digits, const formula& area,
+                      const formula& inertia) {
+  const shown_at cell{digits};
+  const section_part& part = p.parts[same.front()];
+  const bool hole = part.area < 0;
+  w.add_equation(with(named("A", same), {signed_side(area.symbols, hole),
+                                         signed_side(area.numbers, hole), cell(part.area)}),
+                 "m²");
+  w.add_equation(with(named("I", same), {signed_side(inertia.symbols, hole),
+                                         signed_side(inertia.numbers, hole), cell(part.i_own)}),
+                 "m⁴");
+  height_formulas(w, p, same, digits);
+}
+
 void rectangle_formulas(worked_builder& w, const section_properties& p,
                         const std::vector<std::size_t>& same, int digits) {
   const section_part& part = p.parts[same.front()];
-  const shown_at cell{digits};
   const std::string i = std::to_string(same.front() + 1);
-  const bool hole = part.area < 0;
   const math_node b = operand(part.shape.b);
   const math_node h = operand(part.shape.h);
-  w.add_equation(
-      with(named("A", same), {signed_side(product({symbol("b", i), symbol("h", i)}), hole),
-                              signed_side(product({b, h}), hole), cell(part.area)}),
-      "m²");
-  w.add_equation(with(named("I", same),
-                      {signed_side(fraction(product({symbol("b", i), raised(symbol("h", i), 3)}),
-                                            data_number(12)),
-                                   hole),
-                       signed_side(fraction(product({b, raised(h, 3)}), data_number(12)), hole),
-                       cell(part.i_own)}),
-                 "m⁴");
-  height_formulas(w, p, same, digits);
+  area_and_inertia(w, p, same, digits, {product({symbol("b", i), symbol("h", i)}), product({b, h})},
+                   {fraction(product({symbol("b", i), raised(symbol("h", i), 3)}), data_number(12)),
+                    fraction(product({b, raised(h, 3)}), data_number(12))});
 }
 
 void disc_formulas(worked_builder& w, const section_properties& p,
                    const std::vector<std::size_t>& same, int digits) {
   const section_part& part = p.parts[same.front()];
-  const shown_at cell{digits};
   const std::string i = std::to_string(same.front() + 1);
-  const bool hole = part.area < 0;
-  const math_node pi = operand(std::numbers::pi);
   const math_node d = operand(part.shape.d);
-  w.add_equation(
-      with(named("A", same),
-           {signed_side(fraction(product({symbol("π"), raised(symbol("d", i), 2)}), data_number(4)),
-                        hole),
-            signed_side(fraction(product({pi, raised(d, 2)}), data_number(4)), hole),
-            cell(part.area)}),
-      "m²");
-  w.add_equation(
-      with(named("I", same),
-           {signed_side(
-                fraction(product({symbol("π"), raised(symbol("d", i), 4)}), data_number(64)), hole),
-            signed_side(fraction(product({pi, raised(d, 4)}), data_number(64)), hole),
-            cell(part.i_own)}),
-      "m⁴");
-  height_formulas(w, p, same, digits);
+  // π·d^power/over
+  const auto of_pi = [&](int power, int over) {
+    return formula{
+        fraction(product({symbol("π"), raised(symbol("d", i), power)}), data_number(over)),
+        fraction(product({operand(std::numbers::pi), raised(d, power)}), data_number(over))};
+  };
+  area_and_inertia(w, p, same, digits, of_pi(2, 4), of_pi(4, 64));
 }
 
 // n fillets at one height: A_i = n·(1 − π/4)·r², and about the part's own

@@ -93,7 +93,7 @@ struct equation {
 // A row of a table: the part it stands for, its index i and a number or
 // nothing in each column.
 struct table_row {
-  section::part_kind part = section::part_kind::whole;
+  section::part_kind part = section::part_kind::rectangle;
   std::string index;
   std::vector<std::optional<math_node>> cells;
 };

@@ -88,6 +88,18 @@ double shown(const worked_solution& w, step_kind kind, const std::string& name) 
   return 0;
 }
 
+// A steel cantilever `length` m long of the section, P kN at its tip.
+beam cantilever_of(const section::section_properties& p, double length, double force) {
+  beam b;
+  b.length = length;
+  b.e = 210;
+  b.section = beam_section{"shape", p, ""};
+  b.i = p.i;
+  b.supports = {{0, support_kind::fixed}};
+  b.loads = {{load_kind::point, length, length, force, force}};
+  return b;
+}
+
 double at_shown_digits(double v) {
   return value_of(significant(v));
 }
@@ -282,14 +294,7 @@ TEST(SectionSteps, AHoleIsTakenAwayAsByHand) {
        (0.2 * std::pow(0.3, 3) - 0.18 * std::pow(0.28, 3)) / 12},
   };
   for (const hollow_row& row : rows) {
-    beam b;
-    b.length = 5;
-    b.e = 210;
-    b.section = beam_section{"hollow", row.properties, ""};
-    b.i = b.section->properties.i;
-    b.supports = {{0, support_kind::fixed}};
-    b.loads = {{load_kind::point, 5, 5, 4, 4}};
-    const worked_beam c = worked(b);
+    const worked_beam c = worked(cantilever_of(row.properties, 5, 4));
     expect_every_line_holds(c.w, step_kind::section);
     expect_every_line_holds(c.w, step_kind::stresses);
     expect_the_table_holds(c.w);
@@ -321,14 +326,7 @@ TEST(SectionSteps, EveryCellIsRedoneFromTheCellsBeforeIt) {
   };
   for (const shape_row& row : rows) {
     SCOPED_TRACE(row.reason);
-    beam b;
-    b.length = 4;
-    b.e = 210;
-    b.section = beam_section{"shape", row.properties, ""};
-    b.i = b.section->properties.i;
-    b.supports = {{0, support_kind::fixed}};
-    b.loads = {{load_kind::point, 4, 4, 10, 10}};
-    const worked_beam c = worked(b);
+    const worked_beam c = worked(cantilever_of(row.properties, 4, 10));
     expect_every_line_holds(c.w, step_kind::section);
     expect_the_table_holds(c.w);
     expect_formulas_give_the_cells(c);

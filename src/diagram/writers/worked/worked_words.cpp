@@ -135,9 +135,11 @@ constexpr std::array<pair, 9> results{{
     {"En büyük kesme kuvveti |V|", "Largest shear force |V|"},
 }};
 
-constexpr std::array<pair, 11> parts{{
-    {"dolu kesit", "solid section"},
-    {"dış kontur", "outer outline"},
+constexpr std::array<pair, 13> parts{{
+    {"dikdörtgen", "rectangle"},
+    {"daire", "disc"},
+    {"dış dikdörtgen", "outer rectangle"},
+    {"dış daire", "outer disc"},
     {"boşluk", "hole"},
     {"başlık", "flange"},
     {"üst başlık", "top flange"},
