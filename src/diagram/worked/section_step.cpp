@@ -268,15 +268,17 @@ void fillet_formulas(worked_builder& w, const section_properties& p,
   height_formulas(w, p, same, digits, cell(e));
 }
 
-// Of one figure and one size: a flange's thickness taken as the difference
-// of two heights is the other's to its last bits.
-bool same_figure(const section_part& a, const section_part& b) {
+// Of one figure and one size, so that one line gives both their cells: a
+// flange's thickness taken as the difference of two heights is the other's
+// to its last bits only, and their A and I may round apart.
+bool same_figure(const section_part& a, const section_part& b, int digits) {
   const auto near = [](double u, double v) {
     return std::fabs(u - v) <= 1e-12 * std::fmax(std::fabs(u), std::fabs(v));
   };
   return a.shape.figure == b.shape.figure && near(a.shape.b, b.shape.b) &&
          near(a.shape.h, b.shape.h) && near(a.shape.d, b.shape.d) && near(a.shape.r, b.shape.r) &&
-         a.shape.count == b.shape.count && (a.area < 0) == (b.area < 0);
+         a.shape.count == b.shape.count && shown(a.area, digits) == shown(b.area, digits) &&
+         shown(a.i_own, digits) == shown(b.i_own, digits);
 }
 
 // Each figure's formulas once, for every part of that figure and size.
@@ -294,7 +296,7 @@ void part_formulas(worked_builder& w, const section_properties& p, int digits) {
       }
       std::vector<std::size_t> same;
       for (std::size_t j = k; j < p.parts.size(); ++j) {
-        if (!done[j] && same_figure(part, p.parts[j])) {
+        if (!done[j] && same_figure(part, p.parts[j], digits)) {
           same.push_back(j);
           done[j] = true;
         }

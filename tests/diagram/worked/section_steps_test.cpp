@@ -3,10 +3,12 @@
 // the stresses the beam reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -331,6 +333,47 @@ TEST(SectionSteps, EveryCellIsRedoneFromTheCellsBeforeIt) {
     expect_the_table_holds(c.w);
     expect_formulas_give_the_cells(c);
     const section::section_properties& p = c.b.section->properties;
+    EXPECT_EQ(at_shown_digits(shown(c.w, step_kind::section, "ȳ")), at_shown_digits(p.centroid));
+    EXPECT_EQ(shown(c.w, step_kind::section, "I"), at_shown_digits(p.i));
+  }
+}
+
+// Sections of random dimensions, in tenths of a millimetre as drawings give
+// them: however many digits their table needs, every cell and line is
+// redone from what it shows and gives the section's own ȳ and I.
+TEST(SectionSteps, RandomSectionsHoldInEveryCell) {
+  std::mt19937 random(2718);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const auto mm = [&](double from, double to) {
+    return std::round((from + (to - from) * unit(random)) * 10) / 1e4;
+  };
+  for (int k = 0; k < 300; ++k) {
+    const double h = mm(60, 900);
+    const double b = mm(40, 400);
+    const double tw = mm(3, std::min(40.0, b * 1e3));
+    const double tf = mm(3, std::min(60.0, h * 1e3 / 3));
+    section::section_properties p;
+    switch (k % 4) {
+      case 0:
+        p = section::t_section(h, b, tw, tf);
+        break;
+      case 1: {
+        const double room = std::min((b - tw) / 2, (h - 2 * tf) / 2) * 1e3;
+        p = section::i_section(h, b, tw, tf, mm(0.1, std::max(0.2, room)));
+        break;
+      }
+      case 2:
+        p = section::box_section(h, b, mm(1, std::min(b, h) * 1e3 / 2 - 1));
+        break;
+      default:
+        p = section::tube_section(h, mm(1, h * 1e3 / 2 - 1));
+        break;
+    }
+    SCOPED_TRACE("section " + std::to_string(k));
+    const worked_beam c = worked(cantilever_of(p, 3, 10));
+    expect_every_line_holds(c.w, step_kind::section);
+    expect_the_table_holds(c.w);
+    expect_formulas_give_the_cells(c);
     EXPECT_EQ(at_shown_digits(shown(c.w, step_kind::section, "ȳ")), at_shown_digits(p.centroid));
     EXPECT_EQ(shown(c.w, step_kind::section, "I"), at_shown_digits(p.i));
   }
