@@ -18,15 +18,20 @@ namespace {
 
 using kiris::testing::lines_of;
 
-math_node shown(double v, int digits) {
-  math_node n = result(v);
-  n.digits = digits;
-  return n;
-}
-
 // Two parts under `count` columns whose numbers take `digits` digits, the
 // sums under every other column.
-table table_of(std::size_t count, int digits) {
+struct table_size {
+  std::size_t count;
+  int digits;
+};
+
+table table_of(table_size size) {
+  const auto [count, digits] = size;
+  const auto shown = [digits = digits](double v) {
+    math_node n = result(v);
+    n.digits = digits;
+    return n;
+  };
   table t;
   for (std::size_t c = 0; c < count; ++c) {
     std::string name = "Q";
@@ -37,12 +42,12 @@ table table_of(std::size_t count, int digits) {
   for (const section::part_kind part : {section::part_kind::top_fillets, section::part_kind::web}) {
     table_row row{part, std::to_string(t.rows.size() + 1), {}};
     for (std::size_t c = 0; c < count; ++c) {
-      row.cells.emplace_back(shown(-1.234567891e-10 * static_cast<double>(c + 1), digits));
+      row.cells.emplace_back(shown(-1.234567891e-10 * static_cast<double>(c + 1)));
     }
     t.rows.push_back(row);
   }
   for (std::size_t c = 0; c < count; ++c) {
-    t.sums.push_back(c % 2 == 0 ? std::optional<math_node>(shown(2.5e-10, digits)) : std::nullopt);
+    t.sums.push_back(c % 2 == 0 ? std::optional<math_node>(shown(2.5e-10)) : std::nullopt);
   }
   return t;
 }
@@ -56,23 +61,22 @@ std::size_t end_of(const std::string& line, const std::string& text) {
 TEST(TableRender, ColumnsGoIntoBlocksThatFitTheLine) {
   struct row {
     const char* reason;
-    std::size_t count;
-    int digits;
+    table_size size;
     std::size_t blocks;
   };
   const row rows[] = {
-      {"three columns fit beside the names", 3, 4, 1},
+      {"three columns fit beside the names", {3, 4}, 1},
       // The names take 1 + 2 + 16 columns, each number 17 (−6.17283946×10⁻¹⁰)
       // and the gap before it 2: three columns a block fill 76 of the 77 left.
-      {"six wide columns go three a block", 6, 9, 2},
-      {"seven, the seventh in a block of its own", 7, 9, 3},
+      {"six wide columns go three a block", {6, 9}, 2},
+      {"seven, the seventh in a block of its own", {7, 9}, 3},
       // At 7 digits a number takes 15: a fourth column would make a line of
       // 3 + 19 + 4·17 = 90.
-      {"a fourth column that would pass the line's end", 6, 7, 2},
+      {"a fourth column that would pass the line's end", {6, 7}, 2},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.reason);
-    const table t = table_of(r.count, r.digits);
+    const table t = table_of(r.size);
     const std::vector<std::string> lines = lines_of(text_table(language::english, t, "   "));
     std::size_t headings = 0;
     for (const std::string& line : lines) {
@@ -81,7 +85,7 @@ TEST(TableRender, ColumnsGoIntoBlocksThatFitTheLine) {
     }
     EXPECT_EQ(headings, r.blocks);
     // Each heading once, each number under its heading's end, in both rows.
-    for (std::size_t c = 0; c < r.count; ++c) {
+    for (std::size_t c = 0; c < r.size.count; ++c) {
       std::string heading = plain_math(t.header[c]);
       heading += " [m⁴]";
       std::size_t found = 0;
@@ -104,7 +108,7 @@ TEST(TableRender, ColumnsGoIntoBlocksThatFitTheLine) {
 }
 
 TEST(TableRender, ThePageHasACellForEveryColumnOfEveryRow) {
-  const table t = table_of(6, 4);
+  const table t = table_of({6, 4});
   const std::string page = html_table(language::turkish, t);
   std::size_t rows = 0;
   for (const std::string& line : lines_of(page)) {
