@@ -235,9 +235,11 @@ void draw_shear(svg_elements& svg, const section::section_properties& p, section
     const double value = peak.stress * section::shear_stress_at(p, 1, *off_axis) / at_axis;
     const double x = tau_axis + per_mpa * value;
     svg.circle({x, at.px(*off_axis)}, 2.5, "fill=\"#b26a00\"");
-    svg.text({value >= 0 ? x + 6 : x - 6, at.px(*off_axis) - 4},
+    // Written above the point towards the axis: beyond the curve's reach
+    // lies the panel's edge.
+    svg.text({value >= 0 ? x - 6 : x + 6, at.px(*off_axis) - 6},
              stress_text("τ", value) + ", y = " + mm_text(*off_axis),
-             value >= 0 ? anchor::start : anchor::end, small_text);
+             value >= 0 ? anchor::end : anchor::start, small_text);
   }
 }
 
