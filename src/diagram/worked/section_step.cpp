@@ -119,13 +119,22 @@ filled_table filled(const section_properties& p, int digits) {
   return f;
 }
 
-// The fewest digits at which the table gives the section's own ȳ and I to
-// the digits the later steps show them with.
+// ȳ or I from the table as the section's own: alike at the digits the later
+// steps show, or the same to the last bits, as a centroid at a midpoint of
+// those digits (430.75 mm) is whichever way the bits round it.
+bool gives(double from_table, double own) {
+  return shown(from_table, shown_digits) == shown(own, shown_digits) ||
+         std::fabs(from_table - own) <= 1e-12 * std::fabs(own);
+}
+
+// The fewest digits at which the table gives the section's own ȳ and I;
+// three more than a result's at most, which keep the table readable and
+// still give I to one unit of its last digit.
 filled_table table_of(const section_properties& p) {
+  constexpr int most = shown_digits + 3;
   for (int digits = shown_digits;; ++digits) {
     filled_table f = filled(p, digits);
-    if (digits == 17 || (shown(f.centroid, shown_digits) == shown(p.centroid, shown_digits) &&
-                         shown(f.i, shown_digits) == shown(p.i, shown_digits))) {
+    if (digits == most || (gives(f.centroid, p.centroid) && gives(f.i, p.i))) {
       return f;
     }
   }
@@ -148,6 +157,38 @@ math_node signed_side(math_node formula, bool hole) {
 std::vector<math_node> with(std::vector<math_node> sides, std::vector<math_node> more) {
   sides.insert(sides.end(), more.begin(), more.end());
   return sides;
+}
+
+void pin_operands(math_node& node, int digits) {
+  if (node.kind == node_kind::number && node.as == shown_as::operand) {
+    node.as = shown_as::result;
+    node.digits = digits;
+  }
+  for (math_node& part : node.parts) {
+    pin_operands(part, digits);
+  }
+}
+
+// A formula's line with its numbers at the fewest digits, from its result's,
+// that give the result to the last digit it shows: the table's cells show
+// more digits than the four every other line is held to.
+void add_formula(worked_builder& w, std::vector<math_node> sides, const char* unit) {
+  const math_node& last = sides.back();
+  const double target = value_of(significant(last.value, last.digits));
+  int digits = last.digits;
+  for (bool holds = false; !holds && digits < 17;) {
+    holds = true;
+    for (std::size_t k = 0; k + 1 < sides.size(); ++k) {
+      const std::optional<double> v = evaluate_shown(sides[k], digits, {});
+      const double scale = target != 0 ? target : largest_term(sides[k], digits, {});
+      holds = holds && (!v || std::fabs(*v - target) <= last_digit_unit(scale, last.digits));
+    }
+    digits += holds ? 0 : 1;
+  }
+  for (math_node& side : sides) {
+    pin_operands(side, digits);
+  }
+  w.add_equation(std::move(sides), unit);
 }
 
 // y_i of each part of `same` from where it stands: a rectangle's or a
@@ -175,7 +216,7 @@ void height_formulas(worked_builder& w, const section_properties& p,
       sides.push_back(sum(std::move(terms)));
     }
     sides.push_back(cell(part.y));
-    w.add_equation(std::move(sides), unit_length);
+    add_formula(w, std::move(sides), unit_length);
   }
 }
 
@@ -193,12 +234,14 @@ void area_and_inertia(worked_builder& w, const section_properties& p,
   const shown_at cell{digits};
   const section_part& part = p.parts[same.front()];
   const bool hole = part.area < 0;
-  w.add_equation(with(named("A", same), {signed_side(area.symbols, hole),
-                                         signed_side(area.numbers, hole), cell(part.area)}),
-                 "m²");
-  w.add_equation(with(named("I", same), {signed_side(inertia.symbols, hole),
-                                         signed_side(inertia.numbers, hole), cell(part.i_own)}),
-                 "m⁴");
+  add_formula(w,
+              with(named("A", same), {signed_side(area.symbols, hole),
+                                      signed_side(area.numbers, hole), cell(part.area)}),
+              "m²");
+  add_formula(w,
+              with(named("I", same), {signed_side(inertia.symbols, hole),
+                                      signed_side(inertia.numbers, hole), cell(part.i_own)}),
+              "m⁴");
   height_formulas(w, p, same, digits);
 }
 
@@ -244,13 +287,15 @@ void fillet_formulas(worked_builder& w, const section_properties& p,
                            true)}));
   };
   w.add_note(note_kind::fillet_parts, {n});
-  w.add_equation(with(named("A", same),
-                      {product({n, minus_pi(1, 1, 4), raised(symbol("r"), 2)}),
-                       product({n, operand(1 - pi / 4), raised(operand(r), 2)}), cell(part.area)}),
-                 "m²");
+  add_formula(w,
+              with(named("A", same),
+                   {product({n, minus_pi(1, 1, 4), raised(symbol("r"), 2)}),
+                    product({n, operand(1 - pi / 4), raised(operand(r), 2)}), cell(part.area)}),
+              "m²");
   const double e = (10 - 3 * pi) / (12 - 3 * pi) * r;
   const math_node e_sym = symbol("e");
-  w.add_equation(
+  add_formula(
+      w,
       {e_sym,
        product({fraction(sum({data_number(10), term(product({data_number(3), pi_sym}), true)}),
                          sum({data_number(12), term(product({data_number(3), pi_sym}), true)})),
@@ -258,13 +303,14 @@ void fillet_formulas(worked_builder& w, const section_properties& p,
        product({operand((10 - 3 * pi) / (12 - 3 * pi)), operand(r)}), cell(e)},
       unit_length);
   const math_node a_sym = symbol("A", std::to_string(same.front() + 1));
-  w.add_equation(with(named("I", same),
-                      {sum({product({n, minus_pi(1, 5, 16), raised(symbol("r"), 4)}),
-                            term(product({a_sym, raised(e_sym, 2)}), true)}),
-                       sum({product({n, operand(1 - 5 * pi / 16), raised(operand(r), 4)}),
-                            term(product({operand(part.area), raised(operand(e), 2)}), true)}),
-                       cell(part.i_own)}),
-                 "m⁴");
+  add_formula(w,
+              with(named("I", same),
+                   {sum({product({n, minus_pi(1, 5, 16), raised(symbol("r"), 4)}),
+                         term(product({a_sym, raised(e_sym, 2)}), true)}),
+                    sum({product({n, operand(1 - 5 * pi / 16), raised(operand(r), 4)}),
+                         term(product({operand(part.area), raised(operand(e), 2)}), true)}),
+                    cell(part.i_own)}),
+              "m⁴");
   height_formulas(w, p, same, digits, cell(e));
 }
 

@@ -49,8 +49,8 @@ worked_beam worked(const beam& b) {
   return {b, *solved.solution, *strength, work_out(1, b, *solved.solution, summary)};
 }
 
-// Every side of numbers only gives the shown last side to one unit of its
-// last digit (of the largest term when it is 0).
+// Every side of numbers only gives the shown last side to one unit of the
+// last digit it shows (of the largest term when it is 0).
 void expect_every_line_holds(const worked_solution& w, step_kind kind) {
   bool found = false;
   for (const step& st : w.steps) {
@@ -66,7 +66,8 @@ void expect_every_line_holds(const worked_solution& w, step_kind kind) {
       const double last = *read(eq->sides.back(), eq->operand_digits);
       for (std::size_t k = 0; k + 1 < eq->sides.size(); ++k) {
         if (const std::optional<double> side = read(eq->sides[k], eq->operand_digits)) {
-          const double unit = last_digit_unit(last != 0 ? last : eq->sides[k].parts[0].value);
+          const double unit = last_digit_unit(last != 0 ? last : eq->sides[k].parts[0].value,
+                                              eq->sides.back().digits);
           EXPECT_LE(std::fabs(*side - last), unit) << "step " << static_cast<int>(kind);
         }
       }
@@ -374,7 +375,11 @@ TEST(SectionSteps, RandomSectionsHoldInEveryCell) {
     expect_every_line_holds(c.w, step_kind::section);
     expect_the_table_holds(c.w);
     expect_formulas_give_the_cells(c);
-    EXPECT_EQ(at_shown_digits(shown(c.w, step_kind::section, "ȳ")), at_shown_digits(p.centroid));
+    // Dimensions in tenths of a millimetre put many a centroid on a midpoint
+    // of four digits, where its bits decide the rounding: ȳ as the table
+    // shows it is the section's to a unit of the fourth digit.
+    EXPECT_LE(std::fabs(shown(c.w, step_kind::section, "ȳ") - p.centroid),
+              last_digit_unit(p.centroid));
     EXPECT_EQ(shown(c.w, step_kind::section, "I"), at_shown_digits(p.i));
   }
 }
