@@ -5,7 +5,7 @@
 
 namespace kiris::diagram::section {
 
-section_part part_of(std::string name, std::vector<piece> pieces) {
+section_part part_of(part_kind kind, part_shape shape, std::vector<piece> pieces) {
   area_moments sum;
   for (const piece& p : pieces) {
     const area_moments m = moments_of(p);
@@ -14,7 +14,7 @@ section_part part_of(std::string name, std::vector<piece> pieces) {
     sum.second += m.second;
   }
   const double y = sum.first / sum.area;
-  return {std::move(name), std::move(pieces), sum.area, y, sum.second - sum.area * y * y};
+  return {kind, shape, std::move(pieces), sum.area, y, sum.second - sum.area * y * y};
 }
 
 double offset_of(const section_properties& p, const section_part& part) {

@@ -44,43 +44,64 @@ std::vector<piece> root_fillets(double tw, double y, double r, double slope, dou
   return pieces;
 }
 
+// A part that is one rectangle, width × span, or one disc, hand-worked by
+// its formulas; a hole when `sign` is −1.
+section_part box_part(part_kind kind, double width, heights span, double sign = 1) {
+  part_shape shape{part_figure::rectangle, width, span.top - span.bottom};
+  shape.base = span.bottom;
+  return part_of(kind, shape, {centred_box(width, span, sign)});
+}
+
+section_part disc_part(part_kind kind, double centre_y, double radius, double sign = 1) {
+  part_shape shape{part_figure::disc, 0, 0, 2 * radius};
+  shape.base = centre_y - radius;
+  return part_of(kind, shape, {disk(centre_y, radius, sign)});
+}
+
+// Both fillets at a flange face square to the web, hand-worked by theirs.
+section_part fillets_part(part_kind kind, double tw, double face, double r, double up) {
+  part_shape shape{part_figure::square_fillets, 0, 0, 0, r, 2};
+  shape.base = face;
+  shape.up = up;
+  return part_of(kind, shape, root_fillets(tw, face, r, 0, up));
+}
+
 }  // namespace
 
 section_properties rectangle_section(double b, double h) {
-  return properties_of({part_of("rectangle", {centred_box(b, {0, h})})}, h);
+  return properties_of({box_part(part_kind::rectangle, b, {0, h})}, h);
 }
 
 section_properties circle_section(double d) {
-  return properties_of({part_of("circle", {disk(d / 2, d / 2)})}, d);
+  return properties_of({disc_part(part_kind::disc, d / 2, d / 2)}, d);
 }
 
 section_properties tube_section(double d, double t) {
-  return properties_of({part_of("outer circle", {disk(d / 2, d / 2)}),
-                        part_of("hole", {disk(d / 2, d / 2 - t, -1)})},
+  return properties_of({disc_part(part_kind::outer_disc, d / 2, d / 2),
+                        disc_part(part_kind::hole, d / 2, d / 2 - t, -1)},
                        d);
 }
 
 section_properties box_section(double h, double b, double t) {
-  return properties_of({part_of("outer rectangle", {centred_box(b, {0, h})}),
-                        part_of("hole", {centred_box(b - 2 * t, {t, h - t}, -1)})},
+  return properties_of({box_part(part_kind::outer_rectangle, b, {0, h}),
+                        box_part(part_kind::hole, b - 2 * t, {t, h - t}, -1)},
                        h);
 }
 
 section_properties i_section(double h, double b, double tw, double tf, double r) {
-  std::vector<section_part> parts{part_of("top flange", {centred_box(b, {h - tf, h})}),
-                                  part_of("web", {centred_box(tw, {tf, h - tf})}),
-                                  part_of("bottom flange", {centred_box(b, {0, tf})})};
+  std::vector<section_part> parts{box_part(part_kind::top_flange, b, {h - tf, h}),
+                                  box_part(part_kind::web, tw, {tf, h - tf}),
+                                  box_part(part_kind::bottom_flange, b, {0, tf})};
   if (r > 0) {
-    parts.push_back(part_of("top fillets", root_fillets(tw, h - tf, r, 0, -1)));
-    parts.push_back(part_of("bottom fillets", root_fillets(tw, tf, r, 0, 1)));
+    parts.push_back(fillets_part(part_kind::top_fillets, tw, h - tf, r, -1));
+    parts.push_back(fillets_part(part_kind::bottom_fillets, tw, tf, r, 1));
   }
   return properties_of(std::move(parts), h);
 }
 
 section_properties t_section(double h, double b, double tw, double tf) {
-  return properties_of({part_of("flange", {centred_box(b, {h - tf, h})}),
-                        part_of("web", {centred_box(tw, {0, h - tf})})},
-                       h);
+  return properties_of(
+      {box_part(part_kind::flange, b, {h - tf, h}), box_part(part_kind::web, tw, {0, h - tf})}, h);
 }
 
 section_properties tapered_i_section(const tapered_i& d) {
@@ -113,15 +134,16 @@ section_properties tapered_i_section(const tapered_i& d) {
     return pieces;
   };
   std::vector<section_part> parts{
-      part_of("top flange", {flange(h, -1)}),
-      part_of("web", {centred_box(tw, {root, h - root})}),
-      part_of("bottom flange", {flange(0, 1)}),
-      part_of("top fillets", root_fillets(tw, h - root, d.root_radius, slope, -1)),
-      part_of("bottom fillets", root_fillets(tw, root, d.root_radius, slope, 1)),
+      part_of(part_kind::top_flange, {}, {flange(h, -1)}),
+      box_part(part_kind::web, tw, {root, h - root}),
+      part_of(part_kind::bottom_flange, {}, {flange(0, 1)}),
+      // Their faces meet at the taper's angle, not square: no fillet's formula holds.
+      part_of(part_kind::top_fillets, {}, root_fillets(tw, h - root, d.root_radius, slope, -1)),
+      part_of(part_kind::bottom_fillets, {}, root_fillets(tw, root, d.root_radius, slope, 1)),
   };
   if (d.tip_radius > 0) {
-    parts.push_back(part_of("top flange tips", tips(h, -1)));
-    parts.push_back(part_of("bottom flange tips", tips(0, 1)));
+    parts.push_back(part_of(part_kind::top_flange_tips, {}, tips(h, -1)));
+    parts.push_back(part_of(part_kind::bottom_flange_tips, {}, tips(0, 1)));
   }
   return properties_of(std::move(parts), h);
 }

@@ -11,6 +11,7 @@
 #include "analysis/beam_extrema.h"
 #include "analysis/beam_solution.h"
 #include "model/beam.h"
+#include "section/section_properties.h"
 #include "text/units.h"
 #include "worked/math_expression.h"
 
@@ -61,6 +62,10 @@ enum class note_kind {
   elimination,          // each unknown solved for and put into the other rows
   system_solution,      // the unknowns, the last found first
   section_parts,        // each part's A, y, I, d and A·d², measured from the bottom
+  rectangle_parts,      // A = b·h and I = b·h³/12 of the rectangles after it
+  disc_parts,           // A = πd²/4 and I = πd⁴/64 of the discs after it
+  fillet_parts,         // args: how many fillets a part has; a fillet's A, e and I
+  outline_parts,        // the parts of no formula are worked from their outlines
   critical_bottom,      // args: x, M: |σ| is largest there, at the bottom fibre
   critical_top,         // args: x, M: the same at the top fibre
   critical_shear,       // args: x, V: |τ| is largest there, at the centroidal axis
@@ -85,7 +90,25 @@ struct equation {
   int operand_digits = 4;
 };
 
-using step_item = std::variant<note, equation>;
+// A row of a table: the part it stands for, its index i and a number or
+// nothing in each column.
+struct table_row {
+  section::part_kind part = section::part_kind::rectangle;
+  std::string index;
+  std::vector<std::optional<math_node>> cells;
+};
+
+// Numbers in columns, each headed by its symbol and unit, the rows' cells
+// as shown and a last row of the sums of the columns that have one. Every
+// number is a result at its own digits.
+struct table {
+  std::vector<math_node> header;
+  std::vector<std::string> units;
+  std::vector<table_row> rows;
+  std::vector<std::optional<math_node>> sums;
+};
+
+using step_item = std::variant<note, equation, table>;
 
 struct step {
   step_kind kind = step_kind::convention;

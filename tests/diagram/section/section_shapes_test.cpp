@@ -102,19 +102,22 @@ TEST(SectionShapes, AnIKeepsItsPartsForTheHandCalculation) {
   const double reach = r * (10 - 3 * pi) / (12 - 3 * pi);
   struct expected_part {
     const char* name;
+    part_kind kind;
     double area, y;  // mm², mm
   };
   const expected_part parts[] = {
-      {"top flange", 150 * tf, h - tf / 2},       {"web", 7.1 * (h - 2 * tf), h / 2},
-      {"bottom flange", 150 * tf, tf / 2},        {"top fillets", 2 * fillet, h - tf - reach},
-      {"bottom fillets", 2 * fillet, tf + reach},
+      {"top flange", part_kind::top_flange, 150 * tf, h - tf / 2},
+      {"web", part_kind::web, 7.1 * (h - 2 * tf), h / 2},
+      {"bottom flange", part_kind::bottom_flange, 150 * tf, tf / 2},
+      {"top fillets", part_kind::top_fillets, 2 * fillet, h - tf - reach},
+      {"bottom fillets", part_kind::bottom_fillets, 2 * fillet, tf + reach},
   };
   ASSERT_EQ(p.parts.size(), std::size(parts));
   double sum_i = 0;
   for (std::size_t k = 0; k < std::size(parts); ++k) {
     SCOPED_TRACE(parts[k].name);
     const section_part& part = p.parts[k];
-    EXPECT_EQ(part.name, parts[k].name);
+    EXPECT_EQ(part.kind, parts[k].kind);
     expect_agrees({part.area, parts[k].area, 2, "A_i"});
     expect_agrees({part.y, parts[k].y, 1, "y_i"});
     const double d = offset_of(p, part);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,6 +26,7 @@ constexpr double sigma_axis = 450;
 constexpr double tau_axis = 720;
 constexpr double stress_reach = 100;  // the largest stress's length
 constexpr int tau_samples = 240;
+constexpr int refine_samples = 32;
 constexpr int arc_steps = 24;
 constexpr std::string_view small_text = "font-size=\"11\"";
 
@@ -166,8 +168,44 @@ void draw_bending(svg_elements& svg, const section::section_properties& p, secti
   }
 }
 
+// The height of τ's largest value when that is off the centroidal axis and
+// larger than there: a T whose axis lies in its flange has it in the web,
+// just under the flange, where the width narrows. Found between the samples
+// next to the largest one, closer each round, since it may stand at a step
+// of the width.
+std::optional<double> off_axis_peak(const section::section_properties& p,
+                                    const std::vector<double>& tau, double at_axis) {
+  std::size_t best = 0;
+  for (std::size_t k = 1; k < tau.size(); ++k) {
+    best = std::fabs(tau[k]) > std::fabs(tau[best]) ? k : best;
+  }
+  const double step = p.height / tau_samples;
+  double y = step * static_cast<double>(best);
+  double reach = step;
+  double largest = std::fabs(section::shear_stress_at(p, 1, y));
+  for (int round = 0; round < 4; ++round) {
+    const double from = std::max(0.0, y - reach);
+    const double to = std::min(p.height, y + reach);
+    for (int k = 0; k <= refine_samples; ++k) {
+      const double at = from + (to - from) * k / refine_samples;
+      const double v = std::fabs(section::shear_stress_at(p, 1, at));
+      if (v > largest) {
+        largest = v;
+        y = at;
+      }
+    }
+    reach = (to - from) / refine_samples;
+  }
+  const bool apart = std::fabs(y - p.centroid) > 2 * step;
+  if (!apart || largest <= std::fabs(at_axis) * (1 + 1e-3)) {
+    return std::nullopt;
+  }
+  return y;
+}
+
 // τ = V·Q(y)/(I·b(y)) at heights close enough to read as its curve, with
-// its value at the centroidal axis written there.
+// its value at the centroidal axis written there, and its largest value
+// too where that stands elsewhere.
 void draw_shear(svg_elements& svg, const section::section_properties& p, section_scale at,
                 const shear_peak& peak, const page_words& words) {
   draw_stress_axis(svg, tau_axis, at, p.height, words.shear_stress, peak.x);
@@ -192,6 +230,17 @@ void draw_shear(svg_elements& svg, const section::section_properties& p, section
   svg.circle({end, at.px(p.centroid)}, 2.5, "fill=\"#b26a00\"");
   svg.text({right ? end + 6 : end - 6, at.px(p.centroid) + 14}, stress_text("τ", peak.stress),
            right ? anchor::start : anchor::end, small_text);
+  const std::optional<double> off_axis = off_axis_peak(p, tau, at_axis);
+  if (off_axis) {
+    const double value = peak.stress * section::shear_stress_at(p, 1, *off_axis) / at_axis;
+    const double x = tau_axis + per_mpa * value;
+    svg.circle({x, at.px(*off_axis)}, 2.5, "fill=\"#b26a00\"");
+    // Written above the point towards the axis: beyond the curve's reach
+    // lies the panel's edge.
+    svg.text({value >= 0 ? x - 6 : x + 6, at.px(*off_axis) - 6},
+             stress_text("τ", value) + ", y = " + mm_text(*off_axis),
+             value >= 0 ? anchor::end : anchor::start, small_text);
+  }
 }
 
 }  // namespace

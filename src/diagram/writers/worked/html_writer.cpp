@@ -12,6 +12,7 @@
 #include "writers/svg/case_panel.h"
 #include "writers/worked/math_markup.h"
 #include "writers/worked/result_text.h"
+#include "writers/worked/table_render.h"
 #include "writers/worked/text_layout.h"
 #include "writers/worked/worked_render.h"
 #include "writers/worked/worked_words.h"
@@ -175,6 +176,8 @@ void html_writer::write_case(const drawn_case& drawn) {
         if (n->kind == note_kind::sign_convention) {
           text_ += convention_sketch;
         }
+      } else if (const auto* t = std::get_if<table>(&item)) {
+        text_ += html_table(lang_, *t);
       } else {
         append_equation(text_, std::get<equation>(item));
       }

@@ -9,6 +9,7 @@
 #include "text/utf8_text.h"
 #include "worked/worked_solution.h"
 #include "writers/worked/result_text.h"
+#include "writers/worked/table_render.h"
 #include "writers/worked/text_layout.h"
 #include "writers/worked/worked_render.h"
 #include "writers/worked/worked_words.h"
@@ -69,6 +70,10 @@ void text_writer::write_case(const drawn_case& drawn) {
     for (const step_item& item : st.items) {
       if (const auto* n = std::get_if<note>(&item)) {
         text_ += wrap_words(plain_note(lang_, *n), {item_indent, item_indent});
+        continue;
+      }
+      if (const auto* t = std::get_if<table>(&item)) {
+        text_ += text_table(lang_, *t, item_indent);
         continue;
       }
       std::vector<std::string> pieces;

@@ -29,7 +29,7 @@ constexpr std::array<pair, 14> titles{{
     {"Sınır değer kontrolleri", "Limit checks"},
 }};
 
-constexpr std::array<pair, 31> notes{{
+constexpr std::array<pair, 35> notes{{
     {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
      "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
      "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
@@ -85,12 +85,25 @@ constexpr std::array<pair, 31> notes{{
      "which is put into the equations left:"},
     {"Sistemin çözümü, son bulunan bilinmeyenden geriye doğru:",
      "The system's solution, from the unknown found last back:"},
-    {"Kesit parçalarına ayrılır; y_i parçanın ağırlık merkezinin alt kenardan yüksekliği, "
-     "d_i = y_i − ȳ, I_i parçanın kendi ağırlık eksenine göre atalet momentidir (boşluklar "
-     "negatif alanla):",
-     "The section is split into parts; y_i is a part's centroid above the bottom edge, "
-     "d_i = y_i − ȳ, I_i its second moment about its own centroidal axis (holes with a "
-     "negative area):"},
+    {"Tabloda y_i parçanın ağırlık merkezinin alt kenardan yüksekliği, d_i = y_i − ȳ, I_i "
+     "parçanın kendi ağırlık eksenine göre atalet momentidir (boşluklar negatif alanla):",
+     "In the table y_i is a part's centroid above the bottom edge, d_i = y_i − ȳ, I_i its "
+     "second moment about its own centroidal axis (holes with a negative area):"},
+    {"Dikdörtgen parçalar, b genişlik ve h yükseklik: A = b·h, I = b·h³/12 (boşluk eksi "
+     "işaretle):",
+     "Rectangular parts, b wide and h high: A = b·h, I = b·h³/12 (a hole with a minus sign):"},
+    {"Dairesel parçalar, d çap: A = π·d²/4, I = π·d⁴/64 (boşluk eksi işaretle):",
+     "Circular parts of diameter d: A = π·d²/4, I = π·d⁴/64 (a hole with a minus sign):"},
+    {"Köşe dolguları, her parçada {0} tane: r × r karesinden r yarıçaplı çeyrek daire çıkarılır; "
+     "bir dolgunun alanı (1 − π/4)·r², ağırlık merkezinin başlık yüzüne uzaklığı "
+     "e = (10 − 3π)/(12 − 3π)·r, başlık yüzüne göre atalet momenti (1 − 5π/16)·r⁴:",
+     "Root fillets, {0} in each part: the square r × r less its quarter circle of radius r; one "
+     "fillet's area is (1 − π/4)·r², its centroid e = (10 − 3π)/(12 − 3π)·r from the flange's "
+     "face, its second moment about that face (1 − 5π/16)·r⁴:"},
+    {"Eğimli başlıklar, köşe dolguları ve uç yuvarlatmaları formülle değil, sınırlarından "
+     "integralle hesaplanır; değerleri tablodadır.",
+     "The tapering flanges, their fillets and their rounded tips have no formula of their own: "
+     "they are integrated over their outlines, and the table gives their values."},
     {"M diyagramından kritik kesit x = {0} m, M = {1} kNm; en büyük |σ| alt liftedir:",
      "From the M diagram the critical section is at x = {0} m, M = {1} kNm; the largest |σ| "
      "is at the bottom fibre:"},
@@ -125,6 +138,22 @@ constexpr std::array<pair, 12> results{{
     {"Mafsalın sağında dönme θ", "Slope right of the hinge θ"},
 }};
 
+constexpr std::array<pair, 13> parts{{
+    {"dikdörtgen", "rectangle"},
+    {"daire", "disc"},
+    {"dış dikdörtgen", "outer rectangle"},
+    {"dış daire", "outer disc"},
+    {"boşluk", "hole"},
+    {"başlık", "flange"},
+    {"üst başlık", "top flange"},
+    {"alt başlık", "bottom flange"},
+    {"gövde", "web"},
+    {"üst köşe dolguları", "top root fillets"},
+    {"alt köşe dolguları", "bottom root fillets"},
+    {"üst başlık uçları", "top flange tips"},
+    {"alt başlık uçları", "bottom flange tips"},
+}};
+
 std::size_t column(language lang) {
   return lang == language::english ? 1 : 0;
 }
@@ -143,6 +172,14 @@ std::string_view support_words(language lang, support_kind kind) {
   // A spring is worded as the roller it stands in for until it has words.
   const support_kind worded = kind == support_kind::spring ? support_kind::roller : kind;
   return supports[static_cast<std::size_t>(worded)][column(lang)];
+}
+
+std::string_view part_name(language lang, section::part_kind kind) {
+  return parts[static_cast<std::size_t>(kind)][column(lang)];
+}
+
+std::string_view table_part_heading(language lang) {
+  return lang == language::english ? "part" : "parça";
 }
 
 std::string_view result_name(language lang, result_kind kind) {

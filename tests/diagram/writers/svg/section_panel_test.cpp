@@ -116,5 +116,47 @@ TEST(SectionPanel, LargestStressesReadAsTheJsonGivesThem) {
   EXPECT_NEAR(number_after(svg, ">τ = "), tau, 0.5 * std::pow(10, -decimals_after(svg, ">τ = ")));
 }
 
+// τ is written at the centroid as the json gives it; a T whose axis lies in
+// its flange has its largest τ in the web just under the flange, marked
+// with its height too, and a section whose τ is largest on its axis has no
+// second mark.
+TEST(SectionPanel, ShearLargestOffTheAxisIsMarkedWithItsHeight) {
+  // T 100 × 400: the flange 400 × 20 over the web 20 × 80, ȳ = 81.67 mm
+  // inside the flange. Under the flange, at 80 mm, Q = 0.4·0.02·(0.09 − ȳ)
+  // and b = 0.02; V = 7.5 kN left of the load.
+  const section::section_properties t = section::t_section(0.1, 0.4, 0.02, 0.02);
+  const double centroid = (8000 * 90 + 1600 * 40) / 9600.0 * 1e-3;
+  const double web_tau = 7.5 * (0.4 * 0.02 * (0.09 - centroid)) / (t.i * 0.02) * 1e-3;
+  struct row {
+    const char* why;
+    section::section_properties p;
+    bool marked;
+  };
+  const row rows[] = {
+      {"a T whose axis lies in its flange", t, true},
+      {"a T whose axis lies in its web", section::t_section(0.12, 0.1, 0.01, 0.02), false},
+      {"a rectangle", section::rectangle_section(0.1, 0.2), false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam b = beam_of_section(r.p);
+    const beam_solution solution = *solve_beam(b).solution;
+    const drawn_case drawn{1, b, solution, summarize(solution, b.x_b)};
+    const std::string svg = svg_drawing(drawn, language::english);
+    const std::string json = json_of(drawn);
+    const double tau = number_after(json, "\"max_shear_stress\": {\"x\": 0, \"MPa\": ");
+    const std::size_t first = svg.find(">τ = ");
+    EXPECT_NEAR(number_after(svg, ">τ = "), tau, 0.5 * std::pow(10, -decimals_after(svg, ">τ = ")));
+    const std::size_t second = svg.find(">τ = ", first + 1);
+    EXPECT_EQ(second != std::string::npos, r.marked);
+    if (r.marked && second != std::string::npos) {
+      const std::string label = svg.substr(second);
+      EXPECT_NEAR(number_after(label, ">τ = "), web_tau, 1e-3 * web_tau);
+      EXPECT_GT(number_after(label, ">τ = "), tau);
+      EXPECT_NEAR(number_after(label, ", y = "), 80, 0.01);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kiris::diagram
