@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "strength/beam_strength.h"
 #include "text/number_text.h"
@@ -106,6 +108,19 @@ std::vector<table_line> table_lines(const drawn_case& drawn, const page_words& w
                         units::deflection));
   }
   row(extreme_text(largest + " |y|", s.max_deflection, {"y", units::deflection}));
+  if (!drawn.beam.hinges.empty()) {
+    heading(words.hinges);
+    for (const hinge& h : drawn.beam.hinges) {
+      row(value_with_unit("y", drawn.solution.value(quantity::deflection, h.x, side::right),
+                          units::deflection) +
+          at_x(h.x));
+      for (const auto& [from, name] :
+           {std::pair{side::left, words.left}, {side::right, words.right}}) {
+        row(value_with_unit("θ " + std::string{name},
+                            drawn.solution.value(quantity::slope, h.x, from), units::slope));
+      }
+    }
+  }
   heading(words.moment);
   row(extreme_text(largest + " M", s.max_moment, {"M", units::moment}));
   row(extreme_text(smallest + " M", s.min_moment, {"M", units::moment}));

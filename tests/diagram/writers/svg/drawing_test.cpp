@@ -401,8 +401,37 @@ load spread(double from, double to, double w_from, double w_to) {
   return {load_kind::distributed, from, to, w_from, w_to};
 }
 
+// Beams whose supports give or that part at hinges.
+beam hinged(beam b, std::vector<double> at) {
+  for (double x : at) {
+    b.hinges.push_back({x});
+  }
+  return b;
+}
+support spring_support(double x, double k) {
+  support s{x, support_kind::spring};
+  s.k = k;
+  return s;
+}
+support turning_on_spring(support s, double k_rotation) {
+  s.k_rotation = k_rotation;
+  return s;
+}
+support settled(support s, double settlement) {
+  s.settlement = settlement;
+  return s;
+}
+
 std::vector<drawing_row> drawings() {
   return {
+      {"a Gerber beam of two hinges",
+       hinged(beam_file(12, {{0, fixed}, {5, roller}, {9, roller}, {12, roller}},
+                        {spread(0, 12, 6, 6), point_load(7, 20)}, 3),
+              {3.5, 10})},
+      {"a settled continuous beam",
+       beam_file(12,
+                 {{0, pin}, settled({4, roller}, 0.012), {8, roller}, settled({12, roller}, 0.005)},
+                 {spread(0, 12, 8, 8)}, 6)},
       {"a central point load", beam_with(4, 10, 2, 0, 0, 0, 0, 0, 2)},
       {"all three loads", beam_with(6, 20, 2, 15, 4, 5, 1, 3, 4.5)},
       {"loads of 10^30", beam_with(6, 1e30, 2, -3e30, 4, 2e30, 1, 3, 6)},
@@ -700,6 +729,50 @@ TEST(SvgTable, WritesAFixedSupportsCoupleAsItsMagnitudeAndItsSense) {
     for (std::size_t k = 0; k < r.reactions.size(); ++k) {
       EXPECT_EQ(lines[k + 1].text, r.reactions[k]);
     }
+  }
+}
+
+TEST(SvgSketch, DrawsHingesSpringsAndSettlementsAsEngineersDraw) {
+  // A pin held by a rotational spring, a hinge, a spring and a settled
+  // roller: each drawn as its own symbol, with the number that makes it.
+  const beam b = hinged(beam_file(10,
+                                  {turning_on_spring({0, pin}, 5000), spring_support(6, 2000),
+                                   settled({10, roller}, 0.01)},
+                                  {point_load(2, 10), spread(3, 10, 4, 4)}, 5),
+                        {3});
+  const std::string svg = drawing_of(b);
+  const x_scale xs(10);
+  const double hinge_x = xs.px(3);
+  const double spring_x = xs.px(6);
+  const double settled_x = xs.px(10);
+  struct row {
+    const char* why;
+    std::string part;
+  };
+  const std::vector<row> rows{
+      {"the hinge's open circle on the beam's axis",
+       "<circle cx=\"" + coordinate(hinge_x) + "\" cy=\"125\" r=\"4.5\" fill=\"white\""},
+      {"the spring's zig-zag from the beam", "d=\"M" + coordinate(spring_x) + ",129 L" +
+                                                 coordinate(spring_x) + ",133 L" +
+                                                 coordinate(spring_x + 6) + ","},
+      {"its stiffness beside it", ">k = 2000 kN/m<"},
+      {"the rotational spring's stiffness", ">k_θ = 5000 kNm/rad<"},
+      {"the settled roller drawn lower", "<polygon points=\"" + coordinate(settled_x) + ",137 " +
+                                             coordinate(settled_x - 10) + ",154 " +
+                                             coordinate(settled_x + 10) + ",154\""},
+      {"the gap it sank by", "<line x1=\"" + coordinate(settled_x) + "\" y1=\"129\" x2=\"" +
+                                 coordinate(settled_x) + "\" y2=\"137\""},
+      {"its settlement in mm", ">δ = 10 mm<"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_TRUE(holds(svg, r.part)) << r.part;
+  }
+  // A beam on rigid supports has none of them.
+  const std::string rigid =
+      drawing_of(beam_file(10, {{0, pin}, {10, roller}}, {point_load(2, 10)}));
+  for (const char* part : {"r=\"4.5\"", ">k = ", ">k_θ = ", ">δ = "}) {
+    EXPECT_FALSE(holds(rigid, part)) << part;
   }
 }
 
