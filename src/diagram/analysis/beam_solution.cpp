@@ -78,8 +78,9 @@ bounded_value beam_solution::bounded(quantity q, double x, side from) const {
   // What a support holds is zero there by its condition, whatever rounding
   // the solved reactions carry.
   for (const reaction& r : reactions) {
-    if (r.x == x &&
-        (q == quantity::deflection || (q == quantity::slope && r.kind == support_kind::fixed))) {
+    const bool holds_y = r.kind != support_kind::spring && r.settlement == 0;
+    if (r.x == x && ((q == quantity::deflection && holds_y) ||
+                     (q == quantity::slope && r.kind == support_kind::fixed))) {
       return {0, bound};
     }
   }

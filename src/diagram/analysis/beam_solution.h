@@ -26,7 +26,8 @@ enum class quantity {
 };
 
 // c · <x − a>^n / n! in the bending moment, kNm: n = 0 a couple, 1 a force,
-// 2 the uniform part of a distributed load, 3 its linearly varying part.
+// 2 the uniform part of a distributed load, 3 its linearly varying part,
+// −1 a hinge's jump of EI·θ.
 // The bracket is zero left of a (and at a for n = 0 on the left side). A
 // term that stops is zero again from `until` on (past it on the left side);
 // n below 0 raises into θ and v only, as a load's higher moments about its
@@ -38,9 +39,10 @@ struct bracket_term {
   double until = std::numeric_limits<double>::infinity();
 };
 
-// What put a term into M(x): a load (its index in beam::loads), or a
-// support's force or moment reaction (its index in beam::supports).
-enum class term_source { load, support_force, support_moment };
+// What put a term into M(x): a load (its index in beam::loads), a
+// support's force or moment reaction (its index in beam::supports), or a
+// hinge's jump of EI·θ (its index in beam::hinges).
+enum class term_source { load, support_force, support_moment, hinge_jump };
 
 struct sourced_term {
   bracket_term term;
@@ -51,32 +53,46 @@ struct sourced_term {
 // A reaction in the order of the supports: the force upward, the moment of a
 // fixed support a couple on the beam with the sign of an applied moment
 // (clockwise positive), so a cantilever fixed at 0 under a downward tip load
-// P at L has moment −P·L.
+// P at L has moment −P·L. A rotational spring's couple is k_rotation·θ with
+// the same sign: the beam turning counterclockwise (θ > 0) meets a
+// clockwise couple.
 struct reaction {
   double x = 0;
   support_kind kind = support_kind::pin;
   double force = 0;              // kN
-  std::optional<double> moment;  // kNm, a fixed support's only
+  std::optional<double> moment;  // kNm, a fixed support's or a rotational spring's
+  double settlement = 0;         // m, downward: y there is this, not 0
+  bool rotational_spring = false;
 };
 
 // One unknown of the linear system: a support's force or moment (support is
-// its index), or a constant of integration.
-enum class unknown_kind { force, moment, c1, c2 };
+// its index), a hinge's jump of EI·θ from its left to its right (support is
+// then the hinge's index in beam::hinges), or a constant of integration.
+enum class unknown_kind { force, moment, hinge_jump, c1, c2 };
 struct unknown {
   unknown_kind kind = unknown_kind::force;
   std::size_t support = 0;
 };
 
 // One row: ΣF = 0 over the whole beam, ΣM = 0 about x (a couple clockwise
-// positive, an upward force right of x counting negative), or at support
+// positive, an upward force right of x counting negative), at support
 // `support` (at x) v = 0 or θ = 0, with EI·θ = ∫M dx + C1 and
-// EI·v = ∫∫M + C1·x + C2. Σ coefficients[k] · unknown k = rhs, in kN, kNm,
-// kN·m² and kN·m³; the loads' part is on the right-hand side.
-enum class condition_kind { force_balance, moment_balance, zero_deflection, zero_slope };
+// EI·v = ∫∫M + C1·x + C2, or M = 0 at hinge `support`, summed from the left.
+// A spring's deflection row is EI·v + (EI/k)·R = 0, a settled support's
+// EI·v = −EI·δ, a rotational spring's slope row EI·θ − (EI/k_rotation)·M = 0.
+// Σ coefficients[k] · unknown k = rhs, in kN, kNm, kN·m² and kN·m³; the
+// loads' part is on the right-hand side.
+enum class condition_kind {
+  force_balance,
+  moment_balance,
+  zero_deflection,
+  zero_slope,
+  hinge_moment
+};
 struct condition {
   condition_kind kind = condition_kind::force_balance;
   double x = 0;
-  std::size_t support = 0;  // for zero_deflection and zero_slope
+  std::size_t support = 0;  // for zero_deflection and zero_slope; the hinge for hinge_moment
   std::vector<double> coefficients;
   double rhs = 0;
 };
@@ -119,8 +135,9 @@ struct beam_solution {
   double c1 = 0;  // kN·m², EI times the slope at x = 0
   double c2 = 0;  // kN·m³, EI times the upward deflection at x = 0
   linear_system system;
-  // 0, the length, the supports, the loads' positions and ends, sorted,
-  // each once.
+  std::vector<double> hinges;  // m, in the order of beam::hinges
+  // 0, the length, the supports, the hinges, the loads' positions and ends,
+  // sorted, each once.
   std::vector<double> breakpoints;
   std::vector<segment> segments;  // one between each two breakpoints
 
@@ -128,7 +145,8 @@ struct beam_solution {
 
   // The value at x (0 <= x <= length). Sums that cancel down to their
   // rounding error are returned as 0, and so are y at a support and θ at a
-  // fixed one, which their conditions hold at zero.
+  // fixed one, which their conditions hold at zero (not y at a spring or a
+  // settled support, nor θ at a rotational spring).
   double value(quantity q, double x, side from) const;
   // The same without that settling, for root searches that need every sign.
   double raw_value(quantity q, double x, side from) const;

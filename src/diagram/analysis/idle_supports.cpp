@@ -1,6 +1,7 @@
 // Piece k lies between the k-th fixed support and the next (the beam's ends
 // outside the first and the last). A bending load never stands on a fixed
-// support: a point load or a couple there goes straight into it.
+// support: a point load or a couple there goes straight into it. A hinge
+// parts nothing: the fixed support still holds v and θ on both its sides.
 #include "analysis/idle_supports.h"
 
 #include <algorithm>
@@ -33,6 +34,16 @@ std::vector<bool> idle_supports(const beam& b, const std::vector<const load*>& b
     for (std::size_t k = 0; k < loaded.size(); ++k) {
       if (l->x < piece_to(k) && l->to > piece_from(k)) {
         loaded[k] = true;
+      }
+    }
+  }
+  // A settled support bends the pieces it stands on as a load would.
+  for (const support& s : b.supports) {
+    if (s.settlement != 0) {
+      const std::size_t k = piece_of(s.x);
+      loaded[k] = true;
+      if (s.kind == support_kind::fixed) {
+        loaded[k + 1] = true;
       }
     }
   }

@@ -10,7 +10,7 @@
 namespace kiris::diagram {
 
 // For each support in its order, whether every piece it stands on is free
-// of `bending_loads`: its reactions are then exactly zero, where a solve
+// of `bending_loads` and of settled supports: its reactions are then exactly zero, where a solve
 // would leave them the rounding of the loads elsewhere.
 std::vector<bool> idle_supports(const beam& b, const std::vector<const load*>& bending_loads);
 

@@ -48,11 +48,18 @@ integration_constants constants_from_rows(const linear_system& system) {
   }
   // Every bracket is 0 at x = 0: a support there holds C2 = 0 by its row
   // alone, and a fixed one C1 too, where the rows above leave the rounding
-  // of terms that stand elsewhere, or a zero of either sign.
-  if (first_row->x == 0) {
+  // of terms that stand elsewhere, or a zero of either sign. A spring's row
+  // there carries its force, a rotational spring's its moment and a settled
+  // support's its settlement: those hold the constant at what they give.
+  const auto says_zero = [&](const condition& row) {
+    return row.rhs == 0 && std::all_of(row.coefficients.begin(),
+                                       row.coefficients.begin() + static_cast<long>(reactions),
+                                       [](double c) { return c == 0; });
+  };
+  if (first_row->x == 0 && says_zero(*first_row)) {
     found.c2 = 0;
-    if (std::any_of(system.rows.begin(), system.rows.end(), [](const condition& row) {
-          return row.kind == condition_kind::zero_slope && row.x == 0;
+    if (std::any_of(system.rows.begin(), system.rows.end(), [&](const condition& row) {
+          return row.kind == condition_kind::zero_slope && row.x == 0 && says_zero(row);
         })) {
       found.c1 = 0;
     }

@@ -42,6 +42,9 @@ std::vector<double> breakpoints_of(const beam& b) {
   for (const support& sup : b.supports) {
     points.push_back(sup.x);
   }
+  for (const hinge& h : b.hinges) {
+    points.push_back(h.x);
+  }
   for (const load& l : b.loads) {
     points.push_back(l.x);
     points.push_back(l.to);

@@ -1,10 +1,11 @@
 // The bending moment written with singularity brackets, the reactions and
 // the two constants of the elastic curve solved together from equilibrium
-// and the supports' conditions; a determinate beam's reactions then again
-// from statics, and the constants from the supports' rows, so that they hold
+// and the supports' and hinges' conditions; a determinate beam's reactions
+// then again from statics, and the constants from the supports' rows, so that they hold
 // to their rounding.
 #include "analysis/solve_beam.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "analysis/bracket_terms.h"
@@ -24,6 +25,15 @@ namespace {
 // E in GPa and I in m^4: EI in kN·m² is E · 10^6 · I.
 constexpr double kilonewtons_per_gigapascal = 1e6;
 
+// Whether the beam stands on pins, rollers and fixed supports alone, none
+// of them settled, and has no hinge.
+bool plain_supports(const beam& b) {
+  return b.hinges.empty() &&
+         std::all_of(b.supports.begin(), b.supports.end(), [](const support& s) {
+           return s.kind != support_kind::spring && !s.k_rotation && s.settlement == 0;
+         });
+}
+
 }  // namespace
 
 solve_outcome solve_beam(const beam& b) {
@@ -41,9 +51,11 @@ solve_outcome solve_beam(const beam& b) {
     return {std::nullopt, say(message::loads_too_large)};
   }
   const std::size_t reactions = reaction_count(system);
-  s.indeterminacy = static_cast<int>(reactions) - 2;
+  const std::size_t support_reactions = support_reaction_count(system);
+  // Each hinge's M = 0 is one more equation of statics.
+  s.indeterminacy = static_cast<int>(support_reactions) - 2 - static_cast<int>(b.hinges.size());
   const std::vector<bool> idle = idle_supports(b, split.bending_loads);
-  for (std::size_t k = 0; k < reactions; ++k) {
+  for (std::size_t k = 0; k < support_reactions; ++k) {
     if (idle[system.unknowns[k].support]) {
       system.solution[k] = 0;
     }
@@ -52,8 +64,8 @@ solve_outcome solve_beam(const beam& b) {
   // Over the bending loads the reactions are the system's unknowns; over
   // every load, in its order, with the other reactions whole (what the
   // supports take straight from their loads added), the reactions reported.
-  std::vector<double> reported(reactions);
-  for (std::size_t k = 0; k < reactions; ++k) {
+  std::vector<double> reported(support_reactions);
+  for (std::size_t k = 0; k < support_reactions; ++k) {
     const unknown& u = system.unknowns[k];
     reported[k] =
         system.solution[k] + (u.kind == unknown_kind::force ? split.direct_force[u.support]
@@ -63,7 +75,9 @@ solve_outcome solve_beam(const beam& b) {
   // divided out on its own. An indeterminate one's stay as solved to twice
   // double precision: statics redone in double would carry the rounding of
   // the largest load into every reaction, and into one its loads never reach.
-  if (s.indeterminacy == 0) {
+  // So do a beam's with hinges, springs or settlements, which the statics of
+  // two supports do not describe.
+  if (s.indeterminacy == 0 && plain_supports(b)) {
     reactions_by_statics(b, system.unknowns, reactions, split.bending_loads, system.solution);
     std::vector<const load*> every;
     for (const load& l : b.loads) {
@@ -80,10 +94,11 @@ solve_outcome solve_beam(const beam& b) {
 
   s.reactions.resize(b.supports.size());
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
-    s.reactions[k] = {b.supports[k].x, b.supports[k].kind, 0, std::nullopt};
+    const support& sup = b.supports[k];
+    s.reactions[k] = {sup.x, sup.kind, 0, std::nullopt, sup.settlement, sup.k_rotation.has_value()};
   }
   std::vector<bracket_term> all = std::move(split.bending);
-  for (std::size_t k = 0; k < reactions; ++k) {
+  for (std::size_t k = 0; k < support_reactions; ++k) {
     const unknown& u = system.unknowns[k];
     reaction& r = s.reactions[u.support];
     if (u.kind == unknown_kind::force) {
@@ -100,6 +115,12 @@ solve_outcome solve_beam(const beam& b) {
     if (r.moment) {
       s.terms.push_back({{*r.moment, r.x, 0}, term_source::support_moment, k});
     }
+  }
+  for (std::size_t k = support_reactions; k < reactions; ++k) {
+    const std::size_t h = system.unknowns[k].support;
+    s.hinges.push_back(b.hinges[h].x);
+    all.push_back({system.solution[k], b.hinges[h].x, -1});
+    s.terms.push_back({{system.solution[k], b.hinges[h].x, -1}, term_source::hinge_jump, h});
   }
   s.combined = combine(all);
 

@@ -19,7 +19,8 @@ load_split split_loads(const beam& b) {
       if (b.supports[j].x != l.x) {
         continue;
       }
-      if (l.kind == load_kind::point) {
+      // A spring sinks by all it carries, so a load on it bends the beam.
+      if (l.kind == load_kind::point && b.supports[j].kind != support_kind::spring) {
         split.direct_force[j] += l.value;
         direct = true;
       } else if (l.kind == load_kind::moment && b.supports[j].kind == support_kind::fixed) {

@@ -18,9 +18,9 @@ struct load_split {
   std::vector<sourced_term> terms;         // every load's terms, for the reader
 };
 
-// A point load on a support, or a couple on a fixed one, bends nothing: the
-// support meets a downward load with as large an upward force, a couple with
-// the opposite couple.
+// A point load on a support other than a spring, or a couple on a fixed
+// one, bends nothing: the support meets a downward load with as large an
+// upward force, a couple with the opposite couple.
 load_split split_loads(const beam& b);
 
 }  // namespace kiris::diagram

@@ -22,6 +22,7 @@ int row_power(condition_kind kind) {
     case condition_kind::force_balance:
       return 0;
     case condition_kind::moment_balance:
+    case condition_kind::hinge_moment:
       return 1;
     case condition_kind::zero_slope:
       return 2;
@@ -37,6 +38,7 @@ int unknown_power(unknown_kind kind) {
       return 0;
     case unknown_kind::moment:
       return 1;
+    case unknown_kind::hinge_jump:
     case unknown_kind::c1:
       return 2;
     case unknown_kind::c2:
@@ -63,14 +65,18 @@ exact_rows exact_system(const beam& b, const linear_system& system,
                    std::vector<twofold>(n)};
   const twofold force = -exact_raised_sum(loads, b.length, -1);
   const twofold end_moment = exact_raised_sum(loads, b.length, 0);
+  const double ei = b.e * 1e6 * b.i;
   for (std::size_t r = 0; r < n; ++r) {
     const condition& row = system.rows[r];
     std::vector<twofold>& a = exact.coefficients[r];
-    const int shift = row.kind == condition_kind::zero_deflection ? 2 : 1;
+    const int shift = row.kind == condition_kind::zero_deflection ? 2
+                      : row.kind == condition_kind::zero_slope    ? 1
+                                                                  : 0;
     for (std::size_t c = 0; c < n; ++c) {
       const unknown& u = system.unknowns[c];
-      const double at = b.supports[u.support].x;
       const bool is_force = u.kind == unknown_kind::force;
+      const bool is_hinge = u.kind == unknown_kind::hinge_jump;
+      const double at = is_hinge ? b.hinges[u.support].x : b.supports[u.support].x;
       switch (row.kind) {
         case condition_kind::force_balance:
           a[c] = {is_force ? 1.0 : 0.0, 0};
@@ -81,14 +87,33 @@ exact_rows exact_system(const beam& b, const linear_system& system,
           break;
         case condition_kind::zero_deflection:
         case condition_kind::zero_slope:
+        case condition_kind::hinge_moment:
           if (u.kind == unknown_kind::c1) {
-            a[c] = {shift == 2 ? row.x : 1, 0};
+            a[c] = {shift == 2 ? row.x : shift == 1 ? 1.0 : 0.0, 0};
           } else if (u.kind == unknown_kind::c2) {
             a[c] = {shift == 2 ? 1.0 : 0.0, 0};
           } else {
-            a[c] = exact_bracket(row.x, at, (is_force ? 1 : 0) + shift);
+            a[c] = exact_bracket(row.x, at, (is_force ? 1 : is_hinge ? -1 : 0) + shift);
           }
           break;
+      }
+    }
+    // A spring's flexibility on its force, a rotational spring's on its
+    // moment, each where its own support's row holds it.
+    if (row.kind == condition_kind::zero_deflection || row.kind == condition_kind::zero_slope) {
+      const support& sup = b.supports[row.support];
+      for (std::size_t c = 0; c < n; ++c) {
+        const unknown& u = system.unknowns[c];
+        if (u.support != row.support) {
+          continue;
+        }
+        if (row.kind == condition_kind::zero_deflection && u.kind == unknown_kind::force &&
+            sup.kind == support_kind::spring) {
+          a[c] = a[c] + twofold{ei, 0} / sup.k;
+        } else if (row.kind == condition_kind::zero_slope && u.kind == unknown_kind::moment &&
+                   sup.k_rotation) {
+          a[c] = a[c] - twofold{ei, 0} / *sup.k_rotation;
+        }
       }
     }
     switch (row.kind) {
@@ -99,7 +124,13 @@ exact_rows exact_system(const beam& b, const linear_system& system,
         exact.rhs[r] = -(end_moment + force * two_sum(b.length, -row.x));
         break;
       case condition_kind::zero_deflection:
+        exact.rhs[r] = -exact_raised_sum(loads, row.x, shift);
+        if (const double settlement = b.supports[row.support].settlement; settlement != 0) {
+          exact.rhs[r] = exact.rhs[r] - two_product(ei, settlement);
+        }
+        break;
       case condition_kind::zero_slope:
+      case condition_kind::hinge_moment:
         exact.rhs[r] = -exact_raised_sum(loads, row.x, shift);
         break;
     }

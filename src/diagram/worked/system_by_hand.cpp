@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,12 +17,31 @@ namespace kiris::diagram {
 
 namespace {
 
+// A hinge's index as a subscript: h1, h2, … in the beam's order.
+std::string hinge_index(std::size_t h) {
+  std::string index(1, 'h');
+  index += std::to_string(h + 1);
+  return index;
+}
+
+// The jump of EI·θ the solve found at hinge h.
+double hinge_jump_of(const beam_solution& s, std::size_t h) {
+  for (const sourced_term& t : s.terms) {
+    if (t.source == term_source::hinge_jump && t.index == h) {
+      return t.term.c;
+    }
+  }
+  return 0;
+}
+
 math_node unknown_symbol(const unknown& u) {
   switch (u.kind) {
     case unknown_kind::force:
       return reaction_symbol(u.support, false);
     case unknown_kind::moment:
       return reaction_symbol(u.support, true);
+    case unknown_kind::hinge_jump:
+      return symbol("ΔEIθ", hinge_index(u.support));
     case unknown_kind::c1:
       return constant_symbol(1);
     case unknown_kind::c2:
@@ -38,6 +58,8 @@ math_node condition_label(const condition& c) {
       return call("ΣM", data_number(c.x));
     case condition_kind::zero_deflection:
       return call("v", symbol("x", support_letter(c.support)));
+    case condition_kind::hinge_moment:
+      return call("M", symbol("x", hinge_index(c.support)));
     case condition_kind::zero_slope:
       break;
   }
@@ -70,6 +92,8 @@ double loads_side(const worked_builder& w, const condition& row) {
                (length - row.x) * loads_bracket_sum(w.s, -1, length));
     case condition_kind::zero_deflection:
       return -loads_bracket_sum(w.s, 2, row.x);
+    case condition_kind::hinge_moment:
+      return -loads_bracket_sum(w.s, 0, row.x);
     case condition_kind::zero_slope:
       break;
   }
@@ -84,6 +108,8 @@ double unknown_value(const beam_solution& s, const unknown& u) {
       return s.reactions[u.support].force;
     case unknown_kind::moment:
       return s.reactions[u.support].moment.value_or(0);
+    case unknown_kind::hinge_jump:
+      return hinge_jump_of(s, u.support);
     case unknown_kind::c1:
       return s.c1;
     case unknown_kind::c2:
@@ -98,6 +124,7 @@ const char* unknown_unit(const unknown& u) {
       return unit_force;
     case unknown_kind::moment:
       return unit_moment;
+    case unknown_kind::hinge_jump:
     case unknown_kind::c1:
       return unit_stiffness;
     case unknown_kind::c2:
