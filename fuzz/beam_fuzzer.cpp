@@ -1,9 +1,11 @@
 // Arbitrary bytes as a beam file, read, checked, solved and summarized as
 // the program does. Whatever the bytes, each step either succeeds or says in
 // words why not: a bad file gets at least one message naming the file; a
-// beam the checks accept is solved, in equilibrium and held by its supports,
-// and its extremes are found without fault.
+// beam the checks accept is solved, in equilibrium, held by its supports as
+// each holds (springs and settlements too) with no moment at a hinge, and
+// its extremes are found without fault.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,19 +64,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (s.reactions.size() != b.supports.size() || s.segments.size() + 1 != s.breakpoints.size()) {
     finding("a solution whose parts do not match the beam", text);
   }
-  // Nothing is left past the free end, and every support holds: each sum
-  // vanishes to far less than its parts, whatever rounding the solve left.
-  auto holds = [&](quantity q, double x) {
+  // Nothing is left past the free end, every support holds and every hinge
+  // carries no moment: each sum comes to what it should to far less than
+  // its parts, whatever rounding the solve left.
+  auto holds_at = [&](quantity q, double x, double expected) {
     const double tolerance = 1e6 * s.rounding_bound(q, x, side::right);
-    return std::fabs(s.raw_value(q, x, side::right)) <= tolerance;
+    return std::fabs(s.raw_value(q, x, side::right) - expected) <=
+           tolerance + 1e-9 * std::fabs(expected);
   };
+  auto holds = [&](quantity q, double x) { return holds_at(q, x, 0); };
   if (!holds(quantity::shear, b.length) || !holds(quantity::moment, b.length)) {
     finding("a solution out of equilibrium", text);
   }
-  for (const support& sup : b.supports) {
-    if (!holds(quantity::deflection, sup.x) ||
-        (sup.kind == support_kind::fixed && !holds(quantity::slope, sup.x))) {
+  // y, mm downward: δ under a settled support, R/k under a spring; θ, mrad:
+  // M/k_rotation at a rotational spring.
+  for (std::size_t k = 0; k < b.supports.size(); ++k) {
+    const support& sup = b.supports[k];
+    const reaction& r = s.reactions[k];
+    const double y = sup.kind == support_kind::spring ? r.force / sup.k * 1000
+                                                      : sup.settlement * 1000;
+    const bool slope_holds =
+        sup.k_rotation
+            ? holds_at(quantity::slope, sup.x, r.moment.value_or(0) / *sup.k_rotation * 1000)
+            : sup.kind != support_kind::fixed || holds(quantity::slope, sup.x);
+    if (!holds_at(quantity::deflection, sup.x, y) || !slope_holds) {
       finding("a support that does not hold", text);
+    }
+  }
+  for (const hinge& h : b.hinges) {
+    if (!holds(quantity::moment, h.x)) {
+      finding("a hinge that carries a moment", text);
     }
   }
   const beam_summary summary = summarize(s, b.x_b);

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/hinge_values.h"
 #include "worked/steps.h"
 
 namespace kiris::diagram {
@@ -21,6 +22,11 @@ void results_step(worked_builder& w) {
   rows.push_back({result_kind::slope_right, {}, w.b.length, summary.slope_right});
   if (summary.at_x_b) {
     rows.push_back({result_kind::deflection_at_x_b, {}, summary.at_x_b->x, summary.at_x_b->value});
+  }
+  for (const hinge_values& h : values_at_hinges(w.s)) {
+    rows.push_back({result_kind::hinge_deflection, {}, h.x, h.y});
+    rows.push_back({result_kind::hinge_slope_left, {}, h.x, h.slope_left});
+    rows.push_back({result_kind::hinge_slope_right, {}, h.x, h.slope_right});
   }
   const auto row = [&](result_kind kind, const located_value& v) {
     rows.push_back({kind, {}, v.x, v.value});

@@ -102,6 +102,9 @@ enum class result_kind {
   max_moment,
   min_moment,
   max_shear,
+  hinge_deflection,  // at a hinge, x its place
+  hinge_slope_left,
+  hinge_slope_right,
 };
 
 struct result_row {

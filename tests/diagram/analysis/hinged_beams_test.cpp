@@ -66,6 +66,16 @@ TEST(HingedBeam, MatchesClosedForms) {
                {spread(0, 12, w, w)}),
            {8}),
        {{2 * w, std::nullopt}, {8 * w, std::nullopt}, {2 * w, std::nullopt}}},
+      {"a load on the hinge counted once: the hung span takes none of it, by ΣM about the hinge",
+       with_hinges(
+           beam_over(
+               12, {{0, support_kind::pin}, {6, support_kind::roller}, {12, support_kind::roller}},
+               {point(8, 30)}),
+           {8}),
+       {{-10, std::nullopt}, {40, std::nullopt}, {0, std::nullopt}}},
+      {"a load on a spring goes into it whole",
+       beam_over(length, {{0, support_kind::pin}, spring_at(length, k)}, {point(length, 30)}),
+       {{0, std::nullopt}, {30, std::nullopt}}},
       {"a propped cantilever on a spring",
        beam_over(length, {{0, support_kind::fixed}, spring_at(length, k)},
                  {spread(0, length, w, w)}),
@@ -103,6 +113,15 @@ TEST(HingedBeam, MatchesClosedForms) {
       }
     }
   }
+}
+
+// A spring sinks by all it carries: a load standing on it as well as the
+// bending that reaches it.
+TEST(HingedBeam, SinksASpringByTheLoadOnIt) {
+  const beam b = beam_over(6, {{0, support_kind::pin}, spring_at(6, 5000)}, {point(6, 30)});
+  const beam_solution s = solved(b);
+  EXPECT_NEAR(s.value(quantity::deflection, 6, side::right), 30.0 / 5000 * mm, 1e-12);
+  EXPECT_NEAR(s.value(quantity::deflection, 3, side::right), 30.0 / 5000 * mm / 2, 1e-12);
 }
 
 // What each support and hinge holds, read back from the solved curve: y =

@@ -220,6 +220,46 @@ TEST_F(DiagramProgram, ShowsAnyTitleInWellFormedDocumentsAndNoControlCharacterOn
 // σ = (wL²/8)/Wy at midspan, τ = (wL/2)·S/(Iy·tw) at the support, and
 // y = 5wL⁴/(384EI) against L/300 = 20 mm. Each figure is within the 0.5 %
 // the table's rounding allows.
+// A Gerber beam's hinge in json: its deflection is the overhang's tip
+// deflection under the hung span's end force, the slope left of it the
+// overhang's, right of it the hung span's own turn plus its end slope as a
+// simple span; a spring's reaction is the propped cantilever's, softened.
+TEST_F(DiagramProgram, ReportsHingesAndSpringsInJson) {
+  const std::string examples{KIRIS_DIAGRAM_EXAMPLES};
+  const finished r =
+      diagram({"--format", "json", examples + "/gerber.toml", examples + "/spring-prop.toml"});
+  ASSERT_EQ(r.ending, "exit status 0") << r.err;
+  const auto objects = lines_of(r.out);
+  ASSERT_EQ(objects.size(), 4U) << r.out;
+  const double ei = 210e6 * 8360e-8;
+  // The overhang a = 2 past the span l = 6, w = 10 throughout, the hung
+  // span c = 4 with 15 kN at its middle: its end force at the hinge.
+  const double w = 10;
+  const double a = 2;
+  const double l = 6;
+  const double c = 4;
+  const double p = w * c / 2 + 15.0 / 2;
+  const double tip =
+      (p * a * a * (l + a) / 3 + w * a * a * a * (4 * l + 3 * a) / 24 - w * l * l * l * a / 24) /
+      ei;
+  // The overhang's end turns down under its loads and up under the span's.
+  const double tip_slope =
+      (-p * a * (2 * l + 3 * a) / 6 - w * a * a * (l + a) / 6 + w * l * l * l / 24) / ei;
+  const std::string gerber = objects[1].substr(objects[1].find("\"hinges\""));
+  EXPECT_EQ(json_number(gerber, "x"), 8);
+  EXPECT_NEAR(json_number(gerber, "y_mm"), tip * 1e3, 1e-9);
+  EXPECT_NEAR(json_number(gerber, "slope_left_mrad"), tip_slope * 1e3, 1e-9);
+  const double hung_turn = tip / c;
+  const double hung_end = -(w * c * c * c / 24 + 15 * c * c / 16) / ei;
+  EXPECT_NEAR(json_number(gerber, "slope_right_mrad"), (hung_turn + hung_end) * 1e3, 1e-9);
+  const std::string spring = objects[2];
+  EXPECT_EQ(spring.find("\"hinges\""), std::string::npos);
+  const double k = 5000;
+  const double prop = 3 * 12 * l / 8 / (1 + 3 * ei / (k * l * l * l));
+  EXPECT_NEAR(json_number(spring.substr(spring.find("\"kind\": \"spring\"")), "force_kN"), prop,
+              1e-9);
+}
+
 TEST_F(DiagramProgram, ReportsASectionsStressesAndChecksInJson) {
   const finished r =
       diagram({"--format", "json", std::string{KIRIS_DIAGRAM_EXAMPLES} + "/ipe-section.toml"});

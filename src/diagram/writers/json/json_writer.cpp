@@ -5,7 +5,9 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "analysis/hinge_values.h"
 #include "strength/beam_strength.h"
 #include "text/number_text.h"
 
@@ -123,6 +125,23 @@ void json_writer::write_case(const drawn_case& drawn) {
     text_ += '}';
   }
   text_ += "], ";
+  const std::vector<hinge_values> hinges = values_at_hinges(drawn.solution);
+  if (!hinges.empty()) {
+    text_ += "\"hinges\": [";
+    for (std::size_t k = 0; k < hinges.size(); ++k) {
+      const hinge_values& h = hinges[k];
+      text_ += k == 0 ? "{" : ", {";
+      append_key(text_, "x", h.x);
+      text_ += ", ";
+      append_key(text_, "y_mm", h.y);
+      text_ += ", ";
+      append_key(text_, "slope_left_mrad", h.slope_left);
+      text_ += ", ";
+      append_key(text_, "slope_right_mrad", h.slope_right);
+      text_ += '}';
+    }
+    text_ += "], ";
+  }
   append_key(text_, "slope_left_mrad", s.slope_left);
   text_ += ", ";
   append_key(text_, "slope_right_mrad", s.slope_right);

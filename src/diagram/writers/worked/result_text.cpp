@@ -21,9 +21,12 @@ std::string_view result_unit(result_kind kind) {
       return units::moment;
     case result_kind::slope_left:
     case result_kind::slope_right:
+    case result_kind::hinge_slope_left:
+    case result_kind::hinge_slope_right:
       return units::slope;
     case result_kind::deflection_at_x_b:
     case result_kind::max_deflection:
+    case result_kind::hinge_deflection:
       break;
   }
   return units::deflection;

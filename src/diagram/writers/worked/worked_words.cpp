@@ -110,7 +110,7 @@ constexpr std::array<pair, 3> supports{{
     {"ankastre", "fixed"},
 }};
 
-constexpr std::array<pair, 9> results{{
+constexpr std::array<pair, 12> results{{
     {"Mesnet tepkisi", "Support reaction"},
     {"Mesnet momenti", "Support moment"},
     {"Soldaki dönme θ(0)", "Slope at the left θ(0)"},
@@ -120,6 +120,9 @@ constexpr std::array<pair, 9> results{{
     {"En büyük eğilme momenti M", "Largest bending moment M"},
     {"En küçük eğilme momenti M", "Smallest bending moment M"},
     {"En büyük kesme kuvveti |V|", "Largest shear force |V|"},
+    {"Mafsaldaki sehim y", "Deflection at the hinge, y"},
+    {"Mafsalın solunda dönme θ", "Slope left of the hinge θ"},
+    {"Mafsalın sağında dönme θ", "Slope right of the hinge θ"},
 }};
 
 std::size_t column(language lang) {
@@ -137,7 +140,9 @@ std::string_view note_text(language lang, const note& n) {
 }
 
 std::string_view support_words(language lang, support_kind kind) {
-  return supports[static_cast<std::size_t>(kind)][column(lang)];
+  // A spring is worded as the roller it stands in for until it has words.
+  const support_kind worded = kind == support_kind::spring ? support_kind::roller : kind;
+  return supports[static_cast<std::size_t>(worded)][column(lang)];
 }
 
 std::string_view result_name(language lang, result_kind kind) {
