@@ -66,6 +66,16 @@ enum class note_kind {
   critical_shear,       // args: x, V: |τ| is largest there, at the centroidal axis
   check_holds,          // args: the ratio, at most 1, and the x it is largest at
   check_fails,          // args: the ratio, above 1, and x
+  hinge,                // args: x, the jump's symbol
+  spring_stiffness,     // args: k's symbol, k; name: the support's letter
+  rotational_spring,    // args: k_θ's symbol, k_θ; name: the same
+  settlement,           // args: δ's symbol, δ; name: the same
+  hinged_determinate,   // statics with the hinges' conditions decides the reactions
+  hinge_conditions,     // M = 0 at each hinge, summed from the left
+  hinge_jump_rule,      // a hinge's jump enters EI·θ and EI·v as its own bracket
+  spring_condition,     // args: R's symbol, k's; name: the support's letter
+  settled_condition,    // args: δ's symbol; name: the same
+  rotation_condition,   // args: M's symbol, k_θ's; name: the same
 };
 
 struct note {
@@ -138,5 +148,7 @@ inline constexpr const char* unit_stiffness = units::stiffness;
 inline constexpr const char* unit_length = units::length;
 inline constexpr const char* unit_slope = units::slope;
 inline constexpr const char* unit_deflection = units::deflection;
+inline constexpr const char* unit_spring = units::spring;
+inline constexpr const char* unit_rotational_spring = units::rotational_spring;
 
 }  // namespace kiris::diagram

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <utility>
 
+#include "analysis/hinge_values.h"
 #include "strength/beam_strength.h"
 #include "text/number_text.h"
 #include "text/significant_digits.h"
@@ -108,17 +108,13 @@ std::vector<table_line> table_lines(const drawn_case& drawn, const page_words& w
                         units::deflection));
   }
   row(extreme_text(largest + " |y|", s.max_deflection, {"y", units::deflection}));
-  if (!drawn.beam.hinges.empty()) {
+  const std::vector<hinge_values> hinges = values_at_hinges(drawn.solution);
+  if (!hinges.empty()) {
     heading(words.hinges);
-    for (const hinge& h : drawn.beam.hinges) {
-      row(value_with_unit("y", drawn.solution.value(quantity::deflection, h.x, side::right),
-                          units::deflection) +
-          at_x(h.x));
-      for (const auto& [from, name] :
-           {std::pair{side::left, words.left}, {side::right, words.right}}) {
-        row(value_with_unit("θ " + std::string{name},
-                            drawn.solution.value(quantity::slope, h.x, from), units::slope));
-      }
+    for (const hinge_values& h : hinges) {
+      row(value_with_unit("y", h.y, units::deflection) + at_x(h.x));
+      row(value_with_unit("θ " + std::string{words.left}, h.slope_left, units::slope));
+      row(value_with_unit("θ " + std::string{words.right}, h.slope_right, units::slope));
     }
   }
   heading(words.moment);
