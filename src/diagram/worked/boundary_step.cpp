@@ -79,21 +79,42 @@ void condition_at(worked_builder& w, int raise, std::size_t k) {
   w.add_equation(std::move(sides));
 }
 
-// The words of each condition that is not v = 0 or θ = 0.
+// The words of each condition that is not v = 0 or θ = 0; in a system of
+// rows, times EI, what it puts in its row: EI/k on R, −EI/k_θ on M, −EI·δ
+// on the right-hand side.
 void flexible_conditions(worked_builder& w) {
+  const bool in_rows = !w.by_statics();
+  const math_node ei = symbol("EI");
   for (std::size_t k = 0; k < w.b.supports.size(); ++k) {
     const support& sup = w.b.supports[k];
     const std::string letter = support_letter(k);
     if (sup.kind == support_kind::spring) {
       w.add_note(note_kind::spring_condition, {reaction_symbol(k, false), spring_symbol(k)},
                  letter);
+      if (in_rows) {
+        w.add_equation({fraction(ei, spring_symbol(k)), fraction(w.ei_shown, data_number(sup.k)),
+                        result(w.s.ei / sup.k)},
+                       "m²");
+      }
     }
     if (sup.settlement != 0) {
       w.add_note(note_kind::settled_condition, {settlement_symbol(k)}, letter);
+      if (in_rows) {
+        w.add_equation(
+            {product({ei, settlement_symbol(k)}),
+             product({w.ei_shown, data_number(sup.settlement)}), result(w.s.ei * sup.settlement)},
+            "kN·m³");
+      }
     }
     if (sup.k_rotation) {
       w.add_note(note_kind::rotation_condition,
                  {reaction_symbol(k, true), rotational_spring_symbol(k)}, letter);
+      if (in_rows) {
+        w.add_equation(
+            {fraction(ei, rotational_spring_symbol(k)),
+             fraction(w.ei_shown, data_number(*sup.k_rotation)), result(w.s.ei / *sup.k_rotation)},
+            "m");
+      }
     }
   }
 }

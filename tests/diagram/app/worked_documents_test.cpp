@@ -123,6 +123,8 @@ TEST_F(WorkedDocuments, WholeDocumentsMatchTheirGoldenFiles) {
       {"examples/propped.toml", {"--format", "text", "--lang", "en"}, "propped.en.txt"},
       {"examples/ipe-section.toml", {"--format", "text"}, "ipe-section.tr.txt"},
       {"examples/ipe-section.toml", {"--format", "text", "--lang", "en"}, "ipe-section.en.txt"},
+      {"examples/gerber.toml", {"--format", "text"}, "gerber.tr.txt"},
+      {"examples/gerber.toml", {"--format", "text", "--lang", "en"}, "gerber.en.txt"},
   };
   for (const golden& row : rows) {
     SCOPED_TRACE(row.file);

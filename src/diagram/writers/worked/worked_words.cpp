@@ -102,30 +102,30 @@ constexpr std::array<pair, 41> notes{{
      "neutral axis:"},
     {"x = {1} m'de {0} ≤ 1: sağlanır.", "{0} ≤ 1 at x = {1} m: the check holds."},
     {"x = {1} m'de {0} > 1: sağlanmaz.", "{0} > 1 at x = {1} m: the check does not hold."},
-    {"x = {0} m'de mafsal: orada M = 0'dır, EI·θ orada {1} kadar sıçrar",
-     "Hinge at x = {0} m: M = 0 there, and EI·θ jumps there by {1}"},
-    {"{s} mesnedi bir yay üzerindedir: {0} = {1} kN/m",
-     "Support {s} stands on a spring: {0} = {1} kN/m"},
-    {"{s} mesnedini bir dönme yayı tutar: {0} = {1} kNm/rad",
-     "Support {s} is held against turning by a rotational spring: {0} = {1} kNm/rad"},
-    {"{s} mesnedi {0} = {1} m çökmüştür (aşağı doğru)",
-     "Support {s} has settled by {0} = {1} m, downward"},
-    {"Mafsallar kirişi izostatik kılar: denge denklemleri ve her mafsalda M = 0 mesnet "
+    {"x = {0} m'de mafsal: orada M = 0'dır, EI·θ orada {1} kadar sıçrar",
+     "Hinge at x = {0} m: M = 0 there, and EI·θ jumps there by {1}"},
+    {"{s} mesnedi bir yay üzerindedir: {0} = {1} kN/m",
+     "Support {s} stands on a spring: {0} = {1} kN/m"},
+    {"{s} mesnedini bir dönme yayı tutar: {0} = {1} kNm/rad",
+     "Support {s} is held against turning by a rotational spring: {0} = {1} kNm/rad"},
+    {"{s} mesnedi {0} = {1} m çökmüştür (aşağı doğru)",
+     "Support {s} has settled by {0} = {1} m, downward"},
+    {"Mafsallar kirişi izostatik kılar: denge denklemleri ve her mafsalda M = 0 mesnet "
      "tepkilerini verir; bunlar aşağıda sınır koşullarıyla birlikte bir sistem olarak çözülür.",
-     "The beam is statically determinate with its hinges: equilibrium and M = 0 at each hinge "
+     "The beam is statically determinate with its hinges: equilibrium and M = 0 at each hinge "
      "give the support reactions, solved below in one system with the boundary conditions."},
     {"Her mafsalda eğilme momenti sıfırdır; M, mafsalın solundaki terimlerle yazılır:",
      "The bending moment is zero at each hinge; M is written from the terms left of it:"},
-    {"Mafsalda EI·θ bir Δ kadar sıçrar: bu, EI·θ(x)'e Δ·⟨x − a⟩⁰, EI·v(x)'e Δ·⟨x − a⟩¹ "
+    {"Mafsalda EI·θ bir Δ kadar sıçrar: bu, EI·θ(x)'e Δ·⟨x − a⟩⁰, EI·v(x)'e Δ·⟨x − a⟩¹ "
      "terimini ekler; Δ bilinmeyenlerle birlikte bulunur.",
-     "At a hinge EI·θ jumps by Δ: it adds Δ·⟨x − a⟩⁰ to EI·θ(x) and Δ·⟨x − a⟩¹ to EI·v(x); "
+     "At a hinge EI·θ jumps by Δ: it adds Δ·⟨x − a⟩⁰ to EI·θ(x) and Δ·⟨x − a⟩¹ to EI·v(x); "
      "Δ is found with the unknowns."},
-    {"{s} yaylı mesnedinde v = 0 yerine v = −{0}/{1}:",
-     "At the spring support {s}, v = −{0}/{1} instead of v = 0:"},
-    {"Çöken {s} mesnedinde v = 0 yerine v = −{0}:",
-     "At the settled support {s}, v = −{0} instead of v = 0:"},
-    {"{s} mesnedindeki dönme yayında θ = {0}/{1}:",
-     "At the rotational spring of support {s}, θ = {0}/{1}:"},
+    {"{s} yaylı mesnedinde v = 0 yerine v = −{0}/{1}:",
+     "At the spring support {s}, v = −{0}/{1} instead of v = 0:"},
+    {"Çöken {s} mesnedinde v = 0 yerine v = −{0}:",
+     "At the settled support {s}, v = −{0} instead of v = 0:"},
+    {"{s} mesnedindeki dönme yayında θ = {0}/{1}:",
+     "At the rotational spring of support {s}, θ = {0}/{1}:"},
 }};
 
 constexpr std::array<pair, 4> supports{{
