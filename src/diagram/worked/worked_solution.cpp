@@ -23,9 +23,10 @@ worked_solution work_out(int number, const beam& b, const beam_solution& s,
                          const beam_summary& summary) {
   worked_builder w(number, b, s, summary);
   // The section's steps add nothing to a beam without one.
-  for (auto* build : {convention_step, section_step, data_step, free_body_step, equilibrium_step,
-                      bending_moment_step, integration_step, boundary_step, constants_step,
-                      deflection_step, extremes_step, stress_step, checks_step, results_step}) {
+  for (auto* build :
+       {convention_step, section_step, data_step, free_body_step, equilibrium_step,
+        hinged_parts_step, bending_moment_step, integration_step, boundary_step, constants_step,
+        deflection_step, extremes_step, stress_step, checks_step, results_step}) {
     build(w);
   }
   // Once every unknown is known, each equation takes the digits it needs.

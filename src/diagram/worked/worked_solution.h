@@ -31,6 +31,7 @@ enum class step_kind {
   section,         // the section's parts, its centroid, I and W
   stresses,        // σ and τ where they are largest
   checks,          // each limit against what the beam carries
+  hinged_parts,    // a determinate hinged beam taken apart at its hinges
 };
 
 // Sentences the writers word in each language; `args` fill them in order.
@@ -76,6 +77,8 @@ enum class note_kind {
   spring_condition,     // args: R's symbol, k's; name: the support's letter
   settled_condition,    // args: δ's symbol; name: the same
   rotation_condition,   // args: M's symbol, k_θ's; name: the same
+  hinged_parts_rule,    // the parts and the forces H their hinges pass
+  hinged_part,          // args: from, to
 };
 
 struct note {

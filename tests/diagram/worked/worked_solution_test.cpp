@@ -416,13 +416,13 @@ TEST(WorkedSolution, FlexibleBeamsAreWorkedAsInTheTextbook) {
        {{"R_A", 7.5}, {"R_B", -7.5}, {"M_A", -30}},
        10.0 * 4 * (12 - 2) / (2 * 64)},
       {"fixed at 0, a hinge at 2, a roller at 4, P = 10 kN at 3: the part right of the hinge "
-       "hangs on it with 5 kN, so R_A = 5, M_A = −10, R_B = 5, and the hinge sinks 5·2³/3EI",
+       "hangs on it with H = 5 kN, so R_A = 5, M_A = −10, R_B = 5, and the hinge sinks 5·2³/3EI",
        4,
        {{0, support_kind::fixed}, {4, support_kind::roller}},
        {{2}},
        {{load_kind::point, 3, 3, 10, 10}},
        2,
-       {{"R_A", 5}, {"M_A", -10}, {"R_B", 5}},
+       {{"R_A", 5}, {"M_A", -10}, {"R_B", 5}, {"H_1", 5}},
        5.0 * 8 / (3 * 16000) * 1000},
   };
   for (const row& r : rows) {

@@ -19,15 +19,6 @@ constexpr std::string_view ground_style = "stroke=\"#222\" stroke-width=\"2\"";
 constexpr std::string_view thin_style = "fill=\"none\" stroke=\"#222\" stroke-width=\"1.2\"";
 constexpr double settled_drop = 8;
 
-std::string with_unit(std::string_view name, const std::string& value, std::string_view unit) {
-  std::string text{name};
-  text += " = ";
-  text += value;
-  text += ' ';
-  text += unit;
-  return text;
-}
-
 double drop_of(const support& s) {
   return s.settlement > 0 ? settled_drop : 0;
 }
@@ -101,6 +92,15 @@ void draw_coil(svg_elements& svg, label_placer& placer, double x, double ground)
 }
 
 }  // namespace
+
+std::string with_unit(std::string_view name, const std::string& value, std::string_view unit) {
+  std::string text{name};
+  text += " = ";
+  text += value;
+  text += ' ';
+  text += unit;
+  return text;
+}
 
 void draw_support(svg_elements& svg, label_placer& placer, const support& s, double x,
                   bool wall_on_left, std::vector<support_label>& labels) {

@@ -18,6 +18,9 @@ namespace kiris::diagram {
 inline constexpr double beam_middle = (beam_top + beam_bottom) / 2;
 inline constexpr double support_foot = beam_bottom + 26;
 
+// A sketch's label: "k = 2000 kN/m".
+std::string with_unit(std::string_view name, const std::string& value, std::string_view unit);
+
 // A label a support asks for, placed once every arrow is drawn.
 struct support_label {
   point at;

@@ -30,15 +30,6 @@ constexpr std::string_view moment_colour = "#1565c0";
 constexpr std::string_view spread_colour = "#2e7d32";
 constexpr std::string_view reaction_colour = "#5d4037";
 
-std::string with_unit(std::string_view name, const std::string& value, std::string_view unit) {
-  std::string text{name};
-  text += " = ";
-  text += value;
-  text += ' ';
-  text += unit;
-  return text;
-}
-
 std::string fill_of(std::string_view colour) {
   std::string text{"fill=\""};
   text += colour;

@@ -11,7 +11,7 @@ namespace {
 
 using pair = std::array<std::string_view, 2>;
 
-constexpr std::array<pair, 14> titles{{
+constexpr std::array<pair, 15> titles{{
     {"İşaret kuralı", "Sign convention"},
     {"Veriler ve eğilme rijitliği EI", "Data and the flexural rigidity EI"},
     {"Serbest cisim diyagramı", "Free body"},
@@ -27,9 +27,10 @@ constexpr std::array<pair, 14> titles{{
      "Section: centroid, second moment of area and section moduli"},
     {"Kritik kesitte gerilmeler", "Stresses at the critical sections"},
     {"Sınır değer kontrolleri", "Limit checks"},
+    {"Mafsallardan ayrılmış kiriş", "The beam taken apart at its hinges"},
 }};
 
-constexpr std::array<pair, 41> notes{{
+constexpr std::array<pair, 43> notes{{
     {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
      "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
      "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
@@ -126,6 +127,13 @@ constexpr std::array<pair, 41> notes{{
      "At the settled support {s}, v = −{0} instead of v = 0:"},
     {"{s} mesnedindeki dönme yayında θ = {0}/{1}:",
      "At the rotational spring of support {s}, θ = {0}/{1}:"},
+    {"Kiriş mafsallarından parçalara ayrılır; her mafsal bir H kuvveti iletir. İki bilinmeyenli "
+     "parça, asılı parça, önce çözülür: H onu mafsalda yukarı doğru tutar ve onu taşıyan parçaya "
+     "aşağı doğru bir yük olarak geçer:",
+     "Taken apart at its hinges, the beam is a chain of parts; each hinge passes a force H. A part "
+     "of two unknowns, the suspended one, is solved first: H holds it up at the hinge, and bears "
+     "down as a load on the part that carries it:"},
+    {"x = {0} m ile x = {1} m arasındaki parça:", "The part from x = {0} m to x = {1} m:"},
 }};
 
 constexpr std::array<pair, 4> supports{{
