@@ -12,7 +12,7 @@
 namespace kiris::diagram {
 namespace {
 
-beam hinged(double length, std::vector<support> supports, std::vector<double> hinges,
+beam hinged(double length, std::vector<support> supports, const std::vector<double>& hinges,
             std::vector<load> loads = {}) {
   beam b = beam_over(length, std::move(supports), std::move(loads));
   for (const double x : hinges) {

@@ -14,7 +14,7 @@
 namespace kiris::diagram {
 namespace {
 
-beam with_hinges(beam b, std::vector<double> xs) {
+beam with_hinges(beam b, const std::vector<double>& xs) {
   for (const double x : xs) {
     b.hinges.push_back({x});
   }

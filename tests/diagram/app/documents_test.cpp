@@ -252,7 +252,7 @@ TEST_F(DiagramProgram, ReportsHingesAndSpringsInJson) {
   const double hung_turn = tip / c;
   const double hung_end = -(w * c * c * c / 24 + 15 * c * c / 16) / ei;
   EXPECT_NEAR(json_number(gerber, "slope_right_mrad"), (hung_turn + hung_end) * 1e3, 1e-9);
-  const std::string spring = objects[2];
+  const std::string& spring = objects[2];
   EXPECT_EQ(spring.find("\"hinges\""), std::string::npos);
   const double k = 5000;
   const double prop = 3 * 12 * l / 8 / (1 + 3 * ei / (k * l * l * l));

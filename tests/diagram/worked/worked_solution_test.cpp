@@ -220,39 +220,80 @@ TEST(WorkedSolution, EveryEquationHoldsAtItsShownDigits) {
   EXPECT_LT(indeterminate, 300);
 }
 
+// How many unknowns a system solved by hand gives,
+// each checked: as the row it was solved from gives it, the values found
+// put in, it is that value.
+int check_unknowns_solved_for(const worked_case& c) {
+  int solved_for = 0;
+  for (const step& st : c.w.steps) {
+    if (st.kind != step_kind::boundary || by_statics(c)) {
+      continue;
+    }
+    for (const step_item& item : st.items) {
+      const auto* eq = std::get_if<equation>(&item);
+      if (eq == nullptr || eq->sides.size() != 2 || eq->sides[0].kind != node_kind::symbol ||
+          eq->sides[1].kind == node_kind::number) {
+        continue;
+      }
+      SCOPED_TRACE(case_name(c) + ", " + name_of(eq->sides[0]));
+      ++solved_for;
+      const int digits = eq->operand_digits;
+      const std::optional<double> unknown = reader_value(eq->sides[0], digits, c.w.knowns);
+      const std::optional<double> given = reader_value(eq->sides[1], digits, c.w.knowns);
+      EXPECT_TRUE(unknown && given);
+      if (!unknown || !given) {
+        continue;
+      }
+      const double unit = *unknown != 0
+                              ? last_digit_unit(*unknown)
+                              : last_digit_unit(term_scale(eq->sides[1], digits, c.w.knowns));
+      EXPECT_LE(std::fabs(*unknown - *given),
+                unit + carried_rounding(eq->sides[1], digits, c.w.knowns))
+          << *unknown << " against " << *given;
+    }
+  }
+  return solved_for;
+}
+
 // An indeterminate beam's system solved by hand: each unknown as the row
 // it was solved from gives it, the values found put in, is that value.
 TEST(WorkedSolution, EachUnknownSolvedForIsWhatItsRowGives) {
   int solved_for = 0;
   for (const worked_case* each : all_cases()) {
-    const worked_case& c = *each;
-    for (const step& st : c.w.steps) {
-      if (st.kind != step_kind::boundary || by_statics(c)) {
-        continue;
-      }
-      for (const step_item& item : st.items) {
-        const auto* eq = std::get_if<equation>(&item);
-        if (eq == nullptr || eq->sides.size() != 2 || eq->sides[0].kind != node_kind::symbol ||
-            eq->sides[1].kind == node_kind::number) {
-          continue;
-        }
-        SCOPED_TRACE(case_name(c) + ", " + name_of(eq->sides[0]));
-        ++solved_for;
-        const int digits = eq->operand_digits;
-        const std::optional<double> unknown = reader_value(eq->sides[0], digits, c.w.knowns);
-        const std::optional<double> given = reader_value(eq->sides[1], digits, c.w.knowns);
-        ASSERT_TRUE(unknown && given);
-        const double unit = *unknown != 0
-                                ? last_digit_unit(*unknown)
-                                : last_digit_unit(term_scale(eq->sides[1], digits, c.w.knowns));
-        EXPECT_LE(std::fabs(*unknown - *given),
-                  unit + carried_rounding(eq->sides[1], digits, c.w.knowns))
-            << *unknown << " against " << *given;
-      }
-    }
+    solved_for += check_unknowns_solved_for(*each);
   }
   // Most indeterminate beams have a row of two unknowns or more.
   EXPECT_GT(solved_for, 100);
+}
+
+// A settled support's row holds EI·v at −EI·δ, not at 0: solved by hand,
+// the system gives the reactions the settlement makes.
+TEST(WorkedSolution, ASettledSupportsRowCarriesItsSettlement) {
+  const auto settled = [](double length, std::vector<support> supports, std::vector<load> loads) {
+    beam b;
+    b.length = length;
+    b.e = 30;
+    b.i = 4.5e-3;
+    b.supports = std::move(supports);
+    b.loads = std::move(loads);
+    return b;
+  };
+  const std::vector<beam> beams{
+      settled(10,
+              {{0, support_kind::pin},
+               {5, support_kind::roller, 0, std::nullopt, 0.01},
+               {10, support_kind::roller}},
+              {{load_kind::distributed, 0, 10, 20, 20}}),
+      settled(6, {{0, support_kind::fixed, 0, std::nullopt, 0.004}, {6, support_kind::roller}},
+              {{load_kind::point, 2, 2, 30, 30}}),
+  };
+  for (const beam& b : beams) {
+    solve_outcome solved = solve_beam(b);
+    ASSERT_TRUE(solved.solution) << solved.problem;
+    const beam_summary summary = summarize(*solved.solution, b.x_b);
+    worked_case c{b, *solved.solution, work_out(1, b, *solved.solution, summary)};
+    EXPECT_GT(check_unknowns_solved_for(c), 0);
+  }
 }
 
 // A reaction the calculation finds is the one its results give: the
