@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
     const support& sup = b.supports[k];
     const reaction& r = s.reactions[k];
-    const double y = sup.kind == support_kind::spring ? r.force / sup.k * 1000
-                                                      : sup.settlement * 1000;
+    const double y =
+        sup.kind == support_kind::spring ? r.force / sup.k * 1000 : sup.settlement * 1000;
     const bool slope_holds =
         sup.k_rotation
             ? holds_at(quantity::slope, sup.x, r.moment.value_or(0) / *sup.k_rotation * 1000)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/beam_extrema.h"
 #include "analysis/solved_beams.h"
 
 namespace kiris::diagram {
@@ -73,6 +74,18 @@ TEST(HingedBeam, MatchesClosedForms) {
                {point(8, 30)}),
            {8}),
        {{-10, std::nullopt}, {40, std::nullopt}, {0, std::nullopt}}},
+      {"a hinge over the middle support parts two simple spans",
+       with_hinges(
+           beam_over(
+               12, {{0, support_kind::pin}, {6, support_kind::roller}, {12, support_kind::roller}},
+               {spread(0, 12, w, w)}),
+           {6}),
+       {{3 * w, std::nullopt}, {6 * w, std::nullopt}, {3 * w, std::nullopt}}},
+      {"a hinge beside a fixed support with a prop: the propped part hangs from the cantilever",
+       with_hinges(beam_over(6, {{0, support_kind::fixed}, {6, support_kind::roller}},
+                             {spread(0, 6, w, w)}),
+                   {2}),
+       {{4 * w, -6 * w}, {2 * w, std::nullopt}}},
       {"a load on a spring goes into it whole",
        beam_over(length, {{0, support_kind::pin}, spring_at(length, k)}, {point(length, 30)}),
        {{0, std::nullopt}, {30, std::nullopt}}},
@@ -149,6 +162,19 @@ TEST(HingedBeam, HoldsItsConditionsOnTheCurve) {
       std::fabs(s.value(quantity::slope, 7, side::left) - s.value(quantity::slope, 7, side::right)),
       1e-3);
   ASSERT_EQ(s.hinges, std::vector<double>{7});
+}
+
+// A Gerber beam sinks most at its hinge, where the curve has a kink and no
+// slope vanishes: the largest |y| is found at that breakpoint.
+TEST(HingedBeam, FindsTheLargestDeflectionAtAKink) {
+  const beam b = with_hinges(
+      beam_over(12, {{0, support_kind::pin}, {6, support_kind::roller}, {12, support_kind::roller}},
+                {spread(0, 12, 10, 10)}),
+      {8});
+  const beam_solution s = solved(b);
+  const beam_summary summary = summarize(s, std::nullopt);
+  EXPECT_EQ(summary.max_deflection.x, 8);
+  EXPECT_EQ(summary.max_deflection.value, s.value(quantity::deflection, 8, side::right));
 }
 
 // A fixed support is the limit of a stiff rotational spring, a pin the limit

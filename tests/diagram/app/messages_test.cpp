@@ -50,6 +50,22 @@ TEST_F(DiagramProgram, SpeaksTurkishByDefaultAndEnglishWhenAsked) {
        "IN.toml:4: unknown key \"lenght\" in the beam; expected title, length, E, I, "
        "[section], [limits], x_b, [[support]], [[load]], [[hinge]]; case 1 skipped\n",
        "exit status 1"},
+      {"a hinge that sets the part past it free",
+       {"--format", "json", "IN.toml"},
+       "length = 12\nE = 200\nI = 8e-5\n[[support]]\nx = 0\nkind = \"pin\"\n[[support]]\n"
+       "x = 6\nkind = \"roller\"\n[[hinge]]\nx = 8\n",
+       "IN.toml: durum 1: 8 ile 12 arasındaki parça 8 noktasındaki mafsalın çevresinde döner: "
+       "içine bir mesnet ekleyin; durum atlandı\n",
+       "IN.toml: case 1: the part from 8 to 12 turns about the hinge at 8: add a support in it; "
+       "case skipped\n",
+       "exit status 1"},
+      {"a key its support's kind does not take",
+       {"--format", "json", "IN.toml"},
+       "length = 6\nE = 200\nI = 8e-5\n[[support]]\nx = 0\nkind = \"fixed\"\nk = 5\n",
+       "IN.toml:7: bir fixed [[support]] içinde k olmaz; k yalnız şu türler için: \"spring\"; "
+       "durum 1 atlandı\n",
+       "IN.toml:7: a fixed [[support]] takes no k; k is for kind \"spring\"; case 1 skipped\n",
+       "exit status 1"},
       {"a beam that no support holds",
        {"--format", "json", "IN.toml"},
        "length = 6\nE = 200\nI = 8e-5\n",

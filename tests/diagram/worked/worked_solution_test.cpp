@@ -266,9 +266,10 @@ TEST(WorkedSolution, EachUnknownSolvedForIsWhatItsRowGives) {
   EXPECT_GT(solved_for, 100);
 }
 
-// A settled support's row holds EI·v at −EI·δ, not at 0: solved by hand,
-// the system gives the reactions the settlement makes.
-TEST(WorkedSolution, ASettledSupportsRowCarriesItsSettlement) {
+// A settled support's row holds EI·v at −EI·δ, not at 0, and a hinge's
+// M = 0 brings its jump of EI·θ in: solved by hand, the system gives the
+// reactions the settlement and the hinge make.
+TEST(WorkedSolution, TheRowsOfSettlementsAndHingesGiveTheirUnknowns) {
   const auto settled = [](double length, std::vector<support> supports, std::vector<load> loads) {
     beam b;
     b.length = length;
@@ -286,6 +287,13 @@ TEST(WorkedSolution, ASettledSupportsRowCarriesItsSettlement) {
               {{load_kind::distributed, 0, 10, 20, 20}}),
       settled(6, {{0, support_kind::fixed, 0, std::nullopt, 0.004}, {6, support_kind::roller}},
               {{load_kind::point, 2, 2, 30, 30}}),
+      [&] {
+        beam b = settled(
+            10, {{0, support_kind::fixed}, {6, support_kind::roller}, {10, support_kind::roller}},
+            {{load_kind::distributed, 0, 10, 10, 10}});
+        b.hinges.push_back({3});
+        return b;
+      }(),
   };
   for (const beam& b : beams) {
     solve_outcome solved = solve_beam(b);
@@ -334,48 +342,79 @@ bool of_x(const math_node& side) {
 
 // M(x), EI·θ(x) and EI·v(x) as written, the unknowns put in, against the
 // solution itself on both sides of every breakpoint and between them.
+// The curves M, EI·θ and EI·v as the worked solution writes them, the
+// unknowns put in at their shown digits, against the solved beam inside
+// each segment.
+void check_curves(const worked_case& c) {
+  const std::vector<const equation*> curves = [&] {
+    std::vector<const equation*> found;
+    for (const step& st : c.w.steps) {
+      if (st.kind != step_kind::bending_moment && st.kind != step_kind::integration) {
+        continue;
+      }
+      for (const step_item& item : st.items) {
+        // The curves of x, not a linear load's slope written before them
+        // nor M at a hinge after them.
+        const auto* eq = std::get_if<equation>(&item);
+        if (eq != nullptr && of_x(eq->sides[0])) {
+          found.push_back(eq);
+        }
+      }
+    }
+    return found;
+  }();
+  ASSERT_EQ(curves.size(), 3U);
+  std::vector<double> xs;
+  for (std::size_t k = 0; k + 1 < c.s.breakpoints.size(); ++k) {
+    const double from = c.s.breakpoints[k];
+    const double to = c.s.breakpoints[k + 1];
+    xs.insert(xs.end(), {from + (to - from) * 1e-9, (from + to) / 2, to - (to - from) * 1e-9});
+  }
+  for (double x : xs) {
+    std::map<std::string, double> values = c.w.knowns;
+    values["x"] = x;
+    const double expected[] = {c.s.value(quantity::moment, x, side::right),
+                               c.s.value(quantity::slope, x, side::right) * c.s.ei / 1000,
+                               -c.s.value(quantity::deflection, x, side::right) * c.s.ei / 1000};
+    for (std::size_t q = 0; q < 3; ++q) {
+      SCOPED_TRACE(case_name(c) + ", curve " + std::to_string(q) + ", x = " + std::to_string(x));
+      const math_node& side = curves[q]->sides[1];
+      const std::optional<double> got = reader_value(side, 4, values);
+      ASSERT_TRUE(got.has_value());
+      // Each term was written to four digits, the unknowns put in to four.
+      EXPECT_NEAR(*got, expected[q], 2e-3 * term_scale(side, 4, values) + 1e-9);
+    }
+  }
+}
+
 TEST(WorkedSolution, TheCurvesAsWrittenAreTheSolvedBeams) {
   for (const worked_case* each : all_cases()) {
-    const worked_case& c = *each;
-    const std::vector<const equation*> curves = [&] {
-      std::vector<const equation*> found;
-      for (const step& st : c.w.steps) {
-        if (st.kind != step_kind::bending_moment && st.kind != step_kind::integration) {
-          continue;
-        }
-        for (const step_item& item : st.items) {
-          // The curves of x, not a linear load's slope written before them
-          // nor M at a hinge after them.
-          const auto* eq = std::get_if<equation>(&item);
-          if (eq != nullptr && of_x(eq->sides[0])) {
-            found.push_back(eq);
-          }
-        }
-      }
-      return found;
-    }();
-    ASSERT_EQ(curves.size(), 3U);
-    std::vector<double> xs;
-    for (std::size_t k = 0; k + 1 < c.s.breakpoints.size(); ++k) {
-      const double from = c.s.breakpoints[k];
-      const double to = c.s.breakpoints[k + 1];
-      xs.insert(xs.end(), {from + (to - from) * 1e-9, (from + to) / 2, to - (to - from) * 1e-9});
-    }
-    for (double x : xs) {
-      std::map<std::string, double> values = c.w.knowns;
-      values["x"] = x;
-      const double expected[] = {c.s.value(quantity::moment, x, side::right),
-                                 c.s.value(quantity::slope, x, side::right) * c.s.ei / 1000,
-                                 -c.s.value(quantity::deflection, x, side::right) * c.s.ei / 1000};
-      for (std::size_t q = 0; q < 3; ++q) {
-        SCOPED_TRACE(case_name(c) + ", curve " + std::to_string(q) + ", x = " + std::to_string(x));
-        const math_node& side = curves[q]->sides[1];
-        const std::optional<double> got = reader_value(side, 4, values);
-        ASSERT_TRUE(got.has_value());
-        // Each term was written to four digits, the unknowns put in to four.
-        EXPECT_NEAR(*got, expected[q], 2e-3 * term_scale(side, 4, values) + 1e-9);
-      }
-    }
+    check_curves(*each);
+  }
+}
+
+// A hinge's jump of EI·θ is written in θ and v by its own symbol, and not
+// in M, which it leaves alone.
+TEST(WorkedSolution, TheCurvesOfHingedBeamsAreTheSolvedBeams) {
+  const auto hinged = [](std::vector<support> supports) {
+    beam b;
+    b.length = 10;
+    b.e = 200;
+    b.i = 8e-5;
+    b.supports = std::move(supports);
+    b.loads = {{load_kind::distributed, 0, 10, 10, 10}, {load_kind::point, 4, 4, 20, 20}};
+    b.hinges = {{3}};
+    return b;
+  };
+  const std::vector<beam> beams{
+      hinged({{0, support_kind::fixed}, {6, support_kind::roller}, {10, support_kind::roller}}),
+      hinged({{0, support_kind::pin}, {1.5, support_kind::roller}, {10, support_kind::roller}}),
+  };
+  for (const beam& b : beams) {
+    solve_outcome solved = solve_beam(b);
+    ASSERT_TRUE(solved.solution) << solved.problem;
+    const beam_summary summary = summarize(*solved.solution, b.x_b);
+    check_curves({b, *solved.solution, work_out(1, b, *solved.solution, summary)});
   }
 }
 
