@@ -11,5 +11,7 @@ inline constexpr const char* length = "m";
 inline constexpr const char* slope = "mrad";
 inline constexpr const char* deflection = "mm";
 inline constexpr const char* stress = "MPa";
+inline constexpr const char* spring = "kN/m";
+inline constexpr const char* rotational_spring = "kNm/rad";
 
 }  // namespace kiris::diagram::units

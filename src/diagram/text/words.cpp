@@ -33,6 +33,9 @@ constexpr page_words turkish{
     .checks = "Dayanım ve sehim denetimi",
     .holds = "sağlanıyor",
     .does_not_hold = "sağlanmıyor",
+    .hinges = "Mafsallar",
+    .left = "sol",
+    .right = "sağ",
 };
 
 constexpr page_words english{
@@ -61,6 +64,9 @@ constexpr page_words english{
     .checks = "Checks",
     .holds = "holds",
     .does_not_hold = "does not hold",
+    .hinges = "Hinges",
+    .left = "left",
+    .right = "right",
 };
 
 }  // namespace

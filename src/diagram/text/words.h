@@ -36,6 +36,10 @@ struct page_words {
   std::string_view checks;
   std::string_view holds;
   std::string_view does_not_hold;
+  // The table's hinges: y there, and θ on either side of its jump.
+  std::string_view hinges;
+  std::string_view left;
+  std::string_view right;
 };
 
 const page_words& words_for(language lang);

@@ -1,5 +1,5 @@
-// Reaction terms are written as their symbols while the reactions are
-// unknown, and a load's own value as it was given.
+// Reaction terms and hinges' jumps are written as their symbols while the
+// reactions are unknown, and a load's own value as it was given.
 #include "worked/bracket_terms.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ math_node coefficient(const worked_builder& w, const sourced_term& t, bool react
   }
   if (!reactions_known) {
     return t.source == term_source::hinge_jump
-               ? hinge_jump_symbol(t.index)
+               ? hinge_symbol(t.index)
                : reaction_symbol(t.index, t.source == term_source::support_moment);
   }
   return operand(c);
@@ -49,11 +49,11 @@ math_node written_term(const worked_builder& w, const sourced_term& t, int raise
 // A term that is zero over the whole beam is not written: a load's end
 // value of 0, a reaction found to be 0, whatever starts at the right end,
 // where ⟨x − L⟩ᵐ (m ≥ 1) is zero for every x on the beam, and a hinge's
-// jump of EI·θ in M and V, which it enters only once raised into θ.
+// jump in M and V, which it first enters integrated.
 bool written(const worked_builder& w, const sourced_term& t, int raise, bool reactions_known) {
   const bool numeric = t.source == term_source::load || reactions_known;
-  return !(numeric && t.term.c == 0) && !(t.term.a >= w.b.length && t.term.n + raise >= 1) &&
-         t.term.n + raise >= 0;
+  return t.term.n + raise >= 0 && !(numeric && t.term.c == 0) &&
+         !(t.term.a >= w.b.length && t.term.n + raise >= 1);
 }
 
 }  // namespace

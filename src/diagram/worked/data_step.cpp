@@ -5,6 +5,29 @@
 
 namespace kiris::diagram {
 
+namespace {
+
+// A support's spring, rotational spring and settlement as given; a reader
+// puts each in as it is written.
+void support_springs(worked_builder& w, std::size_t k) {
+  const support& sup = w.b.supports[k];
+  const auto given = [&](note_kind kind, const math_node& sym, double value) {
+    w.add_note(kind, {sym, data_number(value)}, support_letter(k));
+    w.know_given(sym, value);
+  };
+  if (sup.kind == support_kind::spring) {
+    given(note_kind::spring_stiffness, spring_symbol(k), sup.k);
+  }
+  if (sup.k_rotation) {
+    given(note_kind::rotational_spring, rotational_spring_symbol(k), *sup.k_rotation);
+  }
+  if (sup.settlement != 0) {
+    given(note_kind::settlement, settlement_symbol(k), sup.settlement);
+  }
+}
+
+}  // namespace
+
 void data_step(worked_builder& w) {
   const beam& b = w.b;
   w.begin(step_kind::data);
@@ -15,8 +38,9 @@ void data_step(worked_builder& w) {
     w.add_equation({symbol("x", "b"), data_number(*b.x_b)}, unit_length);
   }
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
-    w.add_note(note_kind::support, {data_number(b.supports[k].x)}, support_letter(k),
-               b.supports[k].kind);
+    const support& sup = b.supports[k];
+    w.add_note(note_kind::support, {data_number(sup.x)}, support_letter(k), sup.kind);
+    support_springs(w, k);
   }
   for (std::size_t j = 0; j < b.loads.size(); ++j) {
     const load& l = b.loads[j];
@@ -41,6 +65,9 @@ void data_step(worked_builder& w) {
             w.load_index[j]);
         break;
     }
+  }
+  for (std::size_t h = 0; h < b.hinges.size(); ++h) {
+    w.add_note(note_kind::hinge, {data_number(b.hinges[h].x), hinge_symbol(h)});
   }
   // A section's I is a result: it goes in as an operand, with the digits
   // EI needs.

@@ -78,7 +78,7 @@ void equilibrium_step(worked_builder& w) {
       moments.push_back(
           term(product({reaction_symbol(k, false), arm(data_number(b.supports[k].x), x0)}), true));
     }
-    if (b.supports[k].kind == support_kind::fixed) {
+    if (holds_moment(b.supports[k])) {
       moments.push_back(reaction_symbol(k, true));
     }
   }
@@ -89,6 +89,10 @@ void equilibrium_step(worked_builder& w) {
   w.add_equation({symbol("ΣM", support_letter(0)), sum(moments), data_number(0)});
   if (!w.determinate()) {
     w.add_note(note_kind::indeterminate, {data_number(w.s.indeterminacy)});
+    return;
+  }
+  if (!w.by_statics()) {
+    w.add_note(note_kind::hinged_determinate, {});
     return;
   }
   w.add_note(note_kind::determinate, {});

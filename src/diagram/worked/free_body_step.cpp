@@ -74,7 +74,7 @@ void free_body_step(worked_builder& w) {
   std::vector<math_node> unknowns;
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
     unknowns.push_back(reaction_symbol(k, false));
-    if (b.supports[k].kind == support_kind::fixed) {
+    if (holds_moment(b.supports[k])) {
       unknowns.push_back(reaction_symbol(k, true));
     }
   }

@@ -11,6 +11,7 @@ void section_step(worked_builder& w);
 void data_step(worked_builder& w);
 void free_body_step(worked_builder& w);
 void equilibrium_step(worked_builder& w);
+void hinged_parts_step(worked_builder& w);
 void bending_moment_step(worked_builder& w);
 void integration_step(worked_builder& w);
 void boundary_step(worked_builder& w);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,16 +16,6 @@ namespace kiris::diagram {
 
 namespace {
 
-// The jump of EI·θ the solve found at hinge h.
-double hinge_jump_of(const beam_solution& s, std::size_t h) {
-  for (const sourced_term& t : s.terms) {
-    if (t.source == term_source::hinge_jump && t.index == h) {
-      return t.term.c;
-    }
-  }
-  return 0;
-}
-
 math_node unknown_symbol(const unknown& u) {
   switch (u.kind) {
     case unknown_kind::force:
@@ -34,7 +23,7 @@ math_node unknown_symbol(const unknown& u) {
     case unknown_kind::moment:
       return reaction_symbol(u.support, true);
     case unknown_kind::hinge_jump:
-      return hinge_jump_symbol(u.support);
+      return hinge_symbol(u.support);
     case unknown_kind::c1:
       return constant_symbol(1);
     case unknown_kind::c2:
@@ -49,10 +38,10 @@ math_node condition_label(const condition& c) {
       return symbol("ΣF");
     case condition_kind::moment_balance:
       return call("ΣM", data_number(c.x));
+    case condition_kind::hinge_moment:
+      return call("M", data_number(c.x));
     case condition_kind::zero_deflection:
       return call("v", symbol("x", support_letter(c.support)));
-    case condition_kind::hinge_moment:
-      return call("M", symbol("x", hinge_jump_symbol(c.support).index));
     case condition_kind::zero_slope:
       break;
   }
@@ -74,7 +63,8 @@ double loads_bracket_sum(const beam_solution& s, int raise, double at) {
 // A row's right-hand side, the loads' part moved over, from every load: a
 // load that stands on a support is in it as in ΣF and M(x), so the row
 // holds with the reactions the results give. ΣF is V = 0 right of the
-// beam, ΣM about x0 is M − (L − x0)·V = 0 there.
+// beam, ΣM about x0 is M − (L − x0)·V = 0 there; a hinge's M sums what is
+// left of it. A settled support's v = −δ moves −EI·δ over.
 double loads_side(const worked_builder& w, const condition& row) {
   const double length = w.b.length;
   switch (row.kind) {
@@ -83,22 +73,28 @@ double loads_side(const worked_builder& w, const condition& row) {
     case condition_kind::moment_balance:
       return -(loads_bracket_sum(w.s, 0, length) -
                (length - row.x) * loads_bracket_sum(w.s, -1, length));
-    case condition_kind::zero_deflection: {
-      // A settled support's row holds EI·v at −EI·δ.
-      const double settlement = w.b.supports[row.support].settlement;
-      const double loads = -loads_bracket_sum(w.s, 2, row.x);
-      return settlement == 0 ? loads : loads - w.s.ei * settlement;
-    }
     case condition_kind::hinge_moment:
       return -loads_bracket_sum(w.s, 0, row.x);
+    case condition_kind::zero_deflection:
+      return -loads_bracket_sum(w.s, 2, row.x) - w.s.ei * w.b.supports[row.support].settlement;
     case condition_kind::zero_slope:
       break;
   }
   return -loads_bracket_sum(w.s, 1, row.x);
 }
 
-// What an unknown of the system comes to: the reaction as reported, a
-// load on its support included.
+// The jump of EI·θ at hinge h, as the curves' terms carry it.
+double hinge_jump_of(const beam_solution& s, std::size_t h) {
+  for (const sourced_term& t : s.terms) {
+    if (t.source == term_source::hinge_jump && t.index == h) {
+      return t.term.c;
+    }
+  }
+  return 0;
+}
+
+// What an unknown of the system comes to: the reaction as reported, a load
+// on its support included.
 double unknown_value(const beam_solution& s, const unknown& u) {
   switch (u.kind) {
     case unknown_kind::force:

@@ -1,6 +1,7 @@
 // The shared state of the steps, and the records each step adds to.
 #include "worked/worked_builder.h"
 
+#include <string>
 #include <utility>
 
 #include "text/significant_digits.h"
@@ -54,10 +55,24 @@ math_node reaction_symbol(std::size_t k, bool moment) {
   return symbol(moment ? "M" : "R", support_letter(k));
 }
 
-math_node hinge_jump_symbol(std::size_t h) {
-  std::string index(1, 'h');
-  index += std::to_string(h + 1);
-  return symbol("ΔEIθ", std::move(index));
+bool holds_moment(const support& s) {
+  return s.kind == support_kind::fixed || s.k_rotation.has_value();
+}
+
+math_node hinge_symbol(std::size_t k) {
+  return symbol("Δ", std::to_string(k + 1));
+}
+
+math_node spring_symbol(std::size_t k) {
+  return symbol("k", support_letter(k));
+}
+
+math_node rotational_spring_symbol(std::size_t k) {
+  return symbol("kθ", support_letter(k));
+}
+
+math_node settlement_symbol(std::size_t k) {
+  return symbol("δ", support_letter(k));
 }
 
 math_node constant_symbol(int k) {

@@ -48,14 +48,25 @@ class worked_builder {
                     std::optional<math_node> label = std::nullopt);
   // A reader goes on with the value as it was shown.
   void know(const math_node& sym, double value, int digits = shown_digits);
+  // Data as given.
+  void know_given(const math_node& sym, double value) { out.knowns[key_of(sym)] = value; }
 
   bool determinate() const { return s.indeterminacy == 0; }
+  // Whether ΣF and ΣM alone give the reactions, before the elastic curve:
+  // a hinged beam's need the hinges' conditions too, in one system.
+  bool by_statics() const { return determinate() && b.hinges.empty(); }
 };
 
+// A fixed support, or one with a rotational spring: a moment reaction.
+bool holds_moment(const support& s);
+
 math_node reaction_symbol(std::size_t k, bool moment);
-// Hinge h's jump of EI·θ, as an unknown: ΔEIθ_h1, ΔEIθ_h2, … in the beam's
-// order of hinges.
-math_node hinge_jump_symbol(std::size_t h);
+// The jump of EI·θ at hinge k, support k's spring, rotational spring and
+// settlement.
+math_node hinge_symbol(std::size_t k);
+math_node spring_symbol(std::size_t k);
+math_node rotational_spring_symbol(std::size_t k);
+math_node settlement_symbol(std::size_t k);
 math_node constant_symbol(int k);
 // A value as a factor: in a group when negative.
 math_node signed_operand(double v);

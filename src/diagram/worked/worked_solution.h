@@ -32,6 +32,7 @@ enum class step_kind {
   section,         // the section's parts, its centroid, I and W
   stresses,        // σ and τ where they are largest
   checks,          // each limit against what the beam carries
+  hinged_parts,    // a determinate hinged beam taken apart at its hinges
 };
 
 // Sentences the writers word in each language; `args` fill them in order.
@@ -71,6 +72,18 @@ enum class note_kind {
   critical_shear,       // args: x, V: |τ| is largest there, at the centroidal axis
   check_holds,          // args: the ratio, at most 1, and the x it is largest at
   check_fails,          // args: the ratio, above 1, and x
+  hinge,                // args: x, the jump's symbol
+  spring_stiffness,     // args: k's symbol, k; name: the support's letter
+  rotational_spring,    // args: k_θ's symbol, k_θ; name: the same
+  settlement,           // args: δ's symbol, δ; name: the same
+  hinged_determinate,   // statics with the hinges' conditions decides the reactions
+  hinge_conditions,     // M = 0 at each hinge, summed from the left
+  hinge_jump_rule,      // a hinge's jump enters EI·θ and EI·v as its own bracket
+  spring_condition,     // args: R's symbol, k's; name: the support's letter
+  settled_condition,    // args: δ's symbol; name: the same
+  rotation_condition,   // args: M's symbol, k_θ's; name: the same
+  hinged_parts_rule,    // the parts and the forces H their hinges pass
+  hinged_part,          // args: from, to
 };
 
 struct note {
@@ -161,5 +174,7 @@ inline constexpr const char* unit_stiffness = units::stiffness;
 inline constexpr const char* unit_length = units::length;
 inline constexpr const char* unit_slope = units::slope;
 inline constexpr const char* unit_deflection = units::deflection;
+inline constexpr const char* unit_spring = units::spring;
+inline constexpr const char* unit_rotational_spring = units::rotational_spring;
 
 }  // namespace kiris::diagram

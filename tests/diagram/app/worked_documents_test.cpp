@@ -125,6 +125,8 @@ TEST_F(WorkedDocuments, WholeDocumentsMatchTheirGoldenFiles) {
       {"examples/ipe-section.toml", {"--format", "text", "--lang", "en"}, "ipe-section.en.txt"},
       {"examples/ipe-section.toml", {"--format", "html"}, "ipe-section.tr.html"},
       {"examples/ipe-section.toml", {"--format", "html", "--lang", "en"}, "ipe-section.en.html"},
+      {"examples/gerber.toml", {"--format", "text"}, "gerber.tr.txt"},
+      {"examples/gerber.toml", {"--format", "text", "--lang", "en"}, "gerber.en.txt"},
   };
   for (const golden& row : rows) {
     SCOPED_TRACE(row.file);

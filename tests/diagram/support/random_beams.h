@@ -2,6 +2,7 @@
 // with the same seed.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -83,6 +84,50 @@ inline beam random_beam(std::mt19937& random, bool unrounded = false) {
     l.value_to = l.kind == load_kind::distributed ? l.value_to : l.value;
     b.loads.push_back(l);
   }
+  return b;
+}
+
+// A random beam made flexible: some supports on springs, some held by a
+// rotational spring, some settled, and up to two hinges, sometimes with a
+// roller added to carry them; many such beams are mechanisms, which
+// check_beam tells.
+inline beam random_flexible_beam(std::mt19937& random) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  const auto rounded = [](double v) { return std::round(v * 100) / 100; };
+  beam b = random_beam(random);
+  const int hinges = static_cast<int>(random() % 3);
+  if (hinges > 0 && random() % 2 == 0) {
+    const double x = rounded(b.length * (0.2 + 0.6 * unit(random)));
+    b.supports.push_back({x, support_kind::roller});
+  }
+  for (int k = 0; k < hinges; ++k) {
+    b.hinges.push_back({rounded(b.length * (0.1 + 0.8 * unit(random)))});
+  }
+  for (support& s : b.supports) {
+    const bool fixed = s.kind == support_kind::fixed;
+    switch (random() % 6) {
+      case 0:
+        if (!fixed) {
+          s.kind = support_kind::spring;
+          s.k = rounded(500 + 20000 * unit(random));
+        }
+        break;
+      case 1:
+        if (!fixed) {
+          s.k_rotation = rounded(500 + 20000 * unit(random));
+        }
+        break;
+      case 2:
+        s.settlement = rounded(20 * unit(random)) / 1000;
+        break;
+      default:
+        break;
+    }
+  }
+  std::sort(b.supports.begin(), b.supports.end(),
+            [](const support& l, const support& r) { return l.x < r.x; });
+  std::sort(b.hinges.begin(), b.hinges.end(),
+            [](const hinge& l, const hinge& r) { return l.x < r.x; });
   return b;
 }
 

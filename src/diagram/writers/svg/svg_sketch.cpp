@@ -12,6 +12,7 @@
 #include "text/number_text.h"
 #include "text/units.h"
 #include "writers/svg/label_placement.h"
+#include "writers/svg/sketch_supports.h"
 #include "writers/svg/svg_table.h"
 
 namespace kiris::diagram {
@@ -19,10 +20,8 @@ namespace kiris::diagram {
 namespace {
 
 constexpr double sketch_font = 11;
-constexpr double beam_middle = (beam_top + beam_bottom) / 2;
 constexpr double point_load_tail = beam_top - 55;
 constexpr double block_height = 48;  // the arrows of the largest w
-constexpr double support_foot = beam_bottom + 26;
 constexpr double reaction_tail = support_foot + 34;
 constexpr double dimension_y = reaction_tail + 14;
 
@@ -30,17 +29,6 @@ constexpr std::string_view point_colour = "#c0392b";
 constexpr std::string_view moment_colour = "#1565c0";
 constexpr std::string_view spread_colour = "#2e7d32";
 constexpr std::string_view reaction_colour = "#5d4037";
-constexpr std::string_view support_style = "fill=\"white\" stroke=\"#222\" stroke-width=\"1.5\"";
-constexpr std::string_view ground_style = "stroke=\"#222\" stroke-width=\"2\"";
-
-std::string with_unit(std::string_view name, const std::string& value, std::string_view unit) {
-  std::string text{name};
-  text += " = ";
-  text += value;
-  text += ' ';
-  text += unit;
-  return text;
-}
 
 std::string fill_of(std::string_view colour) {
   std::string text{"fill=\""};
@@ -223,34 +211,6 @@ void draw_load(svg_elements& svg, sketch_labels& labels, const x_scale& xs, cons
   }
 }
 
-// A pin's triangle on its ground line, a roller's on two wheels, a fixed
-// end's wall hatched on the side away from the beam.
-void draw_support(svg_elements& svg, sketch_labels& labels, double x, support_kind kind,
-                  bool wall_on_left) {
-  if (kind == support_kind::fixed) {
-    const double top = beam_top - 16;
-    const double bottom = beam_bottom + 16;
-    const double out = wall_on_left ? -1 : 1;
-    svg.line({x, top}, {x, bottom}, ground_style);
-    for (double y = top; y < bottom; y += 6) {
-      svg.line({x, y + 6}, {x + out * 7, y}, "stroke=\"#222\" stroke-width=\"1\"");
-    }
-    labels.placer().avoid({std::min(x, x + out * 8), top, std::max(x, x + out * 8), bottom});
-    return;
-  }
-  const std::array<point, 3> triangle{
-      {{x, beam_bottom}, {x - 10, beam_bottom + 17}, {x + 10, beam_bottom + 17}}};
-  svg.polygon(triangle, support_style);
-  double ground = beam_bottom + 19;
-  if (kind == support_kind::roller || kind == support_kind::spring) {
-    svg.circle({x - 5, beam_bottom + 21}, 3, "fill=\"white\" stroke=\"#222\"");
-    svg.circle({x + 5, beam_bottom + 21}, 3, "fill=\"white\" stroke=\"#222\"");
-    ground = beam_bottom + 25;
-  }
-  svg.line({x - 14, ground}, {x + 14, ground}, ground_style);
-  labels.placer().avoid({x - 14, beam_bottom, x + 14, ground + 1});
-}
-
 }  // namespace
 
 void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
@@ -277,16 +237,23 @@ void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
       draw_load(svg, labels, xs, l, largest, answers);
     }
   }
+  std::vector<support_label> support_labels;
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
     const support& s = b.supports[k];
-    draw_support(svg, labels, xs.px(s.x), s.kind, s.x < b.length / 2);
+    draw_support(svg, labels.placer(), s, xs.px(s.x), s.x < b.length / 2, support_labels);
+  }
+  for (const hinge& h : b.hinges) {
+    draw_hinge(svg, labels.placer(), xs.px(h.x));
+  }
+  for (support_label& l : support_labels) {
+    labels.want(l.at, std::move(l.text), support_label_colour, l.order);
   }
   // The reactions as they act on the beam, in the order of the supports.
   const auto& reactions = drawn.solution.reactions;
   for (std::size_t k = 0; k < reactions.size(); ++k) {
     const reaction& r = reactions[k];
     const double x = xs.px(r.x);
-    const double top = r.kind == support_kind::fixed ? beam_bottom + 18 : support_foot + 2;
+    const double top = reaction_tip(b.supports[k]);
     if (r.force > 0) {
       draw_arrow(svg, labels, x, reaction_tail, top, reaction_colour);
     } else if (r.force < 0) {

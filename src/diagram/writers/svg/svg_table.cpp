@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
+#include "analysis/hinge_values.h"
 #include "strength/beam_strength.h"
 #include "text/number_text.h"
 #include "text/significant_digits.h"
@@ -106,6 +108,15 @@ std::vector<table_line> table_lines(const drawn_case& drawn, const page_words& w
                         units::deflection));
   }
   row(extreme_text(largest + " |y|", s.max_deflection, {"y", units::deflection}));
+  const std::vector<hinge_values> hinges = values_at_hinges(drawn.solution);
+  if (!hinges.empty()) {
+    heading(words.hinges);
+    for (const hinge_values& h : hinges) {
+      row(value_with_unit("y", h.y, units::deflection) + at_x(h.x));
+      row(value_with_unit("θ " + std::string{words.left}, h.slope_left, units::slope));
+      row(value_with_unit("θ " + std::string{words.right}, h.slope_right, units::slope));
+    }
+  }
   heading(words.moment);
   row(extreme_text(largest + " M", s.max_moment, {"M", units::moment}));
   row(extreme_text(smallest + " M", s.min_moment, {"M", units::moment}));

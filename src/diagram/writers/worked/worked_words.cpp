@@ -11,7 +11,7 @@ namespace {
 
 using pair = std::array<std::string_view, 2>;
 
-constexpr std::array<pair, 14> titles{{
+constexpr std::array<pair, 15> titles{{
     {"İşaret kuralı", "Sign convention"},
     {"Veriler ve eğilme rijitliği EI", "Data and the flexural rigidity EI"},
     {"Serbest cisim diyagramı", "Free body"},
@@ -27,9 +27,10 @@ constexpr std::array<pair, 14> titles{{
      "Section: centroid, second moment of area and section moduli"},
     {"Kritik kesitte gerilmeler", "Stresses at the critical sections"},
     {"Sınır değer kontrolleri", "Limit checks"},
+    {"Mafsallardan ayrılmış kiriş", "The beam taken apart at its hinges"},
 }};
 
-constexpr std::array<pair, 35> notes{{
+constexpr std::array<pair, 47> notes{{
     {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
      "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
      "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
@@ -115,12 +116,44 @@ constexpr std::array<pair, 35> notes{{
      "neutral axis:"},
     {"x = {1} m'de {0} ≤ 1: sağlanır.", "{0} ≤ 1 at x = {1} m: the check holds."},
     {"x = {1} m'de {0} > 1: sağlanmaz.", "{0} > 1 at x = {1} m: the check does not hold."},
+    {"x = {0} m'de mafsal: orada M = 0'dır, EI·θ orada {1} kadar sıçrar",
+     "Hinge at x = {0} m: M = 0 there, and EI·θ jumps there by {1}"},
+    {"{s} mesnedi bir yay üzerindedir: {0} = {1} kN/m",
+     "Support {s} stands on a spring: {0} = {1} kN/m"},
+    {"{s} mesnedini bir dönme yayı tutar: {0} = {1} kNm/rad",
+     "Support {s} is held against turning by a rotational spring: {0} = {1} kNm/rad"},
+    {"{s} mesnedi {0} = {1} m çökmüştür (aşağı doğru)",
+     "Support {s} has settled by {0} = {1} m, downward"},
+    {"Mafsallar kirişi izostatik kılar: denge denklemleri ve her mafsalda M = 0 mesnet "
+     "tepkilerini verir; bunlar aşağıda sınır koşullarıyla birlikte bir sistem olarak çözülür.",
+     "The beam is statically determinate with its hinges: equilibrium and M = 0 at each hinge "
+     "give the support reactions, solved below in one system with the boundary conditions."},
+    {"Her mafsalda eğilme momenti sıfırdır; M, mafsalın solundaki terimlerle yazılır:",
+     "The bending moment is zero at each hinge; M is written from the terms left of it:"},
+    {"Mafsalda EI·θ bir Δ kadar sıçrar: bu, EI·θ(x)'e Δ·⟨x − a⟩⁰, EI·v(x)'e Δ·⟨x − a⟩¹ "
+     "terimini ekler; Δ bilinmeyenlerle birlikte bulunur.",
+     "At a hinge EI·θ jumps by Δ: it adds Δ·⟨x − a⟩⁰ to EI·θ(x) and Δ·⟨x − a⟩¹ to EI·v(x); "
+     "Δ is found with the unknowns."},
+    {"{s} yaylı mesnedinde v = 0 yerine v = −{0}/{1}:",
+     "At the spring support {s}, v = −{0}/{1} instead of v = 0:"},
+    {"Çöken {s} mesnedinde v = 0 yerine v = −{0}:",
+     "At the settled support {s}, v = −{0} instead of v = 0:"},
+    {"{s} mesnedindeki dönme yayında θ = {0}/{1}:",
+     "At the rotational spring of support {s}, θ = {0}/{1}:"},
+    {"Kiriş mafsallarından parçalara ayrılır; her mafsal bir H kuvveti iletir. İki bilinmeyenli "
+     "parça, asılı parça, önce çözülür: H onu mafsalda yukarı doğru tutar ve onu taşıyan parçaya "
+     "aşağı doğru bir yük olarak geçer:",
+     "Taken apart at its hinges, the beam is a chain of parts; each hinge passes a force H. A part "
+     "of two unknowns, the suspended one, is solved first: H holds it up at the hinge, and bears "
+     "down as a load on the part that carries it:"},
+    {"x = {0} m ile x = {1} m arasındaki parça:", "The part from x = {0} m to x = {1} m:"},
 }};
 
-constexpr std::array<pair, 3> supports{{
+constexpr std::array<pair, 4> supports{{
     {"sabit mafsal", "pin"},
     {"kayıcı mesnet", "roller"},
     {"ankastre", "fixed"},
+    {"yaylı mesnet", "spring"},
 }};
 
 constexpr std::array<pair, 12> results{{
@@ -169,9 +202,7 @@ std::string_view note_text(language lang, const note& n) {
 }
 
 std::string_view support_words(language lang, support_kind kind) {
-  // A spring is worded as the roller it stands in for until it has words.
-  const support_kind worded = kind == support_kind::spring ? support_kind::roller : kind;
-  return supports[static_cast<std::size_t>(worded)][column(lang)];
+  return supports[static_cast<std::size_t>(kind)][column(lang)];
 }
 
 std::string_view part_name(language lang, section::part_kind kind) {

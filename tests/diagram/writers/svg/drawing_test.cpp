@@ -401,8 +401,40 @@ load spread(double from, double to, double w_from, double w_to) {
   return {load_kind::distributed, from, to, w_from, w_to};
 }
 
+// Beams whose supports give or that part at hinges.
+beam hinged(beam b, const std::vector<double>& at) {
+  for (double x : at) {
+    b.hinges.push_back({x});
+  }
+  return b;
+}
+support spring_support(double x, double k) {  // NOLINT(bugprone-easily-swappable-parameters)
+  support s{x, support_kind::spring};
+  s.k = k;
+  return s;
+}
+support turning_on_spring(support s, double k_rotation) {
+  s.k_rotation = k_rotation;
+  return s;
+}
+support settled(support s, double settlement) {
+  s.settlement = settlement;
+  return s;
+}
+
 std::vector<drawing_row> drawings() {
   return {
+      {"a Gerber beam of two hinges",
+       hinged(beam_file(12, {{0, fixed}, {5, roller}, {9, roller}, {12, roller}},
+                        {spread(0, 12, 6, 6), point_load(7, 20)}, 3),
+              {3.5, 10})},
+      {"a cantilever on a spring held by a rotational spring",
+       beam_file(4, {turning_on_spring(spring_support(0, 3000), 5000)},
+                 {point_load(4, 10), spread(0, 4, 2, 2)}, 4)},
+      {"a settled continuous beam",
+       beam_file(12,
+                 {{0, pin}, settled({4, roller}, 0.012), {8, roller}, settled({12, roller}, 0.005)},
+                 {spread(0, 12, 8, 8)}, 6)},
       {"a central point load", beam_with(4, 10, 2, 0, 0, 0, 0, 0, 2)},
       {"all three loads", beam_with(6, 20, 2, 15, 4, 5, 1, 3, 4.5)},
       {"loads of 10^30", beam_with(6, 1e30, 2, -3e30, 4, 2e30, 1, 3, 6)},
@@ -701,6 +733,83 @@ TEST(SvgTable, WritesAFixedSupportsCoupleAsItsMagnitudeAndItsSense) {
       EXPECT_EQ(lines[k + 1].text, r.reactions[k]);
     }
   }
+}
+
+TEST(SvgSketch, DrawsHingesSpringsAndSettlementsAsEngineersDraw) {
+  // A pin held by a rotational spring, a hinge, a spring and a settled
+  // roller: each drawn as its own symbol, with the number that makes it.
+  const beam b = hinged(beam_file(10,
+                                  {turning_on_spring({0, pin}, 5000), spring_support(6, 2000),
+                                   settled({10, roller}, 0.01)},
+                                  {point_load(2, 10), spread(3, 10, 4, 4)}, 5),
+                        {3});
+  const std::string svg = drawing_of(b);
+  const x_scale xs(10);
+  const double hinge_x = xs.px(3);
+  const double spring_x = xs.px(6);
+  const double settled_x = xs.px(10);
+  struct row {
+    const char* why;
+    std::string part;
+  };
+  const std::vector<row> rows{
+      {"the hinge's open circle on the beam's axis",
+       "<circle cx=\"" + coordinate(hinge_x) + "\" cy=\"125\" r=\"4.5\" fill=\"white\""},
+      {"the spring's zig-zag from the beam", "d=\"M" + coordinate(spring_x) + ",129 L" +
+                                                 coordinate(spring_x) + ",133 L" +
+                                                 coordinate(spring_x + 6) + ","},
+      {"its stiffness beside it", ">k = 2000 kN/m<"},
+      {"the rotational spring's stiffness", ">k_θ = 5000 kNm/rad<"},
+      {"the settled roller drawn lower", "<polygon points=\"" + coordinate(settled_x) + ",137 " +
+                                             coordinate(settled_x - 10) + ",154 " +
+                                             coordinate(settled_x + 10) + ",154\""},
+      {"the gap it sank by", "<line x1=\"" + coordinate(settled_x) + "\" y1=\"129\" x2=\"" +
+                                 coordinate(settled_x) + "\" y2=\"137\""},
+      {"its settlement in mm", ">δ = 10 mm<"},
+      {"the rotational spring's couple, named as a fixed end's", ">M_A = "},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_TRUE(holds(svg, r.part)) << r.part;
+  }
+  // The slope jumps at the hinge: two points of its curve at one x.
+  const std::vector<point> slope = curve_of(svg, "#2e7d32");
+  std::vector<double> at_hinge;
+  for (const point& p : slope) {
+    if (p.x == std::round(hinge_x * 10) / 10) {
+      at_hinge.push_back(p.y);
+    }
+  }
+  ASSERT_EQ(at_hinge.size(), 2U);
+  EXPECT_GT(std::fabs(at_hinge[0] - at_hinge[1]), 5);
+  // A beam on rigid supports has none of them.
+  const std::string rigid =
+      drawing_of(beam_file(10, {{0, pin}, {10, roller}}, {point_load(2, 10)}));
+  for (const char* part : {"r=\"4.5\"", ">k = ", ">k_θ = ", ">δ = "}) {
+    EXPECT_FALSE(holds(rigid, part)) << part;
+  }
+}
+
+TEST(SvgTable, ListsEachHingesDeflectionAndItsSlopeOnEitherSide) {
+  // Fixed at 0, a hinge at 2 and a roller at 4, P = 10 kN at 3, EI = 16000
+  // kNm²: the part right of the hinge hangs on it with 5 kN, which bends
+  // the cantilever left of it: y = 5·2³/3EI = 0.8333 mm and θ = −5·2²/2EI =
+  // −0.6250 mrad at its tip; right of the hinge the part turns by its chord
+  // 0.8333/2 = 0.4167 mrad and bends by −P·2²/16EI = −0.1563 mrad.
+  const beam b = hinged(beam_file(4, {{0, fixed}, {4, roller}}, {point_load(3, 10)}), {2});
+  const beam_solution solution = *solve_beam(b).solution;
+  const beam_summary summary = summarize(solution, b.x_b);
+  std::vector<std::string> rows;
+  for (const table_line& line :
+       table_lines({1, b, solution, summary}, words_for(language::english))) {
+    rows.push_back(line.text);
+  }
+  const auto heading = std::find(rows.begin(), rows.end(), "Hinges");
+  ASSERT_NE(heading, rows.end());
+  const std::vector<std::string> hinge_rows(heading + 1, std::min(heading + 4, rows.end()));
+  const std::vector<std::string> expected{"y = 0.8333 mm, x = 2.000 m", "θ left = −0.6250 mrad",
+                                          "θ right = 0.2604 mrad"};
+  EXPECT_EQ(hinge_rows, expected);
 }
 
 }  // namespace
