@@ -48,22 +48,17 @@ integration_constants constants_from_rows(const linear_system& system) {
     found.c1 = (t1 - t0) / (last_row->x - first_row->x);
     found.c2 = t0 - found.c1 * first_row->x;
   }
-  // Every bracket is 0 at x = 0: a support there holds C2 = 0 by its row
-  // alone, and a fixed one C1 too, where the rows above leave the rounding
-  // of terms that stand elsewhere, or a zero of either sign. A spring's row
-  // there carries its force, a rotational spring's its moment and a settled
-  // support's its settlement: those hold the constant at what they give.
-  const auto says_zero = [&](const condition& row) {
-    return row.rhs == 0 && std::all_of(row.coefficients.begin(),
-                                       row.coefficients.begin() + static_cast<long>(reactions),
-                                       [](double c) { return c == 0; });
-  };
-  if (first_row->x == 0 && says_zero(*first_row)) {
-    found.c2 = 0;
-    if (std::any_of(system.rows.begin(), system.rows.end(), [&](const condition& row) {
-          return row.kind == condition_kind::zero_slope && row.x == 0 && says_zero(row);
-        })) {
-      found.c1 = 0;
+  // Every bracket is 0 at x = 0, so a support's row there gives C2 (a fixed
+  // support's slope row C1) from that support's own terms alone: 0 for a
+  // rigid one, its spring's or its settlement's share otherwise. The rows
+  // above leave there the rounding of terms that stand elsewhere, or a zero
+  // of either sign; adding +0 makes a zero a plain one.
+  if (first_row->x == 0) {
+    found.c2 = rest_of(*first_row) + 0.0;
+    for (const condition& row : system.rows) {
+      if (row.kind == condition_kind::zero_slope && row.x == 0) {
+        found.c1 = rest_of(row) + 0.0;
+      }
     }
   }
   return found;

@@ -253,9 +253,21 @@ std::vector<std::vector<double>> solve_support_system(const beam& b, const linea
         break;
       }
     }
+    // What the refinement leaves where the exact value is zero is the
+    // rounding of twice double precision: a reaction that no load of the
+    // group reaches (a span hung from hinges with nothing on it) comes out
+    // some 2^-105 of the system's terms. An unknown whose every term is that
+    // far below the largest term of any row is taken as the zero it is; one
+    // that is small but weighs in a row (the couple of a soft rotational
+    // spring under a stiff beam) keeps its value.
+    const Eigen::MatrixXd terms = a_hi.cwiseAbs() * scaled.cwiseAbs().asDiagonal();
+    const double largest = std::max(terms.maxCoeff(), rhs_hi.cwiseAbs().maxCoeff());
     std::vector<double> solution(n);
     for (std::size_t c = 0; c < n; ++c) {
-      solution[c] = scaled(static_cast<Eigen::Index>(c)) * column_scale[c];
+      const auto column = static_cast<Eigen::Index>(c);
+      solution[c] = terms.col(column).maxCoeff() <= std::ldexp(largest, -90)
+                        ? 0
+                        : scaled(column) * column_scale[c];
     }
     if (!std::all_of(solution.begin(), solution.end(), [](double v) { return std::isfinite(v); })) {
       return {};

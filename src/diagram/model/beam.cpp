@@ -186,11 +186,28 @@ std::vector<std::string> check_beam(const beam& b) {
             say(message::not_positive_finite, {std::string{key} + " = " + answer_text(value)}));
       }
     };
+    // Beyond 10^15 either way the spring's share of its row and the rest
+    // differ by more than the solve's twice double precision can carry
+    // into every reaction: such a spring is a rigid support or none.
+    const double ei = b.e * 1e6 * b.i;
+    const auto beside_beam = [&](std::string_view key, double value, double ratio,
+                                 std::string_view formula) {
+      if (std::isfinite(ratio) && ratio > 0 && std::isfinite(ei) && ei > 0 &&
+          (ratio > 1e15 || ratio < 1e-15)) {
+        problems.push_back(
+            what + ": " +
+            say(message::stiffness_beside_beam, {std::string{key} + " = " + answer_text(value),
+                                                 std::string{formula}, answer_text(ratio)}));
+      }
+    };
+    const double l = b.length;
     if (s.kind == support_kind::spring) {
       stiffness("k", s.k);
+      beside_beam("k", s.k, s.k * l * l * l / ei, "k·L³/EI");
     }
     if (s.k_rotation) {
       stiffness("k_rotation", *s.k_rotation);
+      beside_beam("k_rotation", *s.k_rotation, *s.k_rotation * l / ei, "k_rotation·L/EI");
       if (s.kind == support_kind::fixed) {
         problems.push_back(what + ": " + say(message::rotation_on_fixed));
       }

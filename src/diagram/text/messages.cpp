@@ -141,6 +141,11 @@ constexpr std::array texts{
     spelling{message::settlement_on_spring,
              "a spring takes no settlement: it sinks under its own force",
              "yay mesnede çökme verilmez: kendi kuvvetiyle çöker"},
+    spelling{message::stiffness_beside_beam,
+             "{1} is beyond what double precision solves beside the beam's EI: {2} must lie "
+             "between 10⁻¹⁵ and 10¹⁵, here {3}",
+             "{1} kirişin EI değeri yanında çift duyarlıkla çözülemez: {2} 10⁻¹⁵ ile 10¹⁵ "
+             "arasında olmalı, burada {3}"},
     spelling{message::rotation_on_fixed,
              "a fixed support takes no k_rotation: it holds its slope already",
              "ankastre mesnede k_rotation verilmez: eğimini zaten tutar"},

@@ -87,6 +87,7 @@ enum class message {
   kind_spring,
   not_finite_number,
   settlement_on_spring,
+  stiffness_beside_beam,
   rotation_on_fixed,
   hinge_number,
   hinge_at_end,

@@ -82,6 +82,16 @@ TEST(HingedBeam, SaysWhatMakesItUnsolvable) {
       {"a hinge between the two supports of a simple span: each part turns about its support",
        hinged(12, {pin0, roller12}, {6}),
        {"the part from 0 to 6 turns about the pin at 0: add a support in it"}},
+      {"springs 10^15 times too stiff and too soft beside the beam (EI = 20000 kNm²)",
+       [] {
+         beam b = beam_over(12, {{0, support_kind::pin}, spring(12, 1e17)}, {});
+         b.supports[0].k_rotation = 1e-12;
+         return b;
+       }(),
+       {"support 1: k_rotation = 1e-12 is beyond what double precision solves beside the "
+        "beam's EI: k_rotation·L/EI must lie between 10⁻¹⁵ and 10¹⁵, here 6e-16",
+        "support 2: k = 1e+17 is beyond what double precision solves beside the beam's EI: "
+        "k·L³/EI must lie between 10⁻¹⁵ and 10¹⁵, here 8.64e+15"}},
       {"a lone spring lets the beam turn, as a lone pin does",
        beam_over(12, {spring(6, 5000)}, {}),
        {"a single spring at x = 6 cannot hold the beam: it turns about it; add a support or "

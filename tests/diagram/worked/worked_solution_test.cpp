@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -66,9 +65,9 @@ std::string case_name(const worked_case& c) {
   return (c.flexible ? "flexible case " : "case ") + std::to_string(c.w.number);
 }
 
-// A reaction or a hinge's jump that is the rounding of nothing: a part of
-// a hinged beam that no load reaches carries such residues (10⁻³³ kN)
-// instead of exactly zero, which no equation shown can hold to their digits.
+// A reaction or a hinge's jump that is the rounding of nothing, as a part of
+// a hinged beam that no load reaches once carried (10⁻³³ kN) instead of
+// exactly zero, which no equation shown can hold to its digits.
 bool has_residue(const beam_solution& s) {
   const auto residue = [](double v) { return v != 0 && std::fabs(v) < 1e-20; };
   return std::any_of(s.reactions.begin(), s.reactions.end(),
@@ -78,12 +77,6 @@ bool has_residue(const beam_solution& s) {
          std::any_of(s.terms.begin(), s.terms.end(), [&](const sourced_term& t) {
            return t.source == term_source::hinge_jump && residue(t.term.c);
          });
-}
-
-// How many flexible beams were set aside for their residues.
-int& set_aside() {
-  static int count = 0;
-  return count;
 }
 
 std::vector<worked_case> random_cases(int count, bool flexible) {
@@ -96,10 +89,6 @@ std::vector<worked_case> random_cases(int count, bool flexible) {
     }
     solve_outcome solved = solve_beam(b);
     if (!solved.solution) {
-      continue;
-    }
-    if (has_residue(*solved.solution)) {
-      ++set_aside();
       continue;
     }
     const beam_summary summary = summarize(*solved.solution, b.x_b);
@@ -154,13 +143,17 @@ flexible_kinds kinds_of(const std::vector<worked_case>& all) {
   return kinds;
 }
 
+// What no load reaches is exactly zero, never the rounding of a solve.
+TEST(WorkedSolution, NoReactionIsTheRoundingOfNothing) {
+  for (const worked_case* c : all_cases()) {
+    EXPECT_FALSE(has_residue(c->s)) << case_name(*c);
+  }
+}
+
 // Every kind of flexible beam is among the random ones, in numbers that
 // matter.
 TEST(WorkedSolution, TheFlexibleBeamsHaveEveryKind) {
   const flexible_kinds kinds = kinds_of(cases(true));
-  // Said, not silent: the beams whose solution holds residues, left out.
-  std::cout << set_aside() << " flexible beams with residues in their reactions left out\n";
-  EXPECT_LT(set_aside(), 60);
   EXPECT_GT(kinds.hinged, 60);
   EXPECT_GT(kinds.hinged_determinate, 20);
   EXPECT_GT(kinds.springs, 60);
