@@ -8,36 +8,50 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace kiris::diagram {
 
 namespace {
 
-std::optional<quantity> derivative_of(quantity q) {
-  switch (q) {
-    case quantity::shear:
-      return std::nullopt;
-    case quantity::moment:
-      return quantity::shear;
-    case quantity::slope:
-      return quantity::moment;
-    case quantity::deflection:
-      return quantity::slope;
+// One segment and the combined terms that can be on somewhere in it, in
+// their order: a value inside it, or at its ends from inside, is the same
+// sum over these alone, without visiting the terms that add nothing there.
+class segment_scope {
+ public:
+  segment_scope(const beam_solution& beam, const segment& seg) : beam_(beam), seg_(seg) {
+    for (const bracket_term& t : beam.combined) {
+      if (t.a < seg.to && t.until > seg.from) {
+        terms_.push_back(t);
+      }
+    }
   }
-  return std::nullopt;
-}
 
-// Inside a segment no load sits, so either side gives the same value; at its
-// ends the value is the one inside the segment.
-double inside(const beam_solution& beam, quantity q, double x, double to) {
-  return beam.raw_value(q, x, x >= to ? side::left : side::right);
-}
+  const segment& seg() const { return seg_; }
 
-// The root of a monotone q in (lo, hi), whose values at the ends differ in
-// sign, to the last representable bit.
-double refine_root(const beam_solution& beam, quantity q, double lo, double hi, double to) {
-  double f_lo = inside(beam, q, lo, to);
-  double f_hi = inside(beam, q, hi, to);
+  // Inside a segment no load sits, so either side gives the same value; at
+  // its ends the value is the one inside the segment.
+  double inside(quantity q, double x) const {
+    return beam_.raw_value_over(terms_, q, x, x >= seg_.to ? side::left : side::right);
+  }
+
+  // At its far end the right side takes the terms that start there too.
+  bounded_value bounded(quantity q, double x, side from) const {
+    return from == side::right && x >= seg_.to ? beam_.bounded(q, x, from)
+                                               : beam_.bounded_over(terms_, q, x, from);
+  }
+
+ private:
+  const beam_solution& beam_;
+  const segment& seg_;
+  std::vector<bracket_term> terms_;
+};
+
+// The root of a monotone q in (lo, hi), whose values f_lo and f_hi at the
+// ends differ in sign, to the last representable bit.
+double refine_root(const segment_scope& scope, quantity q, double lo, double hi, double f_lo,
+                   double f_hi) {
   int same_end = 0;  // which end was kept twice running: -1 low, 1 high
   for (int step = 0; step < 200; ++step) {
     double mid = (lo * f_hi - hi * f_lo) / (f_hi - f_lo);
@@ -47,7 +61,7 @@ double refine_root(const beam_solution& beam, quantity q, double lo, double hi, 
     if (!(mid > lo && mid < hi)) {
       break;  // lo and hi are neighbouring doubles
     }
-    const double f_mid = inside(beam, q, mid, to);
+    const double f_mid = scope.inside(q, mid);
     if (f_mid == 0) {
       return mid;
     }
@@ -100,78 +114,115 @@ segment_points intensity_roots(const segment& seg) {
   return roots;
 }
 
-// The abscissae inside (seg.from, seg.to) where q changes sign, in order.
-segment_points sign_changes(const beam_solution& beam, quantity q, const segment& seg) {
-  const double from = seg.from;
-  const double to = seg.to;
-  segment_points ends;
-  ends.push_back(from);
-  const auto lower = derivative_of(q);
-  for (double x : lower ? sign_changes(beam, *lower, seg) : intensity_roots(seg)) {
-    ends.push_back(x);
-  }
-  ends.push_back(to);
+// The abscissae inside the segment where q changes sign, in order, from the
+// sign changes of its derivative, between which q is monotone.
+segment_points sign_changes(const segment_scope& scope, quantity q, const segment_points& lower) {
+  const double to = scope.seg().to;
+  double lo = scope.seg().from;
+  double f_lo = scope.inside(q, lo);
   segment_points roots;
-  for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
-    const double lo = ends[k];
-    const double hi = ends[k + 1];
-    const double f_lo = inside(beam, q, lo, to);
-    const double f_hi = inside(beam, q, hi, to);
+  for (std::size_t k = 0; k <= lower.size(); ++k) {
+    const double hi = k < lower.size() ? lower[k] : to;
+    const double f_hi = scope.inside(q, hi);
     // A zero at a piece's end is that end, which callers look at anyway.
     if (f_lo != 0 && f_hi != 0 && (f_lo < 0) != (f_hi < 0)) {
-      roots.push_back(refine_root(beam, q, lo, hi, to));
+      roots.push_back(refine_root(scope, q, lo, hi, f_lo, f_hi));
     } else if (f_hi == 0 && hi < to) {
       roots.push_back(hi);
     }
+    lo = hi;
+    f_lo = f_hi;
   }
   return roots;
 }
 
-judged_point judged_at(const beam_solution& beam, quantity q, double x, side from,
-                       std::size_t segment, bool extreme) {
-  const bounded_value found = beam.bounded(q, x, from);
-  return {{x, found.value, segment}, from, extreme, found.bound};
+constexpr std::size_t quantities = 4;
+
+std::size_t index_of(quantity q) {
+  return static_cast<std::size_t>(q);
 }
 
-std::vector<judged_point> interior_points(const beam_solution& beam, quantity q) {
-  std::vector<judged_point> found;
-  const auto lower = derivative_of(q);
+// Where each quantity up to `deepest` has its interior extremes in the
+// segment, indexed by quantity: the roots of its derivative, the quantity
+// before it in their order (V before M before θ before y), each found
+// between those of the derivative below it, so that the searches are
+// shared.
+std::array<segment_points, quantities> extremes_in(const segment_scope& scope, quantity deepest) {
+  std::array<segment_points, quantities> extremes;
+  extremes[index_of(quantity::shear)] = intensity_roots(scope.seg());
+  for (std::size_t k = 1; k <= index_of(deepest); ++k) {
+    const auto lower = static_cast<quantity>(k - 1);
+    extremes[k] = sign_changes(scope, lower, extremes[k - 1]);
+  }
+  return extremes;
+}
+
+// Each wanted quantity's judged points, gathered segment by segment: the
+// interior extremes in order, and each breakpoint's value on either side.
+struct judged_parts {
+  std::vector<judged_point> interior;
+  std::vector<judged_point> left;   // at breakpoint k + 1, from segment k
+  std::vector<judged_point> right;  // at breakpoint k, from segment k
+};
+
+std::array<judged_parts, quantities> judge_segments(const beam_solution& beam,
+                                                    std::initializer_list<quantity> wanted) {
+  std::array<judged_parts, quantities> parts;
+  const quantity deepest = std::max(wanted);
   for (std::size_t k = 0; k < beam.segments.size(); ++k) {
     const segment& seg = beam.segments[k];
-    for (double x : lower ? sign_changes(beam, *lower, seg) : intensity_roots(seg)) {
-      found.push_back(judged_at(beam, q, x, side::right, k, true));
+    const segment_scope scope(beam, seg);
+    const auto extremes = extremes_in(scope, deepest);
+    for (quantity q : wanted) {
+      judged_parts& judged = parts[index_of(q)];
+      const auto judge = [&](double x, side from, bool extreme) {
+        const bounded_value found = scope.bounded(q, x, from);
+        return judged_point{{x, found.value, k}, from, extreme, found.bound};
+      };
+      judged.right.push_back(judge(seg.from, side::right, false));
+      for (double x : extremes[index_of(q)]) {
+        judged.interior.push_back(judge(x, side::right, true));
+      }
+      judged.left.push_back(judge(seg.to, side::left, false));
     }
   }
-  return found;
+  return parts;
+}
+
+// In order of x: the interior extremes that lie left of a breakpoint, then
+// its left side and its right.
+std::vector<judged_point> in_order(const beam_solution& beam, const judged_parts& parts) {
+  std::vector<judged_point> judged;
+  const auto& points = beam.breakpoints;
+  std::size_t next_interior = 0;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    while (next_interior < parts.interior.size() &&
+           parts.interior[next_interior].at.x < points[k]) {
+      judged.push_back(parts.interior[next_interior++]);
+    }
+    if (k > 0) {
+      judged.push_back(parts.left[k - 1]);
+    }
+    if (k + 1 < points.size()) {
+      judged.push_back(parts.right[k]);
+    }
+  }
+  return judged;
 }
 
 }  // namespace
 
 std::vector<located_value> interior_extremes(const beam_solution& beam, quantity q) {
   std::vector<located_value> found;
-  for (const judged_point& point : interior_points(beam, q)) {
+  const auto parts = judge_segments(beam, {q});
+  for (const judged_point& point : parts[index_of(q)].interior) {
     found.push_back(point.at);
   }
   return found;
 }
 
 std::vector<judged_point> judged_points(const beam_solution& beam, quantity q) {
-  std::vector<judged_point> judged;
-  const auto& points = beam.breakpoints;
-  const auto interior = interior_points(beam, q);
-  std::size_t next_interior = 0;
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    while (next_interior < interior.size() && interior[next_interior].at.x < points[k]) {
-      judged.push_back(interior[next_interior++]);
-    }
-    if (k > 0) {
-      judged.push_back(judged_at(beam, q, points[k], side::left, k - 1, false));
-    }
-    if (k + 1 < points.size()) {
-      judged.push_back(judged_at(beam, q, points[k], side::right, k, false));
-    }
-  }
-  return judged;
+  return in_order(beam, judge_segments(beam, {q})[index_of(q)]);
 }
 
 beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
@@ -190,12 +241,14 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
   }
 
   // A later candidate wins only by more than the rounding of both values.
+  const auto parts =
+      judge_segments(beam, {quantity::shear, quantity::moment, quantity::deflection});
   for (quantity q : {quantity::shear, quantity::moment, quantity::deflection}) {
     bool first = true;
     judged_point largest;
     judged_point least;
     judged_point largest_magnitude;
-    for (const judged_point& point : judged_points(beam, q)) {
+    for (const judged_point& point : in_order(beam, parts[index_of(q)])) {
       const double found = point.at.value;
       if (first || found > largest.at.value + (point.bound + largest.bound)) {
         largest = point;

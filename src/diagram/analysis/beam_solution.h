@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/beam.h"
@@ -136,6 +137,12 @@ struct beam_solution {
   double rounding_bound(quantity q, double x, side from) const;
   // value and rounding_bound together, for the price of one.
   bounded_value bounded(quantity q, double x, side from) const;
+  // raw_value and bounded summed over `part` alone: a part of combined, in
+  // its order, that holds every term on at x gives the same bits, as a term
+  // that is off adds nothing to either sum.
+  double raw_value_over(std::span<const bracket_term> part, quantity q, double x, side from) const;
+  bounded_value bounded_over(std::span<const bracket_term> part, quantity q, double x,
+                             side from) const;
 };
 
 }  // namespace kiris::diagram
