@@ -18,9 +18,12 @@ namespace {
 // One segment and the combined terms that can be on somewhere in it, in
 // their order: a value inside it, or at its ends from inside, is the same
 // sum over these alone, without visiting the terms that add nothing there.
+// The terms are held in a buffer that one segment after another reuses.
 class segment_scope {
  public:
-  segment_scope(const beam_solution& beam, const segment& seg) : beam_(beam), seg_(seg) {
+  segment_scope(const beam_solution& beam, const segment& seg, std::vector<bracket_term>& buffer)
+      : beam_(beam), seg_(seg), terms_(buffer) {
+    terms_.clear();
     for (const bracket_term& t : beam.combined) {
       if (t.a < seg.to && t.until > seg.from) {
         terms_.push_back(t);
@@ -45,7 +48,7 @@ class segment_scope {
  private:
   const beam_solution& beam_;
   const segment& seg_;
-  std::vector<bracket_term> terms_;
+  std::vector<bracket_term>& terms_;
 };
 
 // The root of a monotone q in (lo, hi), whose values f_lo and f_hi at the
@@ -168,10 +171,16 @@ struct judged_parts {
 std::array<judged_parts, quantities> judge_segments(const beam_solution& beam,
                                                     std::initializer_list<quantity> wanted) {
   std::array<judged_parts, quantities> parts;
+  for (quantity q : wanted) {
+    parts[index_of(q)].left.reserve(beam.segments.size());
+    parts[index_of(q)].right.reserve(beam.segments.size());
+  }
   const quantity deepest = std::max(wanted);
+  std::vector<bracket_term> buffer;
+  buffer.reserve(beam.combined.size());
   for (std::size_t k = 0; k < beam.segments.size(); ++k) {
     const segment& seg = beam.segments[k];
-    const segment_scope scope(beam, seg);
+    const segment_scope scope(beam, seg, buffer);
     const auto extremes = extremes_in(scope, deepest);
     for (quantity q : wanted) {
       judged_parts& judged = parts[index_of(q)];
@@ -189,25 +198,24 @@ std::array<judged_parts, quantities> judge_segments(const beam_solution& beam,
   return parts;
 }
 
-// In order of x: the interior extremes that lie left of a breakpoint, then
-// its left side and its right.
-std::vector<judged_point> in_order(const beam_solution& beam, const judged_parts& parts) {
-  std::vector<judged_point> judged;
+// Each judged point in order of x: the interior extremes that lie left of a
+// breakpoint, then its left side and its right.
+template <typename Visit>
+void in_order(const beam_solution& beam, const judged_parts& parts, Visit visit) {
   const auto& points = beam.breakpoints;
   std::size_t next_interior = 0;
   for (std::size_t k = 0; k < points.size(); ++k) {
     while (next_interior < parts.interior.size() &&
            parts.interior[next_interior].at.x < points[k]) {
-      judged.push_back(parts.interior[next_interior++]);
+      visit(parts.interior[next_interior++]);
     }
     if (k > 0) {
-      judged.push_back(parts.left[k - 1]);
+      visit(parts.left[k - 1]);
     }
     if (k + 1 < points.size()) {
-      judged.push_back(parts.right[k]);
+      visit(parts.right[k]);
     }
   }
-  return judged;
 }
 
 }  // namespace
@@ -222,7 +230,12 @@ std::vector<located_value> interior_extremes(const beam_solution& beam, quantity
 }
 
 std::vector<judged_point> judged_points(const beam_solution& beam, quantity q) {
-  return in_order(beam, judge_segments(beam, {q})[index_of(q)]);
+  const auto parts = judge_segments(beam, {q});
+  const judged_parts& judged = parts[index_of(q)];
+  std::vector<judged_point> points;
+  points.reserve(judged.interior.size() + judged.left.size() + judged.right.size());
+  in_order(beam, judged, [&](const judged_point& point) { points.push_back(point); });
+  return points;
 }
 
 beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
@@ -248,7 +261,7 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
     judged_point largest;
     judged_point least;
     judged_point largest_magnitude;
-    for (const judged_point& point : in_order(beam, parts[index_of(q)])) {
+    in_order(beam, parts[index_of(q)], [&](const judged_point& point) {
       const double found = point.at.value;
       if (first || found > largest.at.value + (point.bound + largest.bound)) {
         largest = point;
@@ -261,7 +274,7 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
         largest_magnitude = point;
       }
       first = false;
-    }
+    });
     switch (q) {
       case quantity::shear:
         summary.max_shear = largest_magnitude.at;
