@@ -11,45 +11,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "analysis/segment_scope.h"
+
 namespace kiris::diagram {
 
 namespace {
-
-// One segment and the combined terms that can be on somewhere in it, in
-// their order: a value inside it, or at its ends from inside, is the same
-// sum over these alone, without visiting the terms that add nothing there.
-// The terms are held in a buffer that one segment after another reuses.
-class segment_scope {
- public:
-  segment_scope(const beam_solution& beam, const segment& seg, std::vector<bracket_term>& buffer)
-      : beam_(beam), seg_(seg), terms_(buffer) {
-    terms_.clear();
-    for (const bracket_term& t : beam.combined) {
-      if (t.a < seg.to && t.until > seg.from) {
-        terms_.push_back(t);
-      }
-    }
-  }
-
-  const segment& seg() const { return seg_; }
-
-  // Inside a segment no load sits, so either side gives the same value; at
-  // its ends the value is the one inside the segment.
-  double inside(quantity q, double x) const {
-    return beam_.raw_value_over(terms_, q, x, x >= seg_.to ? side::left : side::right);
-  }
-
-  // At its far end the right side takes the terms that start there too.
-  bounded_value bounded(quantity q, double x, side from) const {
-    return from == side::right && x >= seg_.to ? beam_.bounded(q, x, from)
-                                               : beam_.bounded_over(terms_, q, x, from);
-  }
-
- private:
-  const beam_solution& beam_;
-  const segment& seg_;
-  std::vector<bracket_term>& terms_;
-};
 
 // The root of a monotone q in (lo, hi), whose values f_lo and f_hi at the
 // ends differ in sign, to the last representable bit.

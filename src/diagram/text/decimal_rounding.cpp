@@ -1,14 +1,21 @@
 // std::to_chars with enough precision writes a double's exact decimal value,
 // which a double always has (at most 767 significant digits); rounding that
 // text by hand sees a true half as a half, where a correctly rounding
-// to_chars would round it to even.
+// to_chars would round it to even. A number is nearly always decided by its
+// first 41 digits, which a text of that length gives as well unless its own
+// rounding carried into them, and costs a twentieth of the whole.
 #include "text/decimal_rounding.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "text/float_chars.h"
 
@@ -16,27 +23,7 @@ namespace kiris::diagram {
 
 namespace {
 
-constexpr int exact_precision = 770;
-
-decimal_digits exact(double magnitude) {
-  decimal_digits out;
-  if (magnitude == 0) {
-    return out;
-  }
-  std::array<char, exact_precision + 16> buffer;
-  const auto result = float_chars::scientific(buffer.data(), buffer.data() + buffer.size(),
-                                              magnitude, exact_precision);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  const std::size_t e = text.find('e');
-  for (char c : text.substr(0, e)) {
-    if (c != '.') {
-      out.digits += c;
-    }
-  }
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                  out.exponent);
-  return out;
-}
+constexpr std::size_t exact_precision = 770;
 
 // The first `keep` digits, the next one deciding: 5 or more rounds up, since
 // whatever follows a 5 can only add to it.
@@ -67,19 +54,90 @@ decimal_digits keep_digits(decimal_digits number, int keep) {
   return number;
 }
 
-// Rounded to the place of 10^-decimals.
-decimal_digits keep_decimals(const decimal_digits& number, int decimals) {
-  return keep_digits(number, number.exponent + 1 + decimals);
+// The significant digits and the exponent of `magnitude` in scientific
+// notation with `precision` digits after the first.
+template <std::size_t precision>
+decimal_digits scientific_digits(double magnitude) {
+  decimal_digits out;
+  if (magnitude == 0) {
+    return out;
+  }
+  std::array<char, precision + 16> buffer;
+  const auto result = float_chars::scientific(buffer.data(), buffer.data() + buffer.size(),
+                                              magnitude, static_cast<int>(precision));
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const std::size_t e = text.find('e');
+  out.digits.reserve(precision + 1);
+  for (char c : text.substr(0, e)) {
+    if (c != '.') {
+      out.digits += c;
+    }
+  }
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                  out.exponent);
+  return out;
+}
+
+decimal_digits exact(double magnitude) {
+  return scientific_digits<exact_precision>(magnitude);
+}
+
+// The 41 digits of a correctly rounded text: the numbers shown are
+// decided by far fewer.
+constexpr std::size_t near_precision = 40;
+
+// Whether the exact decimal value of a finite `magnitude` has at most 41
+// significant digits, so that the text of near_precision is that value
+// itself. It is m·2^k with m odd below 2^53: an integer below 10^40, or
+// for k < 0 the digits of m·5^−k (fewer than 16 + 0.7·(−k) of them) over
+// a power of ten.
+bool exact_within_near(double magnitude) {
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);
+  auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int k = exponent - 53 + std::countr_zero(m);
+  return k >= 0 ? magnitude < 1e40 : k >= -35;
+}
+
+// The exact value rounded by keep_digits, from its digits that it reads:
+// the first keep + 1, keep worked out from the exponent of the first. A
+// correctly rounded text of 41 digits begins with them unless rounding it
+// carried into them, which leaves every digit after them 0: where one is
+// not, or the text is the exact value, it serves; else the whole exact
+// value is written out.
+enum class keep_rule { digits, decimals };
+
+decimal_digits rounded_exactly(double magnitude, keep_rule rule, int count) {
+  // `count` significant digits, or `count` decimals after the point.
+  const auto keep_at = [&](int exponent) {
+    return rule == keep_rule::digits ? count : exponent + 1 + count;
+  };
+  decimal_digits near = scientific_digits<near_precision>(magnitude);
+  if (near.digits.empty()) {
+    return {};
+  }
+  const int keep = keep_at(near.exponent);
+  if (keep >= 0 && keep + 1 < static_cast<int>(near.digits.size())) {
+    const auto read = static_cast<std::size_t>(keep) + 1;
+    if (near.digits.find_first_not_of('0', read) != std::string::npos ||
+        exact_within_near(magnitude)) {
+      near.digits.resize(read);
+      return keep_digits(std::move(near), keep);
+    }
+  }
+  decimal_digits all = exact(magnitude);
+  const int all_keep = keep_at(all.exponent);
+  return keep_digits(std::move(all), all_keep);
 }
 
 }  // namespace
 
 decimal_digits round_significant(double magnitude, int digits) {
-  return keep_digits(exact(magnitude), digits);
+  return rounded_exactly(magnitude, keep_rule::digits, digits);
 }
 
 std::string round_fixed(double value, int decimals) {
-  const decimal_digits r = keep_decimals(exact(std::fabs(value)), decimals);
+  const decimal_digits r = rounded_exactly(std::fabs(value), keep_rule::decimals, decimals);
   std::string out = r.digits.empty() ? "" : std::signbit(value) ? "-" : "";
   // The digit at power p of ten, for p from the highest one shown down to
   // -decimals.
