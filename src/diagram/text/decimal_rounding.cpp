@@ -2,8 +2,8 @@
 // which a double always has (at most 767 significant digits); rounding that
 // text by hand sees a true half as a half, where a correctly rounding
 // to_chars would round it to even. A number is nearly always decided by its
-// first 41 digits, which a text of that length gives as well unless its own
-// rounding carried into them, and costs a twentieth of the whole.
+// first 25 digits, which a text of that length gives as well unless its own
+// rounding carried into them, for a small part of the price of the whole.
 #include "text/decimal_rounding.h"
 
 #include <algorithm>
@@ -82,26 +82,33 @@ decimal_digits exact(double magnitude) {
   return scientific_digits<exact_precision>(magnitude);
 }
 
-// The 41 digits of a correctly rounded text: the numbers shown are
+// The 25 digits of a correctly rounded text: the numbers shown are
 // decided by far fewer.
-constexpr std::size_t near_precision = 40;
+constexpr std::size_t near_precision = 24;
 
-// Whether the exact decimal value of a finite `magnitude` has at most 41
+// Whether the exact decimal value of a finite `magnitude` has at most 25
 // significant digits, so that the text of near_precision is that value
-// itself. It is m·2^k with m odd below 2^53: an integer below 10^40, or
-// for k < 0 the digits of m·5^−k (fewer than 16 + 0.7·(−k) of them) over
-// a power of ten.
+// itself. It is m·2^k with m odd below 2^53: an integer below 10^24, or
+// for k < 0 the digits of m·5^−k over a power of ten, of which there are
+// fewer than 25 while log10(m) − k·log10(5) stays below 24 (kept a
+// millionth short, for the rounding of the logarithms).
 bool exact_within_near(double magnitude) {
   int exponent = 0;
   const double fraction = std::frexp(magnitude, &exponent);
   auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int k = exponent - 53 + std::countr_zero(m);
-  return k >= 0 ? magnitude < 1e40 : k >= -35;
+  const int zeros = std::countr_zero(m);
+  const int k = exponent - 53 + zeros;
+  if (k >= 0) {
+    return magnitude < 1e24;
+  }
+  const double digits_less_one =
+      std::log10(static_cast<double>(m >> zeros)) - k * 0.69897000433601886;
+  return digits_less_one < static_cast<double>(near_precision) - 1e-6;
 }
 
 // The exact value rounded by keep_digits, from its digits that it reads:
 // the first keep + 1, keep worked out from the exponent of the first. A
-// correctly rounded text of 41 digits begins with them unless rounding it
+// correctly rounded text of 25 digits begins with them unless rounding it
 // carried into them, which leaves every digit after them 0: where one is
 // not, or the text is the exact value, it serves; else the whole exact
 // value is written out.
