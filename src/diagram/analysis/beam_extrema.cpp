@@ -83,16 +83,42 @@ segment_points intensity_roots(const segment& seg) {
   return roots;
 }
 
+constexpr std::size_t quantities = 4;
+
+std::size_t index_of(quantity q) {
+  return static_cast<std::size_t>(q);
+}
+
+// A segment's values at its two ends from inside, indexed by quantity: what
+// its breakpoints are judged by and where its root searches start.
+struct segment_ends {
+  std::array<bounded_value, quantities> from;
+  std::array<bounded_value, quantities> to;
+};
+
+segment_ends ends_of(const segment_scope& scope, quantity deepest) {
+  segment_ends ends;
+  for (std::size_t k = 0; k <= index_of(deepest); ++k) {
+    const auto q = static_cast<quantity>(k);
+    ends.from[k] = scope.bounded(q, scope.seg().from, side::right);
+    ends.to[k] = scope.bounded(q, scope.seg().to, side::left);
+  }
+  return ends;
+}
+
 // The abscissae inside the segment where q changes sign, in order, from the
-// sign changes of its derivative, between which q is monotone.
-segment_points sign_changes(const segment_scope& scope, quantity q, const segment_points& lower) {
+// sign changes of its derivative, between which q is monotone, and q's
+// values at the segment's ends from inside.
+segment_points sign_changes(const segment_scope& scope, quantity q, const segment_points& lower,
+                            const segment_ends& ends) {
   const double to = scope.seg().to;
   double lo = scope.seg().from;
-  double f_lo = scope.inside(q, lo);
+  double f_lo = ends.from[index_of(q)].raw;
+  const double f_to = ends.to[index_of(q)].raw;
   segment_points roots;
   for (std::size_t k = 0; k <= lower.size(); ++k) {
     const double hi = k < lower.size() ? lower[k] : to;
-    const double f_hi = scope.inside(q, hi);
+    const double f_hi = k < lower.size() ? scope.inside(q, hi) : f_to;
     // A zero at a piece's end is that end, which callers look at anyway.
     if (f_lo != 0 && f_hi != 0 && (f_lo < 0) != (f_hi < 0)) {
       roots.push_back(refine_root(scope, q, lo, hi, f_lo, f_hi));
@@ -105,23 +131,18 @@ segment_points sign_changes(const segment_scope& scope, quantity q, const segmen
   return roots;
 }
 
-constexpr std::size_t quantities = 4;
-
-std::size_t index_of(quantity q) {
-  return static_cast<std::size_t>(q);
-}
-
 // Where each quantity up to `deepest` has its interior extremes in the
 // segment, indexed by quantity: the roots of its derivative, the quantity
 // before it in their order (V before M before θ before y), each found
 // between those of the derivative below it, so that the searches are
 // shared.
-std::array<segment_points, quantities> extremes_in(const segment_scope& scope, quantity deepest) {
+std::array<segment_points, quantities> extremes_in(const segment_scope& scope, quantity deepest,
+                                                   const segment_ends& ends) {
   std::array<segment_points, quantities> extremes;
   extremes[index_of(quantity::shear)] = intensity_roots(scope.seg());
   for (std::size_t k = 1; k <= index_of(deepest); ++k) {
     const auto lower = static_cast<quantity>(k - 1);
-    extremes[k] = sign_changes(scope, lower, extremes[k - 1]);
+    extremes[k] = sign_changes(scope, lower, extremes[k - 1], ends);
   }
   return extremes;
 }
@@ -147,18 +168,19 @@ std::array<judged_parts, quantities> judge_segments(const beam_solution& beam,
   for (std::size_t k = 0; k < beam.segments.size(); ++k) {
     const segment& seg = beam.segments[k];
     const segment_scope scope(beam, seg, buffer);
-    const auto extremes = extremes_in(scope, deepest);
+    const segment_ends ends = ends_of(scope, deepest);
+    const auto extremes = extremes_in(scope, deepest, ends);
     for (quantity q : wanted) {
       judged_parts& judged = parts[index_of(q)];
-      const auto judge = [&](double x, side from, bool extreme) {
-        const bounded_value found = scope.bounded(q, x, from);
+      const auto judged_as = [&](double x, side from, bool extreme, const bounded_value& found) {
         return judged_point{{x, found.value, k}, from, extreme, found.bound};
       };
-      judged.right.push_back(judge(seg.from, side::right, false));
+      judged.right.push_back(judged_as(seg.from, side::right, false, ends.from[index_of(q)]));
       for (double x : extremes[index_of(q)]) {
-        judged.interior.push_back(judge(x, side::right, true));
+        judged.interior.push_back(
+            judged_as(x, side::right, true, scope.bounded(q, x, side::right)));
       }
-      judged.left.push_back(judge(seg.to, side::left, false));
+      judged.left.push_back(judged_as(seg.to, side::left, false, ends.to[index_of(q)]));
     }
   }
   return parts;

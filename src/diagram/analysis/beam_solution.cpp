@@ -92,10 +92,10 @@ bounded_value beam_solution::bounded_over(std::span<const bracket_term> part, qu
   for (const reaction& r : reactions) {
     if (r.x == x &&
         (q == quantity::deflection || (q == quantity::slope && r.kind == support_kind::fixed))) {
-      return {0, bound};
+      return {0, bound, s.total};
     }
   }
-  return {std::fabs(s.total) <= bound ? 0 : s.total, bound};
+  return {std::fabs(s.total) <= bound ? 0 : s.total, bound, s.total};
 }
 
 }  // namespace kiris::diagram

@@ -96,10 +96,12 @@ struct segment {
   std::array<std::array<double, 6>, 4> poly{};  // indexed by quantity
 };
 
-// A value and the bound on its rounding error, both from one sum.
+// A value and the bound on its rounding error, both from one sum, and the
+// sum itself before the value was settled to zero, as raw_value gives it.
 struct bounded_value {
   double value = 0;
   double bound = 0;
+  double raw = 0;
 };
 
 struct beam_solution {

@@ -1,5 +1,6 @@
 // A segment's values summed over its own terms must be the beam's values bit
-// for bit, at its ends on either side as well as inside.
+// for bit, at its ends on either side as well as inside, and so must the
+// sum before it is settled to zero, which the root searches start from.
 #include "analysis/segment_scope.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@ TEST(SegmentScope, GivesTheBeamsValuesAndBoundsBitForBit) {
           const bounded_value expected = s.bounded(q, x, p.from);
           EXPECT_EQ(found.value, expected.value) << "at " << x;
           EXPECT_EQ(found.bound, expected.bound) << "at " << x;
+          EXPECT_EQ(found.raw, s.raw_value(q, x, p.from)) << "at " << x;
           if (p.from == side::left || x < seg.to) {
             EXPECT_EQ(scope.inside(q, x), s.raw_value(q, x, p.from)) << "at " << x;
           }
