@@ -23,7 +23,7 @@ namespace kiris::diagram {
 
 namespace {
 
-constexpr std::size_t exact_precision = 770;
+constexpr int exact_precision = 770;
 
 // The first `keep` digits, the next one deciding: 5 or more rounds up, since
 // whatever follows a 5 can only add to it.
@@ -54,37 +54,42 @@ decimal_digits keep_digits(decimal_digits number, int keep) {
   return number;
 }
 
-// The significant digits and the exponent of `magnitude` in scientific
-// notation with `precision` digits after the first.
-template <std::size_t precision>
-decimal_digits scientific_digits(double magnitude) {
-  decimal_digits out;
-  if (magnitude == 0) {
-    return out;
-  }
-  std::array<char, precision + 16> buffer;
-  const auto result = float_chars::scientific(buffer.data(), buffer.data() + buffer.size(),
-                                              magnitude, static_cast<int>(precision));
+// A scientific text's digits, the point left out, and the power of ten of
+// the first, for a `magnitude` that is not 0.
+struct scientific_text {
+  std::string_view mantissa;  // "d.ddd…", the point at [1]
+  int exponent = 0;
+};
+
+template <std::size_t size>
+scientific_text scientific_of(std::array<char, size>& buffer, double magnitude, int precision) {
+  const auto result =
+      float_chars::scientific(buffer.data(), buffer.data() + buffer.size(), magnitude, precision);
   const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   const std::size_t e = text.find('e');
-  out.digits.reserve(precision + 1);
-  for (char c : text.substr(0, e)) {
-    if (c != '.') {
-      out.digits += c;
-    }
-  }
+  scientific_text out{text.substr(0, e)};
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
                   out.exponent);
   return out;
 }
 
 decimal_digits exact(double magnitude) {
-  return scientific_digits<exact_precision>(magnitude);
+  decimal_digits out;
+  if (magnitude == 0) {
+    return out;
+  }
+  std::array<char, exact_precision + 16> buffer;
+  const scientific_text text = scientific_of(buffer, magnitude, exact_precision);
+  out.digits.reserve(text.mantissa.size());
+  out.digits += text.mantissa.front();
+  out.digits += text.mantissa.substr(2);
+  out.exponent = text.exponent;
+  return out;
 }
 
 // The 25 digits of a correctly rounded text: the numbers shown are
 // decided by far fewer.
-constexpr std::size_t near_precision = 24;
+constexpr int near_precision = 24;
 
 // Whether the exact decimal value of a finite `magnitude` has at most 25
 // significant digits, so that the text of near_precision is that value
@@ -103,7 +108,7 @@ bool exact_within_near(double magnitude) {
   }
   const double digits_less_one =
       std::log10(static_cast<double>(m >> zeros)) - k * 0.69897000433601886;
-  return digits_less_one < static_cast<double>(near_precision) - 1e-6;
+  return digits_less_one < near_precision - 1e-6;
 }
 
 // The exact value rounded by keep_digits, from its digits that it reads:
@@ -119,17 +124,21 @@ decimal_digits rounded_exactly(double magnitude, keep_rule rule, int count) {
   const auto keep_at = [&](int exponent) {
     return rule == keep_rule::digits ? count : exponent + 1 + count;
   };
-  decimal_digits near = scientific_digits<near_precision>(magnitude);
-  if (near.digits.empty()) {
+  if (magnitude == 0) {
     return {};
   }
+  // The text in a buffer of its own, and only the digits read copied out.
+  std::array<char, near_precision + 16> buffer;
+  const scientific_text near = scientific_of(buffer, magnitude, near_precision);
   const int keep = keep_at(near.exponent);
-  if (keep >= 0 && keep + 1 < static_cast<int>(near.digits.size())) {
+  if (keep >= 0 && keep + 1 < near_precision + 1) {
     const auto read = static_cast<std::size_t>(keep) + 1;
-    if (near.digits.find_first_not_of('0', read) != std::string::npos ||
+    // Digit k of the text stands at k + 1 past the point, the first at 0.
+    if (near.mantissa.find_first_not_of('0', read + 1) != std::string_view::npos ||
         exact_within_near(magnitude)) {
-      near.digits.resize(read);
-      return keep_digits(std::move(near), keep);
+      decimal_digits digits{std::string(1, near.mantissa.front()), near.exponent};
+      digits.digits += near.mantissa.substr(2, read - 1);
+      return keep_digits(std::move(digits), keep);
     }
   }
   decimal_digits all = exact(magnitude);
