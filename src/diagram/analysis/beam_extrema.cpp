@@ -8,36 +8,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "analysis/segment_scope.h"
 
 namespace kiris::diagram {
 
 namespace {
 
-std::optional<quantity> derivative_of(quantity q) {
-  switch (q) {
-    case quantity::shear:
-      return std::nullopt;
-    case quantity::moment:
-      return quantity::shear;
-    case quantity::slope:
-      return quantity::moment;
-    case quantity::deflection:
-      return quantity::slope;
-  }
-  return std::nullopt;
-}
-
-// Inside a segment no load sits, so either side gives the same value; at its
-// ends the value is the one inside the segment.
-double inside(const beam_solution& beam, quantity q, double x, double to) {
-  return beam.raw_value(q, x, x >= to ? side::left : side::right);
-}
-
-// The root of a monotone q in (lo, hi), whose values at the ends differ in
-// sign, to the last representable bit.
-double refine_root(const beam_solution& beam, quantity q, double lo, double hi, double to) {
-  double f_lo = inside(beam, q, lo, to);
-  double f_hi = inside(beam, q, hi, to);
+// The root of a monotone q in (lo, hi), whose values f_lo and f_hi at the
+// ends differ in sign, to the last representable bit.
+double refine_root(const segment_scope& scope, quantity q, double lo, double hi, double f_lo,
+                   double f_hi) {
   int same_end = 0;  // which end was kept twice running: -1 low, 1 high
   for (int step = 0; step < 200; ++step) {
     double mid = (lo * f_hi - hi * f_lo) / (f_hi - f_lo);
@@ -47,7 +30,7 @@ double refine_root(const beam_solution& beam, quantity q, double lo, double hi, 
     if (!(mid > lo && mid < hi)) {
       break;  // lo and hi are neighbouring doubles
     }
-    const double f_mid = inside(beam, q, mid, to);
+    const double f_mid = scope.inside(q, mid);
     if (f_mid == 0) {
       return mid;
     }
@@ -100,78 +83,147 @@ segment_points intensity_roots(const segment& seg) {
   return roots;
 }
 
-// The abscissae inside (seg.from, seg.to) where q changes sign, in order.
-segment_points sign_changes(const beam_solution& beam, quantity q, const segment& seg) {
-  const double from = seg.from;
-  const double to = seg.to;
-  segment_points ends;
-  ends.push_back(from);
-  const auto lower = derivative_of(q);
-  for (double x : lower ? sign_changes(beam, *lower, seg) : intensity_roots(seg)) {
-    ends.push_back(x);
+constexpr std::size_t quantities = 4;
+
+std::size_t index_of(quantity q) {
+  return static_cast<std::size_t>(q);
+}
+
+// A segment's values at its two ends from inside, indexed by quantity: what
+// its breakpoints are judged by and where its root searches start.
+struct segment_ends {
+  std::array<bounded_value, quantities> from;
+  std::array<bounded_value, quantities> to;
+};
+
+segment_ends ends_of(const segment_scope& scope, quantity deepest) {
+  segment_ends ends;
+  for (std::size_t k = 0; k <= index_of(deepest); ++k) {
+    const auto q = static_cast<quantity>(k);
+    ends.from[k] = scope.bounded(q, scope.seg().from, side::right);
+    ends.to[k] = scope.bounded(q, scope.seg().to, side::left);
   }
-  ends.push_back(to);
+  return ends;
+}
+
+// The abscissae inside the segment where q changes sign, in order, from the
+// sign changes of its derivative, between which q is monotone, and q's
+// values at the segment's ends from inside.
+segment_points sign_changes(const segment_scope& scope, quantity q, const segment_points& lower,
+                            const segment_ends& ends) {
+  const double to = scope.seg().to;
+  double lo = scope.seg().from;
+  double f_lo = ends.from[index_of(q)].raw;
+  const double f_to = ends.to[index_of(q)].raw;
   segment_points roots;
-  for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
-    const double lo = ends[k];
-    const double hi = ends[k + 1];
-    const double f_lo = inside(beam, q, lo, to);
-    const double f_hi = inside(beam, q, hi, to);
+  for (std::size_t k = 0; k <= lower.size(); ++k) {
+    const double hi = k < lower.size() ? lower[k] : to;
+    const double f_hi = k < lower.size() ? scope.inside(q, hi) : f_to;
     // A zero at a piece's end is that end, which callers look at anyway.
     if (f_lo != 0 && f_hi != 0 && (f_lo < 0) != (f_hi < 0)) {
-      roots.push_back(refine_root(beam, q, lo, hi, to));
+      roots.push_back(refine_root(scope, q, lo, hi, f_lo, f_hi));
     } else if (f_hi == 0 && hi < to) {
       roots.push_back(hi);
     }
+    lo = hi;
+    f_lo = f_hi;
   }
   return roots;
 }
 
-judged_point judged_at(const beam_solution& beam, quantity q, double x, side from,
-                       std::size_t segment, bool extreme) {
-  const bounded_value found = beam.bounded(q, x, from);
-  return {{x, found.value, segment}, from, extreme, found.bound};
+// Where each quantity up to `deepest` has its interior extremes in the
+// segment, indexed by quantity: the roots of its derivative, the quantity
+// before it in their order (V before M before θ before y), each found
+// between those of the derivative below it, so that the searches are
+// shared.
+std::array<segment_points, quantities> extremes_in(const segment_scope& scope, quantity deepest,
+                                                   const segment_ends& ends) {
+  std::array<segment_points, quantities> extremes;
+  extremes[index_of(quantity::shear)] = intensity_roots(scope.seg());
+  for (std::size_t k = 1; k <= index_of(deepest); ++k) {
+    const auto lower = static_cast<quantity>(k - 1);
+    extremes[k] = sign_changes(scope, lower, extremes[k - 1], ends);
+  }
+  return extremes;
 }
 
-std::vector<judged_point> interior_points(const beam_solution& beam, quantity q) {
-  std::vector<judged_point> found;
-  const auto lower = derivative_of(q);
+// Each wanted quantity's judged points, gathered segment by segment: the
+// interior extremes in order, and each breakpoint's value on either side.
+struct judged_parts {
+  std::vector<judged_point> interior;
+  std::vector<judged_point> left;   // at breakpoint k + 1, from segment k
+  std::vector<judged_point> right;  // at breakpoint k, from segment k
+};
+
+std::array<judged_parts, quantities> judge_segments(const beam_solution& beam,
+                                                    std::initializer_list<quantity> wanted) {
+  std::array<judged_parts, quantities> parts;
+  for (quantity q : wanted) {
+    parts[index_of(q)].left.reserve(beam.segments.size());
+    parts[index_of(q)].right.reserve(beam.segments.size());
+  }
+  const quantity deepest = std::max(wanted);
+  std::vector<bracket_term> buffer;
+  buffer.reserve(beam.combined.size());
   for (std::size_t k = 0; k < beam.segments.size(); ++k) {
     const segment& seg = beam.segments[k];
-    for (double x : lower ? sign_changes(beam, *lower, seg) : intensity_roots(seg)) {
-      found.push_back(judged_at(beam, q, x, side::right, k, true));
+    const segment_scope scope(beam, seg, buffer);
+    const segment_ends ends = ends_of(scope, deepest);
+    const auto extremes = extremes_in(scope, deepest, ends);
+    for (quantity q : wanted) {
+      judged_parts& judged = parts[index_of(q)];
+      const auto judged_as = [&](double x, side from, bool extreme, const bounded_value& found) {
+        return judged_point{{x, found.value, k}, from, extreme, found.bound};
+      };
+      judged.right.push_back(judged_as(seg.from, side::right, false, ends.from[index_of(q)]));
+      for (double x : extremes[index_of(q)]) {
+        judged.interior.push_back(
+            judged_as(x, side::right, true, scope.bounded(q, x, side::right)));
+      }
+      judged.left.push_back(judged_as(seg.to, side::left, false, ends.to[index_of(q)]));
     }
   }
-  return found;
+  return parts;
+}
+
+// Each judged point in order of x: the interior extremes that lie left of a
+// breakpoint, then its left side and its right.
+template <typename Visit>
+void in_order(const beam_solution& beam, const judged_parts& parts, Visit visit) {
+  const auto& points = beam.breakpoints;
+  std::size_t next_interior = 0;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    while (next_interior < parts.interior.size() &&
+           parts.interior[next_interior].at.x < points[k]) {
+      visit(parts.interior[next_interior++]);
+    }
+    if (k > 0) {
+      visit(parts.left[k - 1]);
+    }
+    if (k + 1 < points.size()) {
+      visit(parts.right[k]);
+    }
+  }
 }
 
 }  // namespace
 
 std::vector<located_value> interior_extremes(const beam_solution& beam, quantity q) {
   std::vector<located_value> found;
-  for (const judged_point& point : interior_points(beam, q)) {
+  const auto parts = judge_segments(beam, {q});
+  for (const judged_point& point : parts[index_of(q)].interior) {
     found.push_back(point.at);
   }
   return found;
 }
 
 std::vector<judged_point> judged_points(const beam_solution& beam, quantity q) {
-  std::vector<judged_point> judged;
-  const auto& points = beam.breakpoints;
-  const auto interior = interior_points(beam, q);
-  std::size_t next_interior = 0;
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    while (next_interior < interior.size() && interior[next_interior].at.x < points[k]) {
-      judged.push_back(interior[next_interior++]);
-    }
-    if (k > 0) {
-      judged.push_back(judged_at(beam, q, points[k], side::left, k - 1, false));
-    }
-    if (k + 1 < points.size()) {
-      judged.push_back(judged_at(beam, q, points[k], side::right, k, false));
-    }
-  }
-  return judged;
+  const auto parts = judge_segments(beam, {q});
+  const judged_parts& judged = parts[index_of(q)];
+  std::vector<judged_point> points;
+  points.reserve(judged.interior.size() + judged.left.size() + judged.right.size());
+  in_order(beam, judged, [&](const judged_point& point) { points.push_back(point); });
+  return points;
 }
 
 beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
@@ -190,12 +242,14 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
   }
 
   // A later candidate wins only by more than the rounding of both values.
+  const auto parts =
+      judge_segments(beam, {quantity::shear, quantity::moment, quantity::deflection});
   for (quantity q : {quantity::shear, quantity::moment, quantity::deflection}) {
     bool first = true;
     judged_point largest;
     judged_point least;
     judged_point largest_magnitude;
-    for (const judged_point& point : judged_points(beam, q)) {
+    in_order(beam, parts[index_of(q)], [&](const judged_point& point) {
       const double found = point.at.value;
       if (first || found > largest.at.value + (point.bound + largest.bound)) {
         largest = point;
@@ -208,7 +262,7 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
         largest_magnitude = point;
       }
       first = false;
-    }
+    });
     switch (q) {
       case quantity::shear:
         summary.max_shear = largest_magnitude.at;

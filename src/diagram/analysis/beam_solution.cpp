@@ -16,12 +16,13 @@ struct sum {
   double magnitude;  // the sum of the parts' magnitudes, a bound on rounding
 };
 
-sum sum_terms(const beam_solution& s, quantity q, double x, side from) {
+sum sum_terms(const beam_solution& s, std::span<const bracket_term> terms, quantity q, double x,
+              side from) {
   const int shift = derivative_shift(q);
   double total = 0;
   double magnitude = 0;
   // A term that is off adds a zero, which leaves both sums as they are.
-  for (const bracket_term& t : s.combined) {
+  for (const bracket_term& t : terms) {
     const int m = t.n + shift;
     if (m >= 0 && active(t, x, from)) {
       const double part = t.c * bracket_power(x - t.a, m);
@@ -42,8 +43,9 @@ sum sum_terms(const beam_solution& s, quantity q, double x, side from) {
 }
 
 // In the units of the quantity.
-sum evaluate(const beam_solution& s, quantity q, double x, side from) {
-  const sum raw = sum_terms(s, q, x, from);
+sum evaluate(const beam_solution& s, std::span<const bracket_term> terms, quantity q, double x,
+             side from) {
+  const sum raw = sum_terms(s, terms, q, x, from);
   switch (q) {
     case quantity::slope:
       return {raw.total / s.ei * 1000, raw.magnitude / s.ei * 1000};
@@ -61,7 +63,7 @@ constexpr double noise = 64 * std::numeric_limits<double>::epsilon();
 }  // namespace
 
 double beam_solution::raw_value(quantity q, double x, side from) const {
-  return evaluate(*this, q, x, from).total;
+  return raw_value_over(combined, q, x, from);
 }
 
 double beam_solution::value(quantity q, double x, side from) const {
@@ -69,11 +71,21 @@ double beam_solution::value(quantity q, double x, side from) const {
 }
 
 double beam_solution::rounding_bound(quantity q, double x, side from) const {
-  return noise * evaluate(*this, q, x, from).magnitude;
+  return noise * evaluate(*this, combined, q, x, from).magnitude;
 }
 
 bounded_value beam_solution::bounded(quantity q, double x, side from) const {
-  const sum s = evaluate(*this, q, x, from);
+  return bounded_over(combined, q, x, from);
+}
+
+double beam_solution::raw_value_over(std::span<const bracket_term> part, quantity q, double x,
+                                     side from) const {
+  return evaluate(*this, part, q, x, from).total;
+}
+
+bounded_value beam_solution::bounded_over(std::span<const bracket_term> part, quantity q, double x,
+                                          side from) const {
+  const sum s = evaluate(*this, part, q, x, from);
   const double bound = noise * s.magnitude;
   // What a support holds is zero there by its condition, whatever rounding
   // the solved reactions carry.
@@ -81,10 +93,10 @@ bounded_value beam_solution::bounded(quantity q, double x, side from) const {
     const bool holds_y = r.kind != support_kind::spring && r.settlement == 0;
     if (r.x == x && ((q == quantity::deflection && holds_y) ||
                      (q == quantity::slope && r.kind == support_kind::fixed))) {
-      return {0, bound};
+      return {0, bound, s.total};
     }
   }
-  return {std::fabs(s.total) <= bound ? 0 : s.total, bound};
+  return {std::fabs(s.total) <= bound ? 0 : s.total, bound, s.total};
 }
 
 }  // namespace kiris::diagram

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/beam.h"
@@ -111,10 +112,12 @@ struct segment {
   std::array<std::array<double, 6>, 4> poly{};  // indexed by quantity
 };
 
-// A value and the bound on its rounding error, both from one sum.
+// A value and the bound on its rounding error, both from one sum, and the
+// sum itself before the value was settled to zero, as raw_value gives it.
 struct bounded_value {
   double value = 0;
   double bound = 0;
+  double raw = 0;
 };
 
 struct beam_solution {
@@ -154,6 +157,12 @@ struct beam_solution {
   double rounding_bound(quantity q, double x, side from) const;
   // value and rounding_bound together, for the price of one.
   bounded_value bounded(quantity q, double x, side from) const;
+  // raw_value and bounded summed over `part` alone: a part of combined, in
+  // its order, that holds every term on at x gives the same bits, as a term
+  // that is off adds nothing to either sum.
+  double raw_value_over(std::span<const bracket_term> part, quantity q, double x, side from) const;
+  bounded_value bounded_over(std::span<const bracket_term> part, quantity q, double x,
+                             side from) const;
 };
 
 }  // namespace kiris::diagram

@@ -20,8 +20,21 @@ int derivative_shift(quantity q);
 std::array<double, 6> bracket_powers(double u);
 
 // u^m / m! alone (0 <= m <= 5), by the same products as bracket_powers;
-// inline, as every value sums it over the terms.
+// inline, as every value sums it over the terms, and the common powers
+// written out, in the same order, without the loop's branches.
 inline double bracket_power(double u, int m) {
+  switch (m) {
+    case 0:
+      return 1;
+    case 1:
+      return u;
+    case 2:
+      return u * u / 2;
+    case 3:
+      return u * u / 2 * u / 3;
+    default:
+      break;
+  }
   double power = m == 0 ? 1 : u;
   for (int n = 2; n <= m; ++n) {
     power = power * u / static_cast<double>(n);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "analysis/bracket_terms.h"
 
@@ -11,27 +12,27 @@ namespace kiris::diagram {
 
 namespace {
 
-// C(m, j)
-double choose(int m, int j) {
-  double result = 1;
-  for (int k = 1; k <= j; ++k) {
-    result = result * (m - j + k) / k;
-  }
-  return result;
-}
+// C(m, j) and m! for m up to 5: small integers, exact in double, so a table
+// gives the same bits as working them out for every term.
+constexpr std::array<std::array<double, 6>, 6> binomials{{
+    {1, 0, 0, 0, 0, 0},
+    {1, 1, 0, 0, 0, 0},
+    {1, 2, 1, 0, 0, 0},
+    {1, 3, 3, 1, 0, 0},
+    {1, 4, 6, 4, 1, 0},
+    {1, 5, 10, 10, 5, 1},
+}};
+constexpr std::array<double, 6> factorials{1, 1, 2, 6, 24, 120};
 
 constexpr std::array all_quantities{quantity::shear, quantity::moment, quantity::slope,
                                     quantity::deflection};
 
 // c (u + d)^m / m! added to poly, from the powers of d.
 void add_power(std::array<double, 6>& poly, double c, const std::array<double, 6>& powers, int m) {
-  double factorial = 1;
-  for (int k = 2; k <= m; ++k) {
-    factorial *= k;
-  }
-  for (int j = 0; j <= m; ++j) {
-    poly[static_cast<std::size_t>(j)] +=
-        c * choose(m, j) * powers[static_cast<std::size_t>(m - j)] / factorial;
+  const auto top = static_cast<std::size_t>(m);
+  const double factorial = factorials[top];
+  for (std::size_t j = 0; j <= top; ++j) {
+    poly[j] += c * binomials[top][j] * powers[top - j] / factorial;
   }
 }
 
