@@ -219,6 +219,180 @@ test('the rolled-steel example built through the form shows the command line\'s 
     await page.close();
   });
 
+test('a Gerber beam built through the form shows the command line\'s numbers, its hinge\'s too',
+  async () => {
+    const page = await openPage();
+    await page.fill('#text', '');
+    await page.fill('#f-title', 'Gerber beam');
+    await page.fill('#f-length', '12');
+    await page.fill('#f-E', '210');
+    await page.fill('#f-I', '8360 cm4');
+    for (const [i, x, kind] of [[0, '0', 'pin'], [1, '6', 'roller'], [2, '12', 'roller']]) {
+      await page.click('#add-support');
+      await page.fill(`#f-support-${i}-x`, x);
+      await page.selectOption(`#f-support-${i}-kind`, kind);
+    }
+    await page.click('#add-hinge');
+    await page.fill('#f-hinge-0-x', '8');
+    await page.click('#add-distributed');
+    await page.fill('#f-load-0-from', '0');
+    await page.fill('#f-load-0-to', '12');
+    await page.fill('#f-load-0-w', '10');
+    await page.click('#add-point');
+    await page.fill('#f-load-1-x', '10');
+    await page.fill('#f-load-1-P', '15');
+    const text = await page.inputValue('#text');
+    assert.match(text, /^\[\[hinge\]\]\nx = 8$/m, 'the hinge is a table of its own');
+    const run = commandLine(text);
+    assert.equal(run.messages, '', 'the form wrote a beam file the command line takes');
+    const example = commandLine(readFileSync(join(root, 'examples/gerber.toml'), 'utf8'));
+    assert.equal(run.out, example.out, 'the form\'s beam is the example\'s');
+    const [json] = JSON.parse(run.out);
+    assert.equal(json.hinges.length, 1);
+    const [hinge] = json.hinges;
+    const expected = [
+      ...json.reactions.map((r) => [r.x, r.force_kN]),
+      [null, json.slope_left_mrad],
+      [null, json.slope_right_mrad],
+      [hinge.x, hinge.y_mm],
+      [hinge.x, hinge.slope_left_mrad],
+      [hinge.x, hinge.slope_right_mrad],
+      [json.max_deflection.x, json.max_deflection.mm],
+      [json.max_moment.x, json.max_moment.kNm],
+      [json.min_moment.x, json.min_moment.kNm],
+      [json.max_shear.x, json.max_shear.kN],
+    ];
+    const rows = await valuesTable(page);
+    assert.equal(rows.length, expected.length, 'one row for each reaction and each result');
+    expected.forEach(([x, value], i) => {
+      if (x !== null) assertShownEquals(rows[i][1], x, `${rows[i][0]} at`);
+      assertShownEquals(rows[i][2], value, rows[i][0]);
+    });
+    assert.match(rows[json.reactions.length + 2][0], /^Mafsalda sehim 1$/);
+    assert.notEqual(rows[json.reactions.length + 3][2], rows[json.reactions.length + 4][2],
+      'the slope jumps at the hinge');
+    await page.click('#language');
+    assert.equal(await page.textContent('#hinges legend'), 'Hinges');
+    assert.equal(await page.textContent('#add-hinge'), 'Add a hinge');
+    assert.equal((await valuesTable(page))[json.reactions.length + 2][0], 'Deflection at the hinge 1');
+    await page.click('#language');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+test('a support\'s fields are those its kind takes, and a kind changed drops the keys it does not',
+  async () => {
+    const page = await openPage();
+    const base = 'length = 6\nE = 210\nI = "8360 cm4"\n\n[[support]]\nx = 0\nkind = "fixed"\n\n' +
+      '[[support]]\nx = 6  # the prop\nkind = "roller"\nk_rotation = 300  # the wall\'s grip\n' +
+      'settlement = "5 mm"\n\n[[load]]\nkind = "distributed"\nfrom = 0\nto = 6\nw = 12\n';
+    const rows = [
+      { kind: 'pin', shown: ['k_rotation', 'settlement'], text: base.replace('"roller"', '"pin"') },
+      { kind: 'fixed', shown: ['settlement'],
+        text: base.replace('"roller"', '"fixed"').replace('k_rotation = 300  # the wall\'s grip\n', '') },
+      { kind: 'spring', shown: ['k', 'k_rotation'],
+        text: base.replace('"roller"', '"spring"').replace('settlement = "5 mm"\n', '') },
+      { kind: 'roller', shown: ['k_rotation', 'settlement'], text: base },
+    ];
+    for (const row of rows) {
+      await page.fill('#text', base);
+      await page.selectOption('#f-support-1-kind', row.kind);
+      assert.equal(await page.inputValue('#text'), row.text, `a roller made a ${row.kind}`);
+      for (const key of ['k', 'k_rotation', 'settlement']) {
+        assert.equal(await page.locator(`#f-support-1-${key}`).count(), row.shown.includes(key) ? 1 : 0,
+          `${key} on a ${row.kind}`);
+      }
+      assert.equal(await page.inputValue('#f-support-1-x'), '6', 'the rest of the support kept');
+    }
+    // A spring without k yet is told so at its table, until k is typed.
+    await page.fill('#text', base.replace('settlement = "5 mm"\n', ''));
+    await page.selectOption('#f-support-1-kind', 'spring');
+    const missing = /^beam\.toml:(\d+)(?::\d+)?: (.*)$/.exec(
+      commandLine(await page.inputValue('#text')).messages.trim());
+    assert.ok(missing, 'the command line names the line');
+    assert.equal(await page.textContent('#f-support-1-message'), missing[2]);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+test('a spring\'s k and a settlement typed in the form go to the text and the results', async () => {
+  const page = await openPage();
+  const rows = [
+    {
+      why: 'a roller made a spring and its k typed: the spring-propped cantilever',
+      example: 'examples/spring-prop.toml',
+      from: (text) => text.replace('kind = "spring"\nk    = "5000 kN/m"   # the prop\'s force is ' +
+        '−k·v: up when the tip sinks\n', 'kind = "roller"\n'),
+      act: async () => {
+        await page.selectOption('#f-support-1-kind', 'spring');
+        await page.fill('#f-support-1-k', '5000 kN/m');
+      },
+      line: /^k = "5000 kN\/m"$/m,
+    },
+    {
+      why: 'a settlement typed on the middle roller of two spans',
+      example: 'examples/settled-two-span.toml',
+      from: (text) => text.replace('settlement = "10 mm"   # downward\n', ''),
+      act: () => page.fill('#f-support-1-settlement', '10 mm'),
+      line: /^settlement = "10 mm"$/m,
+    },
+  ];
+  for (const row of rows) {
+    const example = readFileSync(join(root, row.example), 'utf8');
+    const before = row.from(example);
+    assert.notEqual(before, example, row.why);
+    await page.fill('#text', before);
+    const [rigid] = JSON.parse(commandLine(before).out);
+    await row.act();
+    const text = await page.inputValue('#text');
+    assert.match(text, row.line, row.why);
+    const run = commandLine(text);
+    assert.equal(run.messages, '', row.why);
+    assert.equal(run.out, commandLine(example).out, `${row.why}: the example's results`);
+    const [json] = JSON.parse(run.out);
+    assert.notEqual(json.reactions[1].force_kN, rigid.reactions[1].force_kN,
+      `${row.why}: the reaction is not the rigid support's`);
+    const shown = await valuesTable(page);
+    const reactions = json.reactions.flatMap((r) =>
+      (r.moment_kNm === undefined ? [r.force_kN] : [r.force_kN, r.moment_kNm]));
+    reactions.forEach((value, i) => {
+      assertShownEquals(shown[i][2], value, `${row.why}: ${shown[i][0]}`);
+    });
+    assertShownEquals(shown[shown.length - 4][2], json.max_deflection.mm, `${row.why}: y max`);
+  }
+  assert.match((await valuesTable(page))[1][0], /\(Kayıcı mafsal\)$/);
+  await page.fill('#text', readFileSync(join(root, 'examples/spring-prop.toml'), 'utf8'));
+  assert.match((await valuesTable(page))[2][0], /^Tepki R_B \(Yay\)$/);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a bad spring or settlement shows the command line\'s message beside its field', async () => {
+  const page = await openPage();
+  const text = readFileSync(join(root, 'examples/spring-prop.toml'), 'utf8');
+  const rows = [
+    { id: 'f-support-1-k', value: 'abc', why: 'not a number' },
+    { id: 'f-support-1-k', value: '0', why: 'a spring of no stiffness' },
+    { id: 'f-support-1-k', value: '-5000', why: 'a negative stiffness' },
+    { id: 'f-support-1-k', value: '5000 kN', why: 'a force, not a stiffness' },
+    { id: 'f-support-1-k_rotation', value: '20 kN/m', why: 'a translational unit' },
+    { id: 'f-support-0-settlement', value: '1 kN', why: 'a force, not a length' },
+  ];
+  for (const row of rows) {
+    await page.fill('#text', text);
+    const drawing = await page.innerHTML('#drawing');
+    await page.fill(`#${row.id}`, row.value);
+    const messages = commandLine(await page.inputValue('#text')).messages.trim();
+    const located = /^beam\.toml:\d+(?::\d+)?: (.*)$/.exec(messages);
+    assert.ok(located, `${row.why}: the command line names the line: ${messages}`);
+    assert.equal(await page.textContent(`#${row.id}-message`), located[1], row.why);
+    assert.equal(await page.getAttribute(`#${row.id}`, 'aria-invalid'), 'true', row.why);
+    assert.equal(await page.innerHTML('#drawing'), drawing, `${row.why}: the drawing stays`);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('the section\'s fields follow the text, and a value typed there changes its line alone',
   async () => {
     const page = await openPage();
@@ -339,6 +513,7 @@ test('an item added, removed or changed in the form changes its own lines, comme
   async () => {
     const page = await openPage();
     const example = readFileSync(join(root, 'examples/ipe-section.toml'), 'utf8');
+    const gerber = readFileSync(join(root, 'examples/gerber.toml'), 'utf8');
     const rows = [
       {
         why: 'a support added goes at the end',
@@ -406,6 +581,33 @@ test('an item added, removed or changed in the form changes its own lines, comme
           'deflection   = "L/300"\nstress       = "160 MPa"\nshear_stress = "90 MPa"\n\n', ''),
         valid: false,
       },
+      {
+        why: 'a hinge added goes at the end',
+        act: () => page.click('#add-hinge'),
+        expected: commented + '\n[[hinge]]\nx = 0\n',
+        valid: false,  // a hinge at the beam's end until its x is typed
+      },
+      {
+        why: 'the hinge removed with its comment, the comments above and below kept',
+        text: gerber,
+        act: () => page.click('#f-hinge-0 .remove'),
+        expected: gerber.replace('[[hinge]]\nx = 8          # M = 0 here, and the slope may jump\n\n',
+          ''),
+        valid: true,
+      },
+      {
+        why: 'a hinge\'s x typed: its line alone, its comment kept',
+        text: gerber,
+        act: () => page.fill('#f-hinge-0-x', '7.5'),
+        expected: gerber.replace('x = 8          # M = 0', 'x = 7.5          # M = 0'),
+        valid: true,
+      },
+      {
+        why: 'a support made a spring: its kind\'s line alone, the comment beside it kept',
+        act: () => page.selectOption('#f-support-1-kind', 'spring'),
+        expected: commented.replace('kind = "roller"  # free to slide', 'kind = "spring"  # free to slide'),
+        valid: false,  // a spring without its k until it is typed
+      },
     ];
     // Every row is tried, and each one that misses is told with the text it made.
     const missed = [];
@@ -432,6 +634,8 @@ test('each unit the form offers beside a field is one the field takes', async ()
     ['f-length', 'f-E', 'f-I', 'f-support-0-x', 'f-load-0-P', 'f-load-1-M', 'f-load-2-w']],
     [readFileSync(join(root, 'examples/ipe-section.toml'), 'utf8'),
       ['f-limits-stress', 'f-limits-shear_stress', 'f-limits-deflection']],
+    [readFileSync(join(root, 'examples/spring-prop.toml'), 'utf8'),
+      ['f-support-1-k', 'f-support-1-k_rotation', 'f-support-0-settlement']],
   ];
   const offered = {};
   for (const [text, ids] of fields) {

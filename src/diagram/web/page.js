@@ -15,7 +15,10 @@
       stale: 'Girdide hata var: son doğru çizim gösteriliyor.', worked: 'Adım adım çözüm',
       title: 'Başlık', length: 'Kiriş boyu', E: 'E', I: 'I', x_b: 'x_b', x: 'x', kind: 'Tür',
       P: 'P', M: 'M', from: 'Başlangıç', to: 'Bitiş', w: 'w', remove: 'Kaldır',
-      pin: 'Sabit mafsal', roller: 'Kayıcı mafsal', fixed: 'Ankastre',
+      pin: 'Sabit mafsal', roller: 'Kayıcı mafsal', fixed: 'Ankastre', spring: 'Yay',
+      k: 'k', k_rotation: 'Dönme yayı', settlement: 'Çökme', hinges: 'Mafsallar',
+      hinge: 'Mafsal', addHinge: 'Mafsal ekle', hingeDeflection: 'Mafsalda sehim',
+      hingeSlopeLeft: 'Mafsalın solunda dönme', hingeSlopeRight: 'Mafsalın sağında dönme',
       point: 'Tekil yük', moment: 'Moment', distributed: 'Yayılı yük',
       support: 'Mesnet', load: 'Yük', quantity: 'Büyüklük', position: 'x (m)', value: 'Değer',
       unit: 'Birim', reaction: 'Tepki', reactionMoment: 'Tepki momenti',
@@ -46,7 +49,11 @@
       results: 'Results', stale: 'The input has a fault: the last good drawing is shown.',
       worked: 'Worked solution', title: 'Title', length: 'Length', E: 'E', I: 'I', x_b: 'x_b',
       x: 'x', kind: 'Kind', P: 'P', M: 'M', from: 'From', to: 'To', w: 'w', remove: 'Remove',
-      pin: 'Pin', roller: 'Roller', fixed: 'Fixed', point: 'Point load', moment: 'Moment',
+      pin: 'Pin', roller: 'Roller', fixed: 'Fixed', spring: 'Spring', k: 'k',
+      k_rotation: 'Rotational spring', settlement: 'Settlement', hinges: 'Hinges',
+      hinge: 'Hinge', addHinge: 'Add a hinge', hingeDeflection: 'Deflection at the hinge',
+      hingeSlopeLeft: 'Slope left of the hinge', hingeSlopeRight: 'Slope right of the hinge',
+      point: 'Point load', moment: 'Moment',
       distributed: 'Distributed load', support: 'Support', load: 'Load',
       quantity: 'Quantity', position: 'x (m)', value: 'Value', unit: 'Unit',
       reaction: 'Reaction', reactionMoment: 'Reaction moment', slopeLeft: 'Slope, left end',
@@ -75,7 +82,7 @@
   const units = {
     length: 'm', E: 'GPa', I: 'm⁴', x_b: 'm', x: 'm', P: 'kN', M: 'kN·m', from: 'm', to: 'm',
     w: 'kN/m', title: '', b: 'm', h: 'm', d: 'm', t: 'm', tw: 'm', tf: 'm', r: 'm',
-    stress: 'MPa', shear_stress: 'MPa',
+    stress: 'MPa', shear_stress: 'MPa', k: 'kN/m', k_rotation: 'kN·m/rad', settlement: 'm',
   };
   // The units a value may carry instead, as the beam file reads them ("480 cm",
   // "21000 kN/cm²"); a bare number is in the unit shown.
@@ -86,9 +93,17 @@
     P: 'N, t, tf', M: 'N·m, t·m, tf·m', from: lengths, to: lengths,
     w: 'N/m, N/mm, t/m, tf/m', b: lengths, h: lengths, d: lengths, t: lengths, tw: lengths,
     tf: lengths, r: lengths, stress: stresses, shear_stress: stresses, deflection: lengths,
+    k: 'N/mm, kN/cm, N/m, kN/mm', k_rotation: 'kNm/rad, Nm/rad, kNm/mrad', settlement: lengths,
   };
   const beamKeys = ['title', 'length', 'E', 'I', 'x_b'];
-  const supportKinds = ['pin', 'roller', 'fixed'];
+  const supportKinds = ['pin', 'roller', 'fixed', 'spring'];
+  // The keys each kind of support takes beyond x and its kind; the others are
+  // not shown for it.
+  const supportKeys = {
+    pin: ['k_rotation', 'settlement'], roller: ['k_rotation', 'settlement'],
+    fixed: ['settlement'], spring: ['k', 'k_rotation'],
+  };
+  const supportOptions = ['k', 'k_rotation', 'settlement'];
   const loadKinds = ['point', 'moment', 'distributed'];
   const loadKeys = { point: ['x', 'P'], moment: ['x', 'M'], distributed: ['from', 'to', 'w'] };
   // The shapes the form offers, each with its dimensions; any other shape is
@@ -177,7 +192,7 @@
   // The beam, the line each of its keys and tables stands on, the last line
   // of a key above every table (topEnd) and the first table's header.
   function readText(text) {
-    const beam = { top: {}, section: null, limits: null, support: [], load: [] };
+    const beam = { top: {}, section: null, limits: null, support: [], load: [], hinge: [] };
     const lineOf = {};
     let topEnd = 0;
     let firstTable = 0;
@@ -188,7 +203,7 @@
       const number = index + 1;
       if (line === '') return;
       if (line.startsWith('[') && !firstTable) firstTable = number;
-      const header = /^\[\[\s*(support|load)\s*\]\]$/.exec(line);
+      const header = /^\[\[\s*(support|load|hinge)\s*\]\]$/.exec(line);
       if (header) {
         const list = beam[header[1]];
         table = {};
@@ -237,16 +252,21 @@
   const present = (value) => value !== undefined && String(value).trim() !== '';
 
   // One table's lines as the form holds it, its header first: a support, a
-  // load or the section.
+  // hinge, a load or the section.
   function tableLines(list, item) {
     const lines = [];
     const add = (key, value) => {
       if (present(value)) lines.push(key + ' = ' + valueText(key, value));
     };
     if (list === 'support') {
+      const kind = item.kind || 'pin';
       lines.push('[[support]]');
       add('x', item.x);
-      add('kind', item.kind || 'pin');
+      add('kind', kind);
+      for (const key of supportKeys[kind] || []) add(key, item[key]);
+    } else if (list === 'hinge') {
+      lines.push('[[hinge]]');
+      add('x', item.x);
     } else if (list === 'load') {
       const kind = item.kind || 'point';
       lines.push('[[load]]');
@@ -412,13 +432,25 @@
     const supports = $('support-list');
     supports.replaceChildren();
     beam.support.forEach((support, i) => {
+      const path = 'support.' + i;
       const box = item('support', i, w('support') + ' ' + (i + 1));
       box.append(
-        field('support.' + i + '.x', 'x', support.x,
-          (v) => { support.x = v; changed('support.' + i + '.x', 'x', v); }),
-        field('support.' + i + '.kind', 'kind', support.kind,
-          (v) => { support.kind = v; changed('support.' + i + '.kind', 'kind', v); }, supportKinds));
+        field(path + '.x', 'x', support.x, (v) => { support.x = v; changed(path + '.x', 'x', v); }),
+        field(path + '.kind', 'kind', support.kind,
+          (v) => reshaped(rekindedSupport(path, v)), supportKinds));
+      for (const key of supportKeys[support.kind || 'pin'] || []) {
+        box.append(field(path + '.' + key, key, support[key],
+          (v) => { support[key] = v; changed(path + '.' + key, key, v); }));
+      }
       supports.append(box);
+    });
+    const hinges = $('hinge-list');
+    hinges.replaceChildren();
+    beam.hinge.forEach((hinge, i) => {
+      const path = 'hinge.' + i + '.x';
+      const box = item('hinge', i, w('hinge') + ' ' + (i + 1));
+      box.append(field(path, 'x', hinge.x, (v) => { hinge.x = v; changed(path, 'x', v); }));
+      hinges.append(box);
     });
     const loads = $('load-list');
     loads.replaceChildren();
@@ -435,6 +467,21 @@
       }
       loads.append(box);
     });
+  }
+
+  // The text with the support at `path` of another kind: its kind's line
+  // changed (added below its last key where it has none) and the lines of the
+  // keys the new kind does not take removed, every other line as typed.
+  function rekindedSupport(path, kind) {
+    const kindLine = state.lineOf[path + '.kind'];
+    let text = kindLine ? patchedText(state.text, kindLine, 'kind', kind)
+      : insertedLine(state.text, path, 'kind = ' + valueText('kind', kind));
+    // Below every key, an added kind leaves their lines where they were read;
+    // the lowest goes first, so that those above keep their numbers.
+    const gone = supportOptions.filter((key) => !supportKeys[kind].includes(key))
+      .map((key) => state.lineOf[path + '.' + key]).filter(Boolean).sort((a, b) => b - a);
+    for (const line of gone) text = splicedText(text, line, line, []);
+    return text;
   }
 
   function sectionField(table, key, wordKey) {
@@ -564,6 +611,13 @@
     if (result.deflection_at_x_b_mm !== undefined) {
       row(w('deflectionAtXb'), result.x_b, result.deflection_at_x_b_mm, 'mm');
     }
+    // Each hinge by its number, as the drawing and the worked solution count them.
+    (result.hinges || []).forEach((hinge, k) => {
+      const name = ' ' + (k + 1);
+      row(w('hingeDeflection') + name, hinge.x, hinge.y_mm, 'mm');
+      row(w('hingeSlopeLeft') + name, hinge.x, hinge.slope_left_mrad, 'mrad');
+      row(w('hingeSlopeRight') + name, hinge.x, hinge.slope_right_mrad, 'mrad');
+    });
     row(w('maxDeflection'), result.max_deflection.x, result.max_deflection.mm, 'mm');
     row(w('maxMoment'), result.max_moment.x, result.max_moment.kNm, 'kN·m');
     row(w('minMoment'), result.min_moment.x, result.min_moment.kNm, 'kN·m');
@@ -778,6 +832,9 @@
     });
     $('add-support').addEventListener('click', () => {
       reshaped(appendedText(state.text, tableLines('support', { x: '0', kind: 'pin' })));
+    });
+    $('add-hinge').addEventListener('click', () => {
+      reshaped(appendedText(state.text, tableLines('hinge', { x: '0' })));
     });
     for (const kind of loadKinds) {
       $('add-' + kind).addEventListener('click', () => {
