@@ -97,19 +97,36 @@ async function valuesTable(page) {
     rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
 }
 
-test('a beam built through the form shows the command line\'s numbers', async () => {
-  const page = await openPage();
-  await page.fill('#text', '');
-  await page.fill('#f-title', 'Two spans');
-  await page.fill('#f-length', '8');
-  await page.fill('#f-E', '11');
-  await page.fill('#f-I', '1.2e-4');
-  await page.fill('#f-x_b', '2');
-  for (const [i, x, kind] of [[0, '0', 'pin'], [1, '4', 'roller'], [2, '8', 'roller']]) {
+// Each field of the form filled in turn, by its id.
+async function fillFields(page, fields) {
+  for (const [id, value] of fields) await page.fill(`#f-${id}`, value);
+}
+
+// Supports added by the button, each with its x and kind.
+async function addSupports(page, supports) {
+  for (const [i, [x, kind]] of supports.entries()) {
     await page.click('#add-support');
     await page.fill(`#f-support-${i}-x`, x);
     await page.selectOption(`#f-support-${i}-kind`, kind);
   }
+}
+
+// The values table row by row against the command line's [x, value] pairs,
+// a null x for a row without a position.
+function assertRowsShow(rows, expected) {
+  assert.equal(rows.length, expected.length, 'one row for each reaction and each result');
+  expected.forEach(([x, value], i) => {
+    if (x !== null) assertShownEquals(rows[i][1], x, `${rows[i][0]} at`);
+    assertShownEquals(rows[i][2], value, rows[i][0]);
+  });
+}
+
+test('a beam built through the form shows the command line\'s numbers', async () => {
+  const page = await openPage();
+  await page.fill('#text', '');
+  await fillFields(page, [['title', 'Two spans'], ['length', '8'], ['E', '11'], ['I', '1.2e-4'],
+    ['x_b', '2']]);
+  await addSupports(page, [['0', 'pin'], ['4', 'roller'], ['8', 'roller']]);
   for (const [i, from, to, w] of [[0, '0', '8', '2.5'], [1, '5', '7', '0, 6']]) {
     await page.click('#add-distributed');
     await page.fill(`#f-load-${i}-from`, from);
@@ -136,11 +153,7 @@ test('a beam built through the form shows the command line\'s numbers', async ()
     [json.min_moment.x, json.min_moment.kNm],
     [json.max_shear.x, json.max_shear.kN],
   ];
-  assert.equal(rows.length, expected.length, 'one row for each reaction and each result');
-  expected.forEach(([x, value], i) => {
-    if (x !== null) assertShownEquals(rows[i][1], x, `${rows[i][0]} at`);
-    assertShownEquals(rows[i][2], value, rows[i][0]);
-  });
+  assertRowsShow(rows, expected);
   assert.equal(await page.locator('#drawing svg').count(), 1, 'the drawing is there');
   assert.deepEqual(page.errors, []);
   await page.close();
@@ -167,11 +180,7 @@ test('the rolled-steel example built through the form shows the command line\'s 
     await page.fill('#f-limits-deflection', 'L/300');
     await page.fill('#f-limits-stress', '160 MPa');
     await page.fill('#f-limits-shear_stress', '90 MPa');
-    for (const [i, x, kind] of [[0, '0', 'pin'], [1, '6', 'roller']]) {
-      await page.click('#add-support');
-      await page.fill(`#f-support-${i}-x`, x);
-      await page.selectOption(`#f-support-${i}-kind`, kind);
-    }
+    await addSupports(page, [['0', 'pin'], ['6', 'roller']]);
     await page.click('#add-distributed');
     await page.fill('#f-load-0-from', '0');
     await page.fill('#f-load-0-to', '6');
@@ -223,24 +232,15 @@ test('a Gerber beam built through the form shows the command line\'s numbers, it
   async () => {
     const page = await openPage();
     await page.fill('#text', '');
-    await page.fill('#f-title', 'Gerber beam');
-    await page.fill('#f-length', '12');
-    await page.fill('#f-E', '210');
-    await page.fill('#f-I', '8360 cm4');
-    for (const [i, x, kind] of [[0, '0', 'pin'], [1, '6', 'roller'], [2, '12', 'roller']]) {
-      await page.click('#add-support');
-      await page.fill(`#f-support-${i}-x`, x);
-      await page.selectOption(`#f-support-${i}-kind`, kind);
-    }
+    await fillFields(page, [['title', 'Gerber beam'], ['length', '12'], ['E', '210'],
+      ['I', '8360 cm4']]);
+    await addSupports(page, [['0', 'pin'], ['6', 'roller'], ['12', 'roller']]);
     await page.click('#add-hinge');
-    await page.fill('#f-hinge-0-x', '8');
+    await fillFields(page, [['hinge-0-x', '8']]);
     await page.click('#add-distributed');
-    await page.fill('#f-load-0-from', '0');
-    await page.fill('#f-load-0-to', '12');
-    await page.fill('#f-load-0-w', '10');
+    await fillFields(page, [['load-0-from', '0'], ['load-0-to', '12'], ['load-0-w', '10']]);
     await page.click('#add-point');
-    await page.fill('#f-load-1-x', '10');
-    await page.fill('#f-load-1-P', '15');
+    await fillFields(page, [['load-1-x', '10'], ['load-1-P', '15']]);
     const text = await page.inputValue('#text');
     assert.match(text, /^\[\[hinge\]\]\nx = 8$/m, 'the hinge is a table of its own');
     const run = commandLine(text);
@@ -263,11 +263,7 @@ test('a Gerber beam built through the form shows the command line\'s numbers, it
       [json.max_shear.x, json.max_shear.kN],
     ];
     const rows = await valuesTable(page);
-    assert.equal(rows.length, expected.length, 'one row for each reaction and each result');
-    expected.forEach(([x, value], i) => {
-      if (x !== null) assertShownEquals(rows[i][1], x, `${rows[i][0]} at`);
-      assertShownEquals(rows[i][2], value, rows[i][0]);
-    });
+    assertRowsShow(rows, expected);
     assert.match(rows[json.reactions.length + 2][0], /^Mafsalda sehim 1$/);
     assert.notEqual(rows[json.reactions.length + 3][2], rows[json.reactions.length + 4][2],
       'the slope jumps at the hinge');
