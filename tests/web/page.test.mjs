@@ -373,11 +373,15 @@ test('a bad spring or settlement shows the command line\'s message beside its fi
     { id: 'f-support-1-k', value: '5000 kN', why: 'a force, not a stiffness' },
     { id: 'f-support-1-k_rotation', value: '20 kN/m', why: 'a translational unit' },
     { id: 'f-support-0-settlement', value: '1 kN', why: 'a force, not a length' },
+    {
+      id: 'f-support-0', why: 'a k typed on the fixed support: told at its support, which has no k field',
+      text: text.replace('kind = "fixed"\n', 'kind = "fixed"\nk = 300\n'),
+    },
   ];
   for (const row of rows) {
-    await page.fill('#text', text);
+    await page.fill('#text', row.text || text);
     const drawing = await page.innerHTML('#drawing');
-    await page.fill(`#${row.id}`, row.value);
+    if (row.value !== undefined) await page.fill(`#${row.id}`, row.value);
     const messages = commandLine(await page.inputValue('#text')).messages.trim();
     const located = /^beam\.toml:\d+(?::\d+)?: (.*)$/.exec(messages);
     assert.ok(located, `${row.why}: the command line names the line: ${messages}`);

@@ -702,6 +702,15 @@
     $('worked').innerHTML = result.worked;
   }
 
+  // The field of the key at `path`, or where the form shows no field for it
+  // (a key its support's kind does not take) the table that holds it.
+  function controlOf(path) {
+    for (let at = path; at; at = at.slice(0, Math.max(at.lastIndexOf('.'), 0))) {
+      if ($(fieldId(at))) return $(fieldId(at));
+    }
+    return null;
+  }
+
   // Each message beside the field its line holds, and all of them under the
   // text, with their line.
   function showMessages(text) {
@@ -718,7 +727,7 @@
       const entry = document.createElement('li');
       if (located) {
         entry.textContent = w('line') + ' ' + located[1] + ': ' + located[2];
-        const control = byLine[located[1]] && $(fieldId(byLine[located[1]]));
+        const control = byLine[located[1]] && controlOf(byLine[located[1]]);
         if (control) {
           control.setAttribute('aria-invalid', 'true');
           const beside = $(control.id + '-message');
