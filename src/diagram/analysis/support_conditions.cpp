@@ -103,7 +103,10 @@ linear_system support_conditions(const beam& b, const std::vector<const load*>& 
   }
   const double ei = b.e * 1e6 * b.i;
   const std::vector<stiffness_step> steps = stiffness_steps(b);
-  const std::vector<bracket_term> curvature = steps.empty() ? loads : curvature_terms(loads, steps);
+  // A beam of one E·I raises the loads' own terms, uncopied.
+  const std::vector<bracket_term> stepped =
+      steps.empty() ? std::vector<bracket_term>{} : curvature_terms(loads, steps);
+  const std::vector<bracket_term>& curvature = steps.empty() ? loads : stepped;
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
     const support& sup = b.supports[k];
     const double x = sup.x;

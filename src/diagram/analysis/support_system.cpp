@@ -141,7 +141,10 @@ std::vector<twofold> exact_rhs(const beam& b, const linear_system& system,
   const std::vector<bracket_term>& loads = group.loads;
   const double ei = beam_stiffness(b);
   const std::vector<stiffness_step> steps = stiffness_steps(b);
-  const std::vector<bracket_term> curvature = steps.empty() ? loads : curvature_terms(loads, steps);
+  // A beam of one E·I raises the loads' own terms, uncopied.
+  const std::vector<bracket_term> stepped =
+      steps.empty() ? std::vector<bracket_term>{} : curvature_terms(loads, steps);
+  const std::vector<bracket_term>& curvature = steps.empty() ? loads : stepped;
   std::vector<twofold> rhs(n);
   const twofold force = -exact_raised_sum(loads, b.length, -1);
   const twofold end_moment = exact_raised_sum(loads, b.length, 0);
