@@ -175,7 +175,9 @@ TEST(SteppedBeam, PropsACantileverAsCompatibilitySays) {
     EXPECT_NEAR(s.reactions[1].force, prop, 1e-12 * prop);
     EXPECT_NEAR(s.reactions[0].force, w * 6 - prop, 1e-12 * prop);
     EXPECT_NEAR(*s.reactions[0].moment, prop * 6 - w * 18, 1e-11 * prop);
-    EXPECT_EQ(s.value(quantity::deflection, 6, side::left), 0);
+    // The sum itself, not the value its support's condition settles to 0.
+    const bounded_value y = s.bounded(quantity::deflection, 6, side::left);
+    EXPECT_LE(std::fabs(y.raw), 4 * y.bound);
   }
 }
 
@@ -216,9 +218,12 @@ TEST(SteppedBeam, HoldsItsConditionsOnRandomBeams) {
     double force = 0;
     for (const reaction& r : stepped.reactions) {
       force += r.force;
-      EXPECT_EQ(stepped.value(quantity::deflection, r.x, side::right), 0);
+      // The sums themselves, not the values the conditions settle to 0.
+      const bounded_value y = stepped.bounded(quantity::deflection, r.x, side::right);
+      EXPECT_LE(std::fabs(y.raw), 4 * y.bound + 1e-12) << "y at " << r.x;
       if (r.kind == support_kind::fixed) {
-        EXPECT_EQ(stepped.value(quantity::slope, r.x, side::right), 0);
+        const bounded_value theta = stepped.bounded(quantity::slope, r.x, side::right);
+        EXPECT_LE(std::fabs(theta.raw), 4 * theta.bound + 1e-12) << "θ at " << r.x;
       }
     }
     double loads = 0;
