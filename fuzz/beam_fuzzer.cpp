@@ -2,8 +2,9 @@
 // the program does. Whatever the bytes, each step either succeeds or says in
 // words why not: a bad file gets at least one message naming the file; a
 // beam the checks accept is solved, in equilibrium, held by its supports as
-// each holds (springs and settlements too) with no moment at a hinge, and
-// its extremes are found without fault.
+// each holds (springs and settlements too) with no moment at a hinge, unbroken
+// at the ends of its segments, and its extremes are found without fault.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -94,6 +95,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const hinge& h : b.hinges) {
     if (!holds(quantity::moment, h.x)) {
       finding("a hinge that carries a moment", text);
+    }
+  }
+  // A segment of its own E·I bends the beam more or less, but does not break
+  // it: θ and y meet at each of its ends, on the beam and off any hinge.
+  for (const stiffness_segment& g : b.segments) {
+    for (const double x : {g.from, g.to}) {
+      const bool kinks =
+          std::any_of(b.hinges.begin(), b.hinges.end(), [&](const hinge& h) { return h.x == x; });
+      if (x <= 0 || x >= b.length || kinks) {
+        continue;
+      }
+      for (const quantity q : {quantity::slope, quantity::deflection}) {
+        const double tolerance =
+            1e6 * (s.rounding_bound(q, x, side::left) + s.rounding_bound(q, x, side::right));
+        if (std::fabs(s.raw_value(q, x, side::left) - s.raw_value(q, x, side::right)) > tolerance) {
+          finding("a segment's end where the beam breaks", text);
+        }
+      }
     }
   }
   const beam_summary summary = summarize(s, b.x_b);

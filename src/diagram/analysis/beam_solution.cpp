@@ -60,7 +60,21 @@ sum evaluate(const beam_solution& s, std::span<const bracket_term> terms, quanti
 // place of the terms' magnitude is a cancellation to zero.
 constexpr double noise = 64 * std::numeric_limits<double>::epsilon();
 
+// A part of combined stands for the terms of θ and v only while they are
+// combined's.
+std::span<const bracket_term> raised_part(const beam_solution& s,
+                                          std::span<const bracket_term> part, quantity q) {
+  return s.curvature.empty() || derivative_shift(q) < 1 ? part : s.terms_of(q);
+}
+
 }  // namespace
+
+std::span<const bracket_term> beam_solution::terms_of(quantity q) const {
+  if (!curvature.empty() && derivative_shift(q) >= 1) {
+    return curvature;
+  }
+  return combined;
+}
 
 double beam_solution::raw_value(quantity q, double x, side from) const {
   return raw_value_over(combined, q, x, from);
@@ -71,7 +85,7 @@ double beam_solution::value(quantity q, double x, side from) const {
 }
 
 double beam_solution::rounding_bound(quantity q, double x, side from) const {
-  return noise * evaluate(*this, combined, q, x, from).magnitude;
+  return noise * evaluate(*this, terms_of(q), q, x, from).magnitude;
 }
 
 bounded_value beam_solution::bounded(quantity q, double x, side from) const {
@@ -80,12 +94,12 @@ bounded_value beam_solution::bounded(quantity q, double x, side from) const {
 
 double beam_solution::raw_value_over(std::span<const bracket_term> part, quantity q, double x,
                                      side from) const {
-  return evaluate(*this, part, q, x, from).total;
+  return evaluate(*this, raised_part(*this, part, q), q, x, from).total;
 }
 
 bounded_value beam_solution::bounded_over(std::span<const bracket_term> part, quantity q, double x,
                                           side from) const {
-  const sum s = evaluate(*this, part, q, x, from);
+  const sum s = evaluate(*this, raised_part(*this, part, q), q, x, from);
   const double bound = noise * s.magnitude;
   // What a support holds is zero there by its condition, whatever rounding
   // the solved reactions carry.

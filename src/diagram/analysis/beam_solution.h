@@ -122,7 +122,7 @@ struct bounded_value {
 
 struct beam_solution {
   double length = 0;  // m
-  double ei = 0;      // E · 10^6 · I, kN·m²
+  double ei = 0;      // E · 10^6 · I, kN·m², the beam's own
   std::vector<reaction> reactions;
   int indeterminacy = 0;  // the reactions beyond what statics decides
   // Every term of M(x) with its origin, the loads' first, then the
@@ -135,6 +135,11 @@ struct beam_solution {
   // and, past it, as its resultant and higher moments about that end, so
   // that its effect keeps its digits however short it is.
   std::vector<bracket_term> combined;
+  // What θ and v are raised from on a beam whose segments have their own
+  // E·I: EI₀·κ, EI₀ = ei the beam's own, as curvature_terms writes it,
+  // summed per bracket. Empty on a beam of one E·I, whose θ and v are
+  // raised from combined.
+  std::vector<bracket_term> curvature;
   double c1 = 0;  // kN·m², EI times the slope at x = 0
   double c2 = 0;  // kN·m³, EI times the upward deflection at x = 0
   linear_system system;
@@ -145,6 +150,9 @@ struct beam_solution {
   std::vector<segment> segments;  // one between each two breakpoints
 
   double span() const { return length; }
+
+  // The terms q is raised from: combined, or for θ and v the curvature.
+  std::span<const bracket_term> terms_of(quantity q) const;
 
   // The value at x (0 <= x <= length). Sums that cancel down to their
   // rounding error are returned as 0, and so are y at a support and θ at a
@@ -159,7 +167,8 @@ struct beam_solution {
   bounded_value bounded(quantity q, double x, side from) const;
   // raw_value and bounded summed over `part` alone: a part of combined, in
   // its order, that holds every term on at x gives the same bits, as a term
-  // that is off adds nothing to either sum.
+  // that is off adds nothing to either sum. θ and v of a beam with a
+  // curvature of its own are summed over the whole of it.
   double raw_value_over(std::span<const bracket_term> part, quantity q, double x, side from) const;
   bounded_value bounded_over(std::span<const bracket_term> part, quantity q, double x,
                              side from) const;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "analysis/bracket_terms.h"
+#include "analysis/stiffness_steps.h"
 
 namespace kiris::diagram {
 
@@ -50,6 +52,10 @@ std::vector<double> breakpoints_of(const beam& b) {
     points.push_back(l.x);
     points.push_back(l.to);
   }
+  for (const stiffness_step& s : stiffness_steps(b)) {
+    points.push_back(s.from);
+    points.push_back(s.to);
+  }
   std::sort(points.begin(), points.end());
   points.erase(std::unique(points.begin(), points.end()), points.end());
   return points;
@@ -62,16 +68,25 @@ segment segment_of(const beam_solution& s, double from, double to) {
   };
   // Each quantity still gathers the terms in their order; the powers of a
   // term's distance serve all four.
-  for (const bracket_term& t : s.combined) {
-    if (t.a <= from && from < t.until) {
-      const std::array<double, 6> powers = powers_of(from - t.a);
-      for (quantity q : all_quantities) {
-        const int m = t.n + derivative_shift(q);
-        if (m >= 0) {
-          add_power(poly_of(q), t.c, powers, m);
+  const auto add_terms = [&](std::span<const bracket_term> terms,
+                             std::span<const quantity> quantities) {
+    for (const bracket_term& t : terms) {
+      if (t.a <= from && from < t.until) {
+        const std::array<double, 6> powers = powers_of(from - t.a);
+        for (quantity q : quantities) {
+          const int m = t.n + derivative_shift(q);
+          if (m >= 0) {
+            add_power(poly_of(q), t.c, powers, m);
+          }
         }
       }
     }
+  };
+  if (s.curvature.empty()) {
+    add_terms(s.combined, all_quantities);
+  } else {
+    add_terms(s.combined, std::array{quantity::shear, quantity::moment});
+    add_terms(s.curvature, std::array{quantity::slope, quantity::deflection});
   }
   const std::array<double, 6> powers = powers_of(from);
   for (quantity q : all_quantities) {

@@ -14,6 +14,7 @@
 #include "analysis/integration_constants.h"
 #include "analysis/segment_polynomials.h"
 #include "analysis/statics_reactions.h"
+#include "analysis/stiffness_steps.h"
 #include "analysis/support_conditions.h"
 #include "analysis/support_loads.h"
 #include "analysis/support_system.h"
@@ -160,6 +161,9 @@ solve_outcome solve_beam(const beam& b) {
     s.terms.push_back({{system.solution[k], b.hinges[h].x, -1}, term_source::hinge_jump, h});
   }
   s.combined = combine(all);
+  if (const std::vector<stiffness_step> steps = stiffness_steps(b); !steps.empty()) {
+    s.curvature = combine(curvature_terms(all, steps));
+  }
 
   s.breakpoints = breakpoints_of(b);
   for (std::size_t k = 0; k + 1 < s.breakpoints.size(); ++k) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/bracket_terms.h"
+#include "analysis/stiffness_steps.h"
 #include "analysis/twofold.h"
 
 namespace kiris::diagram {
@@ -73,6 +74,8 @@ std::vector<std::vector<twofold>> exact_coefficients(const beam& b, const linear
   const std::size_t n = system.unknowns.size();
   std::vector<std::vector<twofold>> coefficients(n, std::vector<twofold>(n));
   const double ei = beam_stiffness(b);
+  // Under steps of E·I the rows of θ and v raise each reaction's curvature.
+  const std::vector<stiffness_step> steps = stiffness_steps(b);
   for (std::size_t r = 0; r < n; ++r) {
     const condition& row = system.rows[r];
     std::vector<twofold>& a = coefficients[r];
@@ -97,6 +100,9 @@ std::vector<std::vector<twofold>> exact_coefficients(const beam& b, const linear
             a[c] = {shift == 2 ? row.x : shift == 1 ? 1.0 : 0.0, 0};
           } else if (u.kind == unknown_kind::c2) {
             a[c] = {shift == 2 ? 1.0 : 0.0, 0};
+          } else if (!is_hinge && shift >= 1 && !steps.empty()) {
+            const bracket_term unit{1, at, is_force ? 1 : 0};
+            a[c] = exact_raised_sum(curvature_terms({&unit, 1}, steps), row.x, shift);
           } else {
             a[c] = exact_bracket(row.x, at, (is_force ? 1 : is_hinge ? -1 : 0) + shift);
           }
@@ -134,6 +140,11 @@ std::vector<twofold> exact_rhs(const beam& b, const linear_system& system,
   const std::size_t n = system.unknowns.size();
   const std::vector<bracket_term>& loads = group.loads;
   const double ei = beam_stiffness(b);
+  const std::vector<stiffness_step> steps = stiffness_steps(b);
+  // A beam of one E·I raises the loads' own terms, uncopied.
+  const std::vector<bracket_term> stepped =
+      steps.empty() ? std::vector<bracket_term>{} : curvature_terms(loads, steps);
+  const std::vector<bracket_term>& curvature = steps.empty() ? loads : stepped;
   std::vector<twofold> rhs(n);
   const twofold force = -exact_raised_sum(loads, b.length, -1);
   const twofold end_moment = exact_raised_sum(loads, b.length, 0);
@@ -149,7 +160,8 @@ std::vector<twofold> exact_rhs(const beam& b, const linear_system& system,
       case condition_kind::zero_deflection:
       case condition_kind::zero_slope:
       case condition_kind::hinge_moment:
-        rhs[r] = -exact_raised_sum(loads, row.x, row_shift(row.kind));
+        rhs[r] = -exact_raised_sum(row_shift(row.kind) >= 1 ? curvature : loads, row.x,
+                                   row_shift(row.kind));
         if (const double settlement = b.supports[row.support].settlement;
             group.settlements && row.kind == condition_kind::zero_deflection && settlement != 0) {
           rhs[r] = rhs[r] - two_product(ei, settlement);

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "input/beam_file_limits.h"
 #include "input/toml_reading.h"
@@ -17,6 +18,7 @@
 #include "section/section_request.h"
 #include "text/float_chars.h"
 #include "text/messages.h"
+#include "text/number_text.h"
 #include "text/utf8_text.h"
 
 namespace kiris::diagram {
@@ -392,6 +394,76 @@ std::optional<hinge> read_hinge(schema_walk& walk, const toml::table& table) {
   return x ? std::optional{hinge{*x}} : std::nullopt;
 }
 
+// A [[segment]] as read, and where: its checks against the beam and the
+// other segments name its lines.
+struct read_segment_table {
+  stiffness_segment segment;
+  const toml::table* table = nullptr;
+};
+
+std::optional<stiffness_segment> read_segment(schema_walk& walk, const toml::table& table) {
+  const std::string what = say(message::a_segment);
+  walk.only_known(table, {"from", "to", "E", "I"}, what);
+  const auto from = walk.required(table, "from", length_units, what, table.source());
+  const auto to = walk.required(table, "to", length_units, what, table.source());
+  stiffness_segment g;
+  bool whole = from && to;
+  const toml::node* e = table.get("E");
+  const toml::node* i = table.get("I");
+  if (e != nullptr) {
+    g.e = positive_quantity(walk, *e, "E", modulus_units);
+    whole = whole && g.e;
+  }
+  if (i != nullptr) {
+    g.i = positive_quantity(walk, *i, "I", inertia_units);
+    whole = whole && g.i;
+  }
+  if (e == nullptr && i == nullptr) {
+    walk.error(table.source(), what + ": " + say(message::segment_without_stiffness));
+    whole = false;
+  }
+  if (from && to && !(*to > *from)) {
+    walk.error(table.get("to")->source(),
+               say(message::to_not_past_from, {answer_text(*to), answer_text(*from)}));
+    whole = false;
+  }
+  if (!whole) {
+    return std::nullopt;
+  }
+  g.from = *from;
+  g.to = *to;
+  return g;
+}
+
+// The segments against the beam's length and each other, each fault at the
+// line of the key it lies in.
+bool segments_fit(schema_walk& walk, const std::vector<read_segment_table>& read, double length) {
+  bool fit = true;
+  for (std::size_t k = 0; k < read.size(); ++k) {
+    const stiffness_segment& g = read[k].segment;
+    for (const auto& [key, x] : {std::pair{"from", g.from}, std::pair{"to", g.to}}) {
+      if (!(x >= 0 && x <= length)) {
+        walk.error(read[k].table->get(key)->source(),
+                   say(message::outside_beam,
+                       {std::string{key} + " = " + answer_text(x), answer_text(length)}));
+        fit = false;
+      }
+    }
+    for (std::size_t j = 0; j < k; ++j) {
+      const stiffness_segment& h = read[j].segment;
+      const double from = std::max(g.from, h.from);
+      const double to = std::min(g.to, h.to);
+      if (from < to) {
+        walk.error(read[k].table->get("from")->source(),
+                   say(message::segments_overlap, {std::to_string(j + 1), std::to_string(k + 1),
+                                                   answer_text(from), answer_text(to)}));
+        fit = false;
+      }
+    }
+  }
+  return fit;
+}
+
 std::optional<load> read_load(schema_walk& walk, const toml::table& table) {
   const std::string what = say(message::a_load);
   const auto kind = walk.kind(table, load_kinds, what, table.source());
@@ -580,7 +652,7 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
   const std::string the_beam = say(message::the_beam);
   walk.only_known(top,
                   {"title", "length", "E", "I", "[section]", "[limits]", "x_b", "[[support]]",
-                   "[[load]]", "[[hinge]]"},
+                   "[[load]]", "[[hinge]]", "[[segment]]"},
                   the_beam);
   beam b;
   const toml::source_region start{};
@@ -648,6 +720,17 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
       b.hinges.push_back(*h);
     }
   }
+  std::vector<read_segment_table> segments;
+  for (const toml::table* table : walk.tables(top, "segment")) {
+    const auto g = read_segment(walk, *table);
+    whole = whole && g;
+    if (g) {
+      segments.push_back({*g, table});
+    }
+  }
+  if (length && std::isfinite(*length) && *length > 0) {
+    whole = segments_fit(walk, segments, *length) && whole;
+  }
   for (const toml::table* table : walk.tables(top, "load")) {
     const auto l = read_load(walk, *table);
     whole = whole && l;
@@ -664,6 +747,9 @@ beam_file_result read_beam_file(std::string_view text, const std::string& name) 
   b.length = *length;
   b.e = *e;
   b.i = *i;
+  for (const read_segment_table& g : segments) {
+    b.segments.push_back(g.segment);
+  }
   b.section = section;
   b.limits = limits;
   b.origin = beam_origin::beam_file;

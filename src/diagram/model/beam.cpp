@@ -147,6 +147,15 @@ load_parts rectangle_and_triangle(const load& l) {
           {(l.value_to - l.value) * length / 2, l.x + length * 2 / 3}};
 }
 
+double flexural_rigidity(double e, double i) {
+  // E in GPa and I in m^4: kN·m² is E · 10^6 · I.
+  return e * 1e6 * i;
+}
+
+double segment_rigidity(double beam_e, double beam_i, const stiffness_segment& s) {
+  return flexural_rigidity(s.e.value_or(beam_e), s.i.value_or(beam_i));
+}
+
 std::vector<std::string> check_beam(const beam& b) {
   std::vector<std::string> problems;
   auto positive_finite = [&](std::string_view name, double value) {
@@ -261,6 +270,42 @@ std::vector<std::string> check_beam(const beam& b) {
     if (l.kind == load_kind::moment &&
         std::any_of(b.hinges.begin(), b.hinges.end(), [&](const hinge& h) { return h.x == l.x; })) {
       problems.push_back(what + ": " + say(message::couple_on_hinge, {answer_text(l.x)}));
+    }
+  }
+  for (std::size_t k = 0; k < b.segments.size(); ++k) {
+    const stiffness_segment& g = b.segments[k];
+    const std::string what = say(message::segment_number, {std::to_string(k + 1)});
+    on_beam(what, "from", g.from);
+    on_beam(what, "to", g.to);
+    if (std::isfinite(g.from) && std::isfinite(g.to) && !(g.to > g.from)) {
+      problems.push_back(what + ": " +
+                         say(message::to_not_past_from, {answer_text(g.to), answer_text(g.from)}));
+    }
+    if (!g.e && !g.i) {
+      problems.push_back(what + ": " + say(message::segment_without_stiffness));
+    }
+    const auto own = [&](std::string_view key, const std::optional<double>& value) {
+      if (value && !(std::isfinite(*value) && *value > 0)) {
+        problems.push_back(
+            what + ": " +
+            say(message::not_positive_finite, {std::string{key} + " = " + answer_text(*value)}));
+      }
+    };
+    own("E", g.e);
+    own("I", g.i);
+    for (std::size_t j = k + 1; j < b.segments.size(); ++j) {
+      const stiffness_segment& h = b.segments[j];
+      const double from = std::max(g.from, h.from);
+      const double to = std::min(g.to, h.to);
+      if (from < to) {
+        problems.push_back(say(
+            message::segments_overlap,
+            {std::to_string(k + 1), std::to_string(j + 1), answer_text(from), answer_text(to)}));
+      }
+    }
+    if (problems.empty() && !std::isnormal(segment_rigidity(b.e, b.i, g))) {
+      problems.push_back(say(message::stiffness_beyond_double,
+                             {answer_text(g.e.value_or(b.e)), answer_text(g.i.value_or(b.i))}));
     }
   }
   if (b.supports.empty()) {

@@ -1,4 +1,5 @@
-// A straight beam of one E and one I on any supports under any loads: the
+// A straight beam of one E and one I, or of stretches with their own, on any
+// supports under any loads: the
 // plain data every reader fills in and the solver, the writers and the tests
 // read, in kiris's units and signs.
 #pragma once
@@ -34,6 +35,21 @@ struct support {
 struct hinge {
   double x = 0;  // m, strictly inside the beam
 };
+
+// A stretch [from, to] of the beam with its own E, I or both in place of the
+// beam's: a stepped or a composite beam. One left out is the beam's.
+struct stiffness_segment {
+  double from = 0;          // m
+  double to = 0;            // m
+  std::optional<double> e;  // GPa
+  std::optional<double> i;  // m^4
+};
+
+// E·I in kN·m² of E in GPa and I in m^4.
+double flexural_rigidity(double e, double i);
+
+// The E·I of a segment, kN·m², the beam's own E or I where it gives none.
+double segment_rigidity(double beam_e, double beam_i, const stiffness_segment& s);
 
 enum class load_kind {
   point,        // P = value, kN, downward when positive, at x
@@ -82,6 +98,7 @@ struct beam {
   std::vector<support> supports;
   std::vector<load> loads;
   std::vector<hinge> hinges;
+  std::vector<stiffness_segment> segments;  // in any order, none overlapping
   beam_origin origin = beam_origin::beam_file;
   // The answers as read, for an answers case: the writers keep kiris's
   // R1, R2 and c beside the general results.
@@ -126,7 +143,9 @@ double moment_about(const load& l, double p);
 // each turn or slide), a spring's stiffness or a rotational spring's not
 // positive and finite, a settlement on a spring, a hinge at an end, on a
 // fixed support or a rotational spring, two hinges at one x, a couple on a
-// hinge, or numbers too large to solve in double precision.
+// hinge, a segment that leaves the beam, does not run forward, gives neither
+// E nor I, one not positive and finite, or overlaps another, or numbers too
+// large to solve in double precision.
 std::vector<std::string> check_beam(const beam& b);
 
 }  // namespace kiris::diagram

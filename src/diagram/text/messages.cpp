@@ -169,6 +169,15 @@ constexpr std::array texts{
              "it off the hinge",
              "x = {1} noktasındaki moment bir mafsalın üstünde; hangi yanın aldığı belli değil; "
              "momenti mafsaldan ayırın"},
+    spelling{message::segment_number, "segment {1}", "kesit parçası {1}"},
+    spelling{message::segments_overlap,
+             "segments {1} and {2} overlap on [{3}, {4}]: each stretch of the beam has one E and "
+             "one I",
+             "kesit parçası {1} ve kesit parçası {2} [{3}, {4}] aralığında çakışıyor: kirişin her "
+             "parçasının tek bir E ve tek bir I değeri olur"},
+    spelling{message::segment_without_stiffness,
+             "it gives neither E nor I; a segment gives one of them or both",
+             "ne E ne I veriyor; bir kesit parçası bunlardan birini ya da ikisini verir"},
     spelling{message::part_turns_about,
              "the part from {1} to {2} turns about {3}: add a support in it",
              "{1} ile {2} arasındaki parça {3} çevresinde döner: içine bir mesnet ekleyin"},
@@ -231,6 +240,7 @@ constexpr std::array texts{
     spelling{message::a_load, "a [[load]]", "bir [[load]]"},
     spelling{message::a_named_load, "a {1} [[load]]", "bir {1} [[load]]"},
     spelling{message::a_hinge, "a [[hinge]]", "bir [[hinge]]"},
+    spelling{message::a_segment, "a [[segment]]", "bir [[segment]]"},
     spelling{message::a_named_support, "a {1} [[support]]", "bir {1} [[support]]"},
     spelling{message::key_not_on_kind, "{1} takes no {2}; {2} is for kind {3}",
              "{1} içinde {2} olmaz; {2} yalnız şu türler için: {3}"},

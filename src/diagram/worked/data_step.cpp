@@ -79,6 +79,11 @@ void data_step(worked_builder& w) {
                   w.ei_shown},
                  unit_stiffness);
   w.know(symbol("EI"), w.s.ei, w.ei_shown.digits);
+  for (const stiffness_segment& g : b.segments) {
+    w.add_note(note_kind::segment_stiffness,
+               {data_number(g.from), data_number(g.to), data_number(g.e.value_or(b.e)),
+                data_number(g.i.value_or(b.i))});
+  }
 }
 
 }  // namespace kiris::diagram

@@ -84,6 +84,8 @@ enum class note_kind {
   rotation_condition,   // args: M's symbol, k_θ's; name: the same
   hinged_parts_rule,    // the parts and the forces H their hinges pass
   hinged_part,          // args: from, to
+  segment_stiffness,    // args: from, to, E, I: a segment's own, the beam's where it gives none
+  stepped_curve,        // θ and v of segments of their own E·I are not worked out by hand
 };
 
 struct note {

@@ -260,6 +260,32 @@ TEST_F(DiagramProgram, ReportsHingesAndSpringsInJson) {
               1e-9);
 }
 
+// The stepped cantilever in json: every key of a beam of one section, its
+// segment with the E and I it bends with, and the tip's deflection by the
+// moment-area integral, P·[(L³ − (L − a)³)/(3EI₁) + (L − a)³/(3EI₂)].
+TEST_F(DiagramProgram, ReportsSegmentsAndTheirDeflectionInJson) {
+  const finished r = diagram(
+      {"--format", "json", std::string{KIRIS_DIAGRAM_EXAMPLES} + "/stepped-cantilever.toml"});
+  ASSERT_EQ(r.ending, "exit status 0") << r.err;
+  const auto objects = lines_of(r.out);
+  ASSERT_EQ(objects.size(), 3U) << r.out;
+  const std::string& object = objects[1];
+  EXPECT_NE(object.find(R"("segments": [{"from": 0, "to": 4, "E_GPa": 210, "I_m4": 0.00016}], )"
+                        R"("slope_left_mrad": )"),
+            std::string::npos)
+      << object;
+  const double p = 20;
+  const double l = 6;
+  const double a = 4;
+  const double ei1 = 210e6 * 16000e-8;
+  const double ei2 = 210e6 * 8360e-8;
+  const double rest = (l - a) * (l - a) * (l - a);
+  const double tip = p * ((l * l * l - rest) / (3 * ei1) + rest / (3 * ei2)) * 1e3;
+  const std::string deepest = object.substr(object.find("\"max_deflection\""));
+  EXPECT_EQ(json_number(deepest, "x"), 6);
+  EXPECT_NEAR(json_number(deepest, "mm"), tip, 1e-9);
+}
+
 TEST_F(DiagramProgram, ReportsASectionsStressesAndChecksInJson) {
   const finished r =
       diagram({"--format", "json", std::string{KIRIS_DIAGRAM_EXAMPLES} + "/ipe-section.toml"});

@@ -230,9 +230,9 @@ TEST_F(DiagramProgram, ReportsBadBeamFilesByLineAndKeyAndDrawsTheOthers) {
       {"typos of a key and of a table",
        "lenght = 6\nE = 200\nI = 8e-5\n[[loads]]\nx = 1\n[[support]]\nx = 0\nkind = \"fixed\"\n",
        {":1: unknown key \"lenght\" in the beam; expected title, length, E, I, "
-        "[section], [limits], x_b, [[support]], [[load]], [[hinge]]",
+        "[section], [limits], x_b, [[support]], [[load]], [[hinge]], [[segment]]",
         ":4: unknown key \"loads\" in the beam; expected title, length, E, I, "
-        "[section], [limits], x_b, [[support]], [[load]], [[hinge]]",
+        "[section], [limits], x_b, [[support]], [[load]], [[hinge]], [[segment]]",
         ": missing key length in the beam (m)"}},
       {"a key of another kind of load",
        good_beam + "[[load]]\nkind = \"point\"\nx = 1\nP = 2\nw = 3\n",

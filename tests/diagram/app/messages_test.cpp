@@ -46,9 +46,9 @@ TEST_F(DiagramProgram, SpeaksTurkishByDefaultAndEnglishWhenAsked) {
        {"--format", "json", "IN.toml"},
        "length = 6\nE = 200\nI = 8e-5\nlenght = 3\n",
        "IN.toml:4: bilinmeyen anahtar \"lenght\", yer: kiriş; beklenen: title, length, E, I, "
-       "[section], [limits], x_b, [[support]], [[load]], [[hinge]]; durum 1 atlandı\n",
+       "[section], [limits], x_b, [[support]], [[load]], [[hinge]], [[segment]]; durum 1 atlandı\n",
        "IN.toml:4: unknown key \"lenght\" in the beam; expected title, length, E, I, "
-       "[section], [limits], x_b, [[support]], [[load]], [[hinge]]; case 1 skipped\n",
+       "[section], [limits], x_b, [[support]], [[load]], [[hinge]], [[segment]]; case 1 skipped\n",
        "exit status 1"},
       {"a hinge that sets the part past it free",
        {"--format", "json", "IN.toml"},

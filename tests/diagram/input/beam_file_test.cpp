@@ -488,6 +488,74 @@ TEST(BeamFile, RefusesASupportKeyItsKindDoesNotTakeAtItsLine) {
   }
 }
 
+// A segment's stretch and its own E and I in their units; what it leaves out
+// stays the beam's.
+TEST(BeamFile, ReadsSegmentsInTheirUnits) {
+  const beam_file_result result =
+      read_beam_file(head + "[[segment]]\nfrom = 0\nto = \"250 cm\"\nI = \"16000 cm4\"\n" +
+                         "[[segment]]\nfrom = 4\nto = 6\nE = \"70000 MPa\"\nI = 2e-5\n",
+                     "beam.toml");
+  ASSERT_TRUE(result.parsed) << (result.errors.empty() ? "" : result.errors[0]);
+  const std::vector<stiffness_segment>& g = result.parsed->segments;
+  ASSERT_EQ(g.size(), 2U);
+  EXPECT_EQ(g[0].from, 0);
+  EXPECT_EQ(g[0].to, 2.5);
+  EXPECT_FALSE(g[0].e);
+  EXPECT_DOUBLE_EQ(g[0].i.value_or(0), 1.6e-4);
+  EXPECT_EQ(g[1].from, 4);
+  EXPECT_DOUBLE_EQ(g[1].e.value_or(0), 70);
+  EXPECT_EQ(g[1].i.value_or(0), 2e-5);
+}
+
+// Each fault of a segment at the line of the key it lies in, or of the
+// table when a key is missing.
+TEST(BeamFile, RefusesAFaultySegmentAtItsLine) {
+  struct row {
+    const char* why;
+    std::string segments;
+    std::vector<std::string> messages;
+  };
+  const std::vector<row> rows{
+      {"neither E nor I",
+       "[[segment]]\nfrom = 1\nto = 2\n",
+       {"beam.toml:7: a [[segment]]: it gives neither E nor I; a segment gives one of them or "
+        "both"}},
+      {"a segment that runs backwards",
+       "[[segment]]\nfrom = 3\nto = 2\nI = 1e-4\n",
+       {"beam.toml:9: to = 2 is not past from = 3"}},
+      {"a segment of no length",
+       "[[segment]]\nfrom = 2\nto = 2\nI = 1e-4\n",
+       {"beam.toml:9: to = 2 is not past from = 2"}},
+      {"past the beam's end",
+       "[[segment]]\nfrom = 4\nto = 7\nI = 1e-4\n",
+       {"beam.toml:9: to = 7 lies outside the beam [0, 6]"}},
+      {"before its start",
+       "[[segment]]\nfrom = -1\nto = 2\nE = 70\n",
+       {"beam.toml:8: from = -1 lies outside the beam [0, 6]"}},
+      {"a zero I", "[[segment]]\nfrom = 1\nto = 2\nI = 0\n", {"beam.toml:10: I must be positive"}},
+      {"a negative E",
+       "[[segment]]\nfrom = 1\nto = 2\nE = \"-70 GPa\"\n",
+       {"beam.toml:10: E must be positive"}},
+      {"an infinite I",
+       "[[segment]]\nfrom = 1\nto = 2\nI = inf\n",
+       {"beam.toml:10: I = inf is not a finite number; I takes a number in m^4 or a string such "
+        "as \"12 m⁴\" with m⁴, cm⁴ or mm⁴ (⁴ also written 4 or ^4)"}},
+      {"an unknown key",
+       "[[segment]]\nfrom = 1\nto = 2\nI = 1e-4\nA = 5\n",
+       {"beam.toml:11: unknown key \"A\" in a [[segment]]; expected from, to, E, I"}},
+      {"two segments overlapping",
+       "[[segment]]\nfrom = 0\nto = 3\nI = 1e-4\n[[segment]]\nfrom = 2\nto = 5\nE = 70\n",
+       {"beam.toml:12: segments 1 and 2 overlap on [2, 3]: each stretch of the beam has one E "
+        "and one I"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_file_result result = read_beam_file(head + r.segments, "beam.toml");
+    EXPECT_FALSE(result.parsed);
+    EXPECT_EQ(result.errors, r.messages);
+  }
+}
+
 // Dots are counted outside strings and comments only, where a key can be:
 // a comment or a string of any kind full of them is no deeper, however its
 // quotes and escapes fall.

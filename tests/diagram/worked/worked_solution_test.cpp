@@ -17,6 +17,7 @@
 
 #include "analysis/beam_extrema.h"
 #include "analysis/solve_beam.h"
+#include "analysis/stiffness_steps.h"
 #include "support/random_beams.h"
 #include "support/shown_values.h"
 #include "text/significant_digits.h"
@@ -79,11 +80,37 @@ bool has_residue(const beam_solution& s) {
          });
 }
 
-std::vector<worked_case> random_cases(int count, bool flexible) {
-  std::mt19937 random(1616);
+// A random segment of its own I, or E, or both, from a tenth of the beam's
+// length to all of it.
+void add_random_segment(beam& b, std::mt19937& random) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  const double from = std::round(b.length * unit(random) * 90) / 100;
+  const double to = from + std::round((b.length - from) * (0.1 + 0.9 * unit(random)) * 100) / 100;
+  stiffness_segment g{from, std::min(to, b.length), std::nullopt, std::nullopt};
+  switch (random() % 3) {
+    case 0:
+      // Never the beam's own: every beam of this set has a step.
+      g.i = b.i * (std::round(5 + 90 * unit(random)) / 100 + (random() % 2 == 0 ? 0 : 2));
+      break;
+    case 1:
+      g.e = 70;
+      break;
+    default:
+      g.e = 210;
+      g.i = b.i * 2;
+      break;
+  }
+  b.segments.push_back(g);
+}
+
+std::vector<worked_case> random_cases(int count, bool flexible, bool stepped = false) {
+  std::mt19937 random(stepped ? 1617 : 1616);
   std::vector<worked_case> cases;
   while (static_cast<int>(cases.size()) < count) {
     beam b = flexible ? random_flexible_beam(random) : random_beam(random);
+    if (stepped) {
+      add_random_segment(b, random);
+    }
     if (!check_beam(b).empty()) {
       continue;
     }
@@ -105,7 +132,7 @@ const std::vector<worked_case>& cases(bool flexible = false) {
   return flexible ? flexed : rigid;
 }
 
-// Both sets in one list.
+// Both sets in one list, and beams of segments of their own.
 const std::vector<const worked_case*>& all_cases() {
   static const std::vector<const worked_case*> all = [] {
     std::vector<const worked_case*> both;
@@ -113,6 +140,17 @@ const std::vector<const worked_case*>& all_cases() {
       for (const worked_case& c : cases(flexible)) {
         both.push_back(&c);
       }
+    }
+    // Beams, rigid or flexible, with a segment of their own E·I.
+    static const std::vector<worked_case> stepped = [] {
+      std::vector<worked_case> some = random_cases(100, false, true);
+      for (worked_case& c : random_cases(100, true, true)) {
+        some.push_back(std::move(c));
+      }
+      return some;
+    }();
+    for (const worked_case& c : stepped) {
+      both.push_back(&c);
     }
     return both;
   }();
@@ -356,7 +394,10 @@ void check_curves(const worked_case& c) {
     }
     return found;
   }();
-  ASSERT_EQ(curves.size(), 3U);
+  // A beam of segments of their own E·I has M written out and its θ and v
+  // left to the solver.
+  const std::size_t written = stiffness_steps(c.b).empty() ? 3 : 1;
+  ASSERT_EQ(curves.size(), written);
   std::vector<double> xs;
   for (std::size_t k = 0; k + 1 < c.s.breakpoints.size(); ++k) {
     const double from = c.s.breakpoints[k];
@@ -369,7 +410,7 @@ void check_curves(const worked_case& c) {
     const double expected[] = {c.s.value(quantity::moment, x, side::right),
                                c.s.value(quantity::slope, x, side::right) * c.s.ei / 1000,
                                -c.s.value(quantity::deflection, x, side::right) * c.s.ei / 1000};
-    for (std::size_t q = 0; q < 3; ++q) {
+    for (std::size_t q = 0; q < written; ++q) {
       SCOPED_TRACE(case_name(c) + ", curve " + std::to_string(q) + ", x = " + std::to_string(x));
       const math_node& side = curves[q]->sides[1];
       const std::optional<double> got = reader_value(side, 4, values);
@@ -384,6 +425,31 @@ TEST(WorkedSolution, TheCurvesAsWrittenAreTheSolvedBeams) {
   for (const worked_case* each : all_cases()) {
     check_curves(*each);
   }
+}
+
+// A beam with a step of E·I says, in place of the integration, that the
+// solver integrated M/EI, and writes no condition, constant or deflection
+// of one E·I; every other beam works them out.
+TEST(WorkedSolution, SaysWhereTheSolverIntegratedSegmentsOfTheirOwn) {
+  int stepped = 0;
+  for (const worked_case* each : all_cases()) {
+    const worked_case& c = *each;
+    SCOPED_TRACE(case_name(c));
+    const bool steps = !stiffness_steps(c.b).empty();
+    stepped += steps ? 1 : 0;
+    bool said = false;
+    bool worked = false;
+    for (const step& st : c.w.steps) {
+      worked = worked || st.kind == step_kind::boundary || st.kind == step_kind::constants;
+      for (const step_item& item : st.items) {
+        const auto* n = std::get_if<note>(&item);
+        said = said || (n != nullptr && n->kind == note_kind::stepped_curve);
+      }
+    }
+    EXPECT_EQ(said, steps);
+    EXPECT_EQ(worked, !steps);
+  }
+  EXPECT_GT(stepped, 150);
 }
 
 // A hinge's jump of EI·θ is written in θ and v by its own symbol, and not

@@ -142,6 +142,24 @@ void json_writer::write_case(const drawn_case& drawn) {
     }
     text_ += "], ";
   }
+  // Each segment with the E and I it bends with, the beam's own where it
+  // gives none.
+  if (!drawn.beam.segments.empty()) {
+    text_ += "\"segments\": [";
+    for (std::size_t k = 0; k < drawn.beam.segments.size(); ++k) {
+      const stiffness_segment& g = drawn.beam.segments[k];
+      text_ += k == 0 ? "{" : ", {";
+      append_key(text_, "from", g.from);
+      text_ += ", ";
+      append_key(text_, "to", g.to);
+      text_ += ", ";
+      append_key(text_, "E_GPa", g.e.value_or(drawn.beam.e));
+      text_ += ", ";
+      append_key(text_, "I_m4", g.i.value_or(drawn.beam.i));
+      text_ += '}';
+    }
+    text_ += "], ";
+  }
   append_key(text_, "slope_left_mrad", s.slope_left);
   text_ += ", ";
   append_key(text_, "slope_right_mrad", s.slope_right);

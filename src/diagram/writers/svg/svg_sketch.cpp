@@ -12,6 +12,7 @@
 #include "text/number_text.h"
 #include "text/units.h"
 #include "writers/svg/label_placement.h"
+#include "writers/svg/sketch_segments.h"
 #include "writers/svg/sketch_supports.h"
 #include "writers/svg/svg_table.h"
 
@@ -232,6 +233,8 @@ void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
   const box beam_box{plot_left, beam_top, plot_right, beam_bottom};
   svg.rect(beam_box, "fill=\"#b0bec5\" stroke=\"#222\" stroke-width=\"1\"");
   labels.placer().avoid(beam_box);
+  std::vector<support_label> segment_labels;
+  draw_segments(svg, b, xs, segment_labels);
   for (const load& l : b.loads) {
     if (l.kind == load_kind::moment) {
       draw_load(svg, labels, xs, l, largest, answers);
@@ -246,6 +249,9 @@ void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
     draw_hinge(svg, labels.placer(), xs.px(h.x));
   }
   for (support_label& l : support_labels) {
+    labels.want(l.at, std::move(l.text), support_label_colour, l.order);
+  }
+  for (support_label& l : segment_labels) {
     labels.want(l.at, std::move(l.text), support_label_colour, l.order);
   }
   // The reactions as they act on the beam, in the order of the supports.

@@ -30,7 +30,7 @@ constexpr std::array<pair, 15> titles{{
     {"Mafsallardan ayrılmış kiriş", "The beam taken apart at its hinges"},
 }};
 
-constexpr std::array<pair, 47> notes{{
+constexpr std::array<pair, 49> notes{{
     {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
      "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
      "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
@@ -147,6 +147,14 @@ constexpr std::array<pair, 47> notes{{
      "of two unknowns, the suspended one, is solved first: H holds it up at the hinge, and bears "
      "down as a load on the part that carries it:"},
     {"x = {0} m ile x = {1} m arasındaki parça:", "The part from x = {0} m to x = {1} m:"},
+    {"x = {0} m ile x = {1} m arasında kirişin kendi E ve I değeri yerine E = {2} GPa, I = {3} m⁴ "
+     "geçerlidir",
+     "From x = {0} m to x = {1} m the beam has E = {2} GPa and I = {3} m⁴ in place of its own"},
+    {"Kendi E·I değeri olan parçalarda θ ve v, M/EI parça parça integre edilerek bulunur; bu "
+     "integraller ve sınır koşulları burada elle yazılmaz, aşağıdaki sonuçlar çözücünündür.",
+     "Over segments of their own E·I, θ and v come from integrating M/EI segment by segment; "
+     "those integrals and the boundary conditions are not written out by hand here, and the "
+     "results below are the solver's."},
 }};
 
 constexpr std::array<pair, 4> supports{{

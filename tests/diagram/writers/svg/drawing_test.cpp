@@ -790,6 +790,58 @@ TEST(SvgSketch, DrawsHingesSpringsAndSettlementsAsEngineersDraw) {
   }
 }
 
+// The beam's rectangles, by where they start: x, then their height.
+std::vector<std::pair<double, double>> beam_rects(const std::string& svg) {
+  std::vector<std::pair<double, double>> found;
+  for (std::size_t at = svg.find("<rect x=\""); at != std::string::npos;
+       at = svg.find("<rect x=\"", at + 1)) {
+    const std::size_t end = svg.find('>', at);
+    const std::string rect = svg.substr(at, end - at);
+    if (rect.find("#b0bec5") == std::string::npos && rect.find("#78909c") == std::string::npos) {
+      continue;
+    }
+    const auto number = [&](const std::string& key) {
+      const std::size_t from = rect.find(key + "=\"") + key.size() + 2;
+      return std::stod(rect.substr(from, rect.find('"', from) - from));
+    };
+    found.emplace_back(number("x"), number("height"));
+  }
+  return found;
+}
+
+TEST(SvgSketch, DrawsEachSegmentAsDeepAsItsIWithWhatItGivesBesideIt) {
+  beam b = beam_file(10, {{0, pin}, {10, roller}}, {point_load(5, 10)});
+  b.segments = {{0, 2, std::nullopt, 8e-4}, {4, 6, 70, std::nullopt}, {8, 10, std::nullopt, 1e-5}};
+  const std::string svg = drawing_of(b);
+  const std::vector<std::pair<double, double>> rects = beam_rects(svg);
+  ASSERT_EQ(rects.size(), 4U) << svg;
+  const x_scale xs(10);
+  struct row {
+    const char* why;
+    std::size_t rect;
+    double x;
+    double height;
+  };
+  // The beam itself 8 deep; a segment as the cube root of its I to the beam's.
+  const std::vector<row> rows{
+      {"the beam", 0, xs.px(0), 8},
+      {"ten times its I: over twice as deep", 1, xs.px(0), 8 * std::cbrt(10.0)},
+      {"its E alone: as deep as the beam", 2, xs.px(4), 8},
+      {"an eighth of its I: half as deep", 3, xs.px(8), 4},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_NEAR(rects[r.rect].first, r.x, 0.05);
+    EXPECT_NEAR(rects[r.rect].second, r.height, 0.05);
+  }
+  for (const char* part : {">I = 8×10⁻⁴ m⁴<", ">E = 70 GPa<", ">I = 1×10⁻⁵ m⁴<", "#78909c"}) {
+    EXPECT_TRUE(holds(svg, part)) << part;
+  }
+  EXPECT_EQ(
+      beam_rects(drawing_of(beam_file(10, {{0, pin}, {10, roller}}, {point_load(5, 10)}))).size(),
+      1U);
+}
+
 TEST(SvgTable, ListsEachHingesDeflectionAndItsSlopeOnEitherSide) {
   // Fixed at 0, a hinge at 2 and a roller at 4, P = 10 kN at 3, EI = 16000
   // kNm²: the part right of the hinge hangs on it with 5 kN, which bends

@@ -1,0 +1,238 @@
+// Beams of stretches with their own E and I: what makes them no beam, and
+// their slopes, deflections and reactions against the moment-area integrals
+// and the compatibility of the released beam, worked out apart from the
+// solver's brackets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/solve_beam.h"
+#include "analysis/solved_beams.h"
+#include "model/beam.h"
+#include "support/random_beams.h"
+
+namespace kiris::diagram {
+namespace {
+
+beam stepped(std::vector<stiffness_segment> segments) {
+  beam b = beam_over(6, {{0, support_kind::fixed}}, {point(6, 10)});
+  b.segments = std::move(segments);
+  return b;
+}
+
+TEST(SteppedBeam, SaysWhatMakesItsSegmentsNoBeam) {
+  struct row {
+    const char* why;
+    beam b;
+    std::vector<std::string> problems;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<row> rows{
+      {"a segment past the end",
+       stepped({{4, 7, std::nullopt, 1e-4}}),
+       {"segment 1: to = 7 lies outside the beam [0, 6]"}},
+      {"a segment that runs backwards",
+       stepped({{3, 2, 70, std::nullopt}}),
+       {"segment 1: to = 2 is not past from = 3"}},
+      {"neither E nor I",
+       stepped({{1, 2, std::nullopt, std::nullopt}}),
+       {"segment 1: it gives neither E nor I; a segment gives one of them or both"}},
+      {"a zero E and a NaN I",
+       stepped({{1, 2, 0, nan}}),
+       {"segment 1: E = 0 is not a positive finite number",
+        "segment 1: I = nan is not a positive finite number"}},
+      {"two segments overlapping",
+       stepped({{0, 3, std::nullopt, 1e-4}, {4, 5, 70, std::nullopt}, {2, 4.5, 70, 1e-4}}),
+       {"segments 1 and 3 overlap on [2, 3]: each stretch of the beam has one E and one I",
+        "segments 2 and 3 overlap on [4, 4.5]: each stretch of the beam has one E and one I"}},
+      {"segments that touch are a beam",
+       stepped({{0, 3, std::nullopt, 1e-4}, {3, 6, 70, std::nullopt}}),
+       {}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    EXPECT_EQ(check_beam(r.b), r.problems);
+  }
+}
+
+// A stretch [from, to] of a beam of length L and its E·I, kN·m².
+struct stretch {
+  double from;
+  double to;
+  double ei;
+};
+
+// The stretches of `b` from 0 to its length, each with its E·I.
+std::vector<stretch> stretches_of(const beam& b) {
+  std::vector<stretch> out;
+  double at = 0;
+  std::vector<stiffness_segment> segments = b.segments;
+  std::sort(segments.begin(), segments.end(),
+            [](const auto& p, const auto& q) { return p.from < q.from; });
+  for (const stiffness_segment& g : segments) {
+    if (g.from > at) {
+      out.push_back({at, g.from, flexural_rigidity(b.e, b.i)});
+    }
+    out.push_back({g.from, g.to, segment_rigidity(b.e, b.i, g)});
+    at = g.to;
+  }
+  if (at < b.length) {
+    out.push_back({at, b.length, flexural_rigidity(b.e, b.i)});
+  }
+  return out;
+}
+
+// ∫ (L − x)^n / EI(x) dx over the beam, by stretches: (L − x1)^(n+1) −
+// (L − x2)^(n+1) over (n + 1)·EI each, the moment-area integrals of a
+// cantilever fixed at 0.
+double moment_area(const beam& b, int n) {
+  double total = 0;
+  for (const stretch& s : stretches_of(b)) {
+    total +=
+        (std::pow(b.length - s.from, n + 1) - std::pow(b.length - s.to, n + 1)) / ((n + 1) * s.ei);
+  }
+  return total;
+}
+
+beam cantilever(std::vector<stiffness_segment> segments, std::vector<load> loads) {
+  beam b = beam_over(6, {{0, support_kind::fixed}}, std::move(loads));
+  b.segments = std::move(segments);
+  return b;
+}
+
+// A tip load P on a cantilever of stretches: y_tip = P·∫(L − x)²/EI and
+// θ_tip = −P·∫(L − x)/EI, whatever the stretches, as short as 10^-6 m.
+TEST(SteppedBeam, BendsACantileverAsTheMomentAreaIntegralsSay) {
+  struct row {
+    const char* why;
+    std::vector<stiffness_segment> segments;
+  };
+  const std::vector<row> rows{
+      {"a thicker root", {{0, 2, std::nullopt, 4e-4}}},
+      {"a thinner tip", {{4, 6, std::nullopt, 2e-5}}},
+      {"a softer material in the middle", {{2, 3.5, 70, std::nullopt}}},
+      {"E and I both its own", {{1, 5, 70, 3e-4}}},
+      {"three stretches touching",
+       {{0, 2, std::nullopt, 3e-4}, {2, 4, 70, std::nullopt}, {4, 6, 210, 5e-5}}},
+      {"a step of 10^-6 m a thousand times softer", {{3, 3 + 1e-6, std::nullopt, 1e-7}}},
+      {"the whole beam one segment", {{0, 6, std::nullopt, 3e-4}}},
+  };
+  const double p = 10;
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam b = cantilever(r.segments, {point(6, p)});
+    const beam_solution s = solved(b);
+    const double y = p * moment_area(b, 2) * mm;
+    const double theta = -p * moment_area(b, 1) * mm;
+    EXPECT_NEAR(s.value(quantity::deflection, 6, side::left), y, 1e-13 * std::fabs(y));
+    EXPECT_NEAR(s.value(quantity::slope, 6, side::left), theta, 1e-13 * std::fabs(theta));
+    // M and V are statics' alone.
+    EXPECT_DOUBLE_EQ(s.value(quantity::moment, 0, side::right), -60);
+    EXPECT_DOUBLE_EQ(s.value(quantity::shear, 3, side::right), 10);
+  }
+}
+
+// The step of 10^-6 m moves the tip by its own share only: y_tip less the
+// beam's own is P·(L − x)²·Δx·(1/EI_step − 1/EI), far below the tip's
+// rounding of a sum that cancelled.
+TEST(SteppedBeam, KeepsTheDigitsOfAShortStep) {
+  const double p = 10;
+  const beam plain = cantilever({}, {point(6, p)});
+  const beam short_step = cantilever({{3, 3 + 1e-6, std::nullopt, 1e-7}}, {point(6, p)});
+  const double own = solved(plain).value(quantity::deflection, 6, side::left);
+  const double stepped = solved(short_step).value(quantity::deflection, 6, side::left);
+  const double share = p * (std::pow(3, 3) - std::pow(3 - 1e-6, 3)) / 3 *
+                       (1 / flexural_rigidity(e_gpa, 1e-7) - 1 / ei) * mm;
+  EXPECT_NEAR(stepped - own, share, 1e-9 * share);
+}
+
+// A propped cantilever of stretches under a uniform load: released at the
+// roller, the tip's deflection under w, w·∫(L − x)³/2EI, is met by the
+// roller's R·∫(L − x)²/EI.
+TEST(SteppedBeam, PropsACantileverAsCompatibilitySays) {
+  struct row {
+    const char* why;
+    std::vector<stiffness_segment> segments;
+  };
+  const std::vector<row> rows{
+      {"a thicker root", {{0, 2.5, std::nullopt, 3e-4}}},
+      {"a softer end", {{4, 6, 70, std::nullopt}}},
+      {"two steps", {{0, 1, std::nullopt, 5e-4}, {3, 4.5, std::nullopt, 5e-5}}},
+  };
+  const double w = 12;
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    beam b = cantilever(r.segments, {spread(0, 6, w, w)});
+    b.supports.push_back({6, support_kind::roller});
+    const beam_solution s = solved(b);
+    const double prop = w * moment_area(b, 3) / 2 / moment_area(b, 2);
+    EXPECT_NEAR(s.reactions[1].force, prop, 1e-12 * prop);
+    EXPECT_NEAR(s.reactions[0].force, w * 6 - prop, 1e-12 * prop);
+    EXPECT_NEAR(*s.reactions[0].moment, prop * 6 - w * 18, 1e-11 * prop);
+    // The sum itself, not the value its support's condition settles to 0.
+    const bounded_value y = s.bounded(quantity::deflection, 6, side::left);
+    EXPECT_LE(std::fabs(y.raw), 4 * y.bound);
+  }
+}
+
+// On random beams, segments of the beam's own E·I change no bit; segments
+// of their own keep every support's condition and θ and v continuous at
+// their ends.
+TEST(SteppedBeam, HoldsItsConditionsOnRandomBeams) {
+  std::mt19937 random(20261217);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int k = 0; k < 200; ++k) {
+    const beam b = random_beam(random);
+    if (!check_beam(b).empty()) {
+      continue;
+    }
+    SCOPED_TRACE(k);
+    const double from = std::round(unit(random) * b.length * 50) / 100;
+    const double to = from + std::round((b.length - from) * unit(random) * 100) / 100;
+    if (!(to > from)) {
+      continue;
+    }
+    beam same = b;
+    same.segments.push_back({from, to, b.e, std::nullopt});
+    beam own = b;
+    own.segments.push_back({from, to, std::nullopt, b.i * (0.05 + 20 * unit(random))});
+    const beam_solution plain = solved(b);
+    const beam_solution as_own = solved(same);
+    const beam_solution stepped = solved(own);
+    for (const double x : {0.0, from, (from + to) / 2, to, b.length}) {
+      for (const quantity q : {quantity::slope, quantity::deflection}) {
+        EXPECT_EQ(as_own.value(q, x, side::right), plain.value(q, x, side::right));
+        const bounded_value left = stepped.bounded(q, x, side::left);
+        const bounded_value right = stepped.bounded(q, x, side::right);
+        if (x > 0 && x < b.length) {
+          EXPECT_NEAR(left.raw, right.raw, 4 * (left.bound + right.bound) + 1e-300);
+        }
+      }
+    }
+    double force = 0;
+    for (const reaction& r : stepped.reactions) {
+      force += r.force;
+      // The sums themselves, not the values the conditions settle to 0.
+      const bounded_value y = stepped.bounded(quantity::deflection, r.x, side::right);
+      EXPECT_LE(std::fabs(y.raw), 4 * y.bound + 1e-12) << "y at " << r.x;
+      if (r.kind == support_kind::fixed) {
+        const bounded_value theta = stepped.bounded(quantity::slope, r.x, side::right);
+        EXPECT_LE(std::fabs(theta.raw), 4 * theta.bound + 1e-12) << "θ at " << r.x;
+      }
+    }
+    double loads = 0;
+    for (const load& l : b.loads) {
+      loads += resultant_of(l).force;
+    }
+    EXPECT_NEAR(force, loads, 1e-9 * (std::fabs(loads) + 1));
+  }
+}
+
+}  // namespace
+}  // namespace kiris::diagram
