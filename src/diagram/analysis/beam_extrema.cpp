@@ -208,15 +208,6 @@ void in_order(const beam_solution& beam, const judged_parts& parts, Visit visit)
 
 }  // namespace
 
-std::vector<located_value> interior_extremes(const beam_solution& beam, quantity q) {
-  std::vector<located_value> found;
-  const auto parts = judge_segments(beam, {q});
-  for (const judged_point& point : parts[index_of(q)].interior) {
-    found.push_back(point.at);
-  }
-  return found;
-}
-
 std::vector<judged_point> judged_points(const beam_solution& beam, quantity q) {
   const auto parts = judge_segments(beam, {q});
   const judged_parts& judged = parts[index_of(q)];

@@ -36,11 +36,6 @@ struct beam_summary {
   located_value max_shear;  // the largest |V| on either side of a jump
 };
 
-// The interior extremes of q in each segment: the roots of its derivative,
-// shear for the moment, moment for the slope, slope for the deflection, and
-// for the shear the roots of the load intensity.
-std::vector<located_value> interior_extremes(const beam_solution& beam, quantity q);
-
 // Every point a diagram of q is judged at, in order of x, the left side of
 // a breakpoint before its right, with the segment its value belongs to.
 std::vector<judged_point> judged_points(const beam_solution& beam, quantity q);
