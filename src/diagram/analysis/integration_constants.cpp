@@ -8,7 +8,8 @@
 
 namespace kiris::diagram {
 
-integration_constants constants_from_rows(const linear_system& system) {
+integration_constants constants_from_rows(const linear_system& system,
+                                          const std::optional<integration_constants>& solved) {
   const std::size_t reactions = reaction_count(system);
   integration_constants found;
   auto rest_of = [&](const condition& row) {
@@ -42,6 +43,8 @@ integration_constants constants_from_rows(const linear_system& system) {
     });
     found.c1 = rest_of(*slope_row);
     found.c2 = rest_of(at) - found.c1 * at.x;
+  } else if (solved) {
+    found = *solved;
   } else {
     const double t0 = rest_of(*first_row);
     const double t1 = rest_of(*last_row);

@@ -2,6 +2,8 @@
 // EI·v = ∫∫M + C1·x + C2, from the supports' own rows.
 #pragma once
 
+#include <optional>
+
 #include "analysis/beam_solution.h"
 
 namespace kiris::diagram {
@@ -14,7 +16,11 @@ struct integration_constants {
 // Given the reactions in system.solution, from a fixed support's two rows,
 // or else from the first and the last support's deflection rows: each of
 // those rows then holds to the rounding of its terms, so y reads a clean
-// zero there.
-integration_constants constants_from_rows(const linear_system& system);
+// zero there. Where the beam has hinges, a last row read again in double
+// would carry the rounding of their jumps into both constants, even into a
+// part at the left that no load bends: there the constants as `solved`
+// found them, to twice double precision, are kept instead.
+integration_constants constants_from_rows(const linear_system& system,
+                                          const std::optional<integration_constants>& solved);
 
 }  // namespace kiris::diagram

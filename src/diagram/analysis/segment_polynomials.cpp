@@ -52,7 +52,7 @@ std::vector<double> breakpoints_of(const beam& b) {
     points.push_back(l.x);
     points.push_back(l.to);
   }
-  for (const stiffness_step& s : stiffness_steps(b)) {
+  for (const stiffness_step& s : stiffness_profile_of(b).steps) {
     points.push_back(s.from);
     points.push_back(s.to);
   }

@@ -6,7 +6,9 @@
 #include "analysis/solve_beam.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "analysis/beam_pieces.h"
@@ -124,7 +126,15 @@ solve_outcome solve_beam(const beam& b) {
     reactions_by_statics(b, system.unknowns, reactions, every, reported);
   }
 
-  const integration_constants constants = constants_from_rows(system);
+  std::optional<integration_constants> solved;
+  if (!b.hinges.empty()) {
+    solved.emplace();
+    for (const std::vector<double>& share : shares) {
+      solved->c1 += share[reactions];
+      solved->c2 += share[reactions + 1];
+    }
+  }
+  const integration_constants constants = constants_from_rows(system, solved);
   s.c1 = constants.c1;
   s.c2 = constants.c2;
   system.solution[reactions] = s.c1;
@@ -154,6 +164,8 @@ solve_outcome solve_beam(const beam& b) {
       s.terms.push_back({{*r.moment, r.x, 0}, term_source::support_moment, k});
     }
   }
+  // The hinges' jumps are of EI₀·θ itself: no stretch's E·I scales them.
+  const std::size_t bending_terms = all.size();
   for (std::size_t k = support_reactions; k < reactions; ++k) {
     const std::size_t h = system.unknowns[k].support;
     s.hinges.push_back(b.hinges[h].x);
@@ -161,8 +173,12 @@ solve_outcome solve_beam(const beam& b) {
     s.terms.push_back({{system.solution[k], b.hinges[h].x, -1}, term_source::hinge_jump, h});
   }
   s.combined = combine(all);
-  if (const std::vector<stiffness_step> steps = stiffness_steps(b); !steps.empty()) {
-    s.curvature = combine(curvature_terms(all, steps));
+  if (const stiffness_profile profile = stiffness_profile_of(b); !profile.uniform()) {
+    std::vector<bracket_term> curvature =
+        curvature_terms(std::span(all).first(bending_terms), profile);
+    curvature.insert(curvature.end(), all.begin() + static_cast<std::ptrdiff_t>(bending_terms),
+                     all.end());
+    s.curvature = combine(curvature);
   }
 
   s.breakpoints = breakpoints_of(b);

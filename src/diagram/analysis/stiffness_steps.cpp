@@ -9,24 +9,66 @@
 
 namespace kiris::diagram {
 
-std::vector<stiffness_step> stiffness_steps(const beam& b) {
+namespace {
+
+struct stretch {
+  double from = 0;
+  double to = 0;
+  double flexibility = 1;  // EI₀/EI
+};
+
+// The beam end to end: its segments, and its own E·I before, between and
+// after them.
+std::vector<stretch> stretches_of(const beam& b) {
   const double own = flexural_rigidity(b.e, b.i);
-  std::vector<stiffness_step> steps;
+  std::vector<stretch> segments;
   for (const stiffness_segment& g : b.segments) {
-    const double excess = own / segment_rigidity(b.e, b.i, g) - 1;
-    if (excess != 0) {
-      steps.push_back({g.from, g.to, excess});
+    segments.push_back({g.from, g.to, own / segment_rigidity(b.e, b.i, g)});
+  }
+  std::sort(segments.begin(), segments.end(),
+            [](const stretch& p, const stretch& q) { return p.from < q.from; });
+  std::vector<stretch> stretches;
+  double at = 0;
+  for (const stretch& s : segments) {
+    if (at < s.from) {
+      stretches.push_back({at, s.from, 1});
+    }
+    stretches.push_back(s);
+    at = s.to;
+  }
+  if (at < b.length) {
+    stretches.push_back({at, b.length, 1});
+  }
+  return stretches;
+}
+
+}  // namespace
+
+stiffness_profile stiffness_profile_of(const beam& b) {
+  stiffness_profile profile;
+  if (b.segments.empty()) {
+    return profile;
+  }
+  const std::vector<stretch> stretches = stretches_of(b);
+  profile.base =
+      std::min_element(stretches.begin(), stretches.end(), [](const stretch& p, const stretch& q) {
+        return p.flexibility < q.flexibility;
+      })->flexibility;
+  for (const stretch& s : stretches) {
+    if (const double excess = s.flexibility - profile.base; excess != 0) {
+      profile.steps.push_back({s.from, s.to, excess});
     }
   }
-  std::sort(steps.begin(), steps.end(),
-            [](const stiffness_step& p, const stiffness_step& q) { return p.from < q.from; });
-  return steps;
+  return profile;
 }
 
 std::vector<bracket_term> curvature_terms(std::span<const bracket_term> moment,
-                                          std::span<const stiffness_step> steps) {
-  std::vector<bracket_term> terms(moment.begin(), moment.end());
-  for (const stiffness_step& s : steps) {
+                                          const stiffness_profile& profile) {
+  std::vector<bracket_term> terms;
+  for (const bracket_term& t : moment) {
+    terms.push_back({profile.base * t.c, t.a, t.n, t.until});
+  }
+  for (const stiffness_step& s : profile.steps) {
     for (const bracket_term& t : moment) {
       const double on = std::max(t.a, s.from);
       const double off = std::min(t.until, s.to);

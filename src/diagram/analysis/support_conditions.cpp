@@ -18,14 +18,14 @@ namespace {
 // EI·θ <x − x_h>^−1.
 // Under steps of E·I a reaction's θ and v are those of its curvature.
 void reaction_coefficients(const beam& b, const std::vector<unknown>& unknowns,
-                           const std::vector<stiffness_step>& steps, double x, int shift,
+                           const stiffness_profile& profile, double x, int shift,
                            std::vector<double>& row) {
   for (std::size_t k = 0; k < unknowns.size(); ++k) {
     const unknown& u = unknowns[k];
     const bool bends = u.kind == unknown_kind::force || u.kind == unknown_kind::moment;
-    if (bends && shift >= 1 && !steps.empty()) {
+    if (bends && shift >= 1 && !profile.uniform()) {
       const bracket_term unit{1, b.supports[u.support].x, u.kind == unknown_kind::force ? 1 : 0};
-      row[k] = raised_sum(curvature_terms({&unit, 1}, steps), x, shift);
+      row[k] = raised_sum(curvature_terms({&unit, 1}, profile), x, shift);
     } else if (u.kind == unknown_kind::force) {
       row[k] = bracket(x, b.supports[u.support].x, 1 + shift, side::right);
     } else if (u.kind == unknown_kind::moment) {
@@ -102,16 +102,16 @@ linear_system support_conditions(const beam& b, const std::vector<const load*>& 
     }
   }
   const double ei = b.e * 1e6 * b.i;
-  const std::vector<stiffness_step> steps = stiffness_steps(b);
+  const stiffness_profile profile = stiffness_profile_of(b);
   // A beam of one E·I raises the loads' own terms, uncopied.
   const std::vector<bracket_term> stepped =
-      steps.empty() ? std::vector<bracket_term>{} : curvature_terms(loads, steps);
-  const std::vector<bracket_term>& curvature = steps.empty() ? loads : stepped;
+      profile.uniform() ? std::vector<bracket_term>{} : curvature_terms(loads, profile);
+  const std::vector<bracket_term>& curvature = profile.uniform() ? loads : stepped;
   for (std::size_t k = 0; k < b.supports.size(); ++k) {
     const support& sup = b.supports[k];
     const double x = sup.x;
     condition& row = new_row(condition_kind::zero_deflection, x, k);
-    reaction_coefficients(b, system.unknowns, steps, x, 2, row.coefficients);
+    reaction_coefficients(b, system.unknowns, profile, x, 2, row.coefficients);
     row.coefficients[c1_column] = x;
     row.coefficients[c2_column] = 1;
     row.rhs = -raised_sum(curvature, x, 2);
@@ -122,7 +122,7 @@ linear_system support_conditions(const beam& b, const std::vector<const load*>& 
     }
     if (sup.kind == support_kind::fixed || sup.k_rotation) {
       condition& slope = new_row(condition_kind::zero_slope, x, k);
-      reaction_coefficients(b, system.unknowns, steps, x, 1, slope.coefficients);
+      reaction_coefficients(b, system.unknowns, profile, x, 1, slope.coefficients);
       slope.coefficients[c1_column] = 1;
       slope.rhs = -raised_sum(curvature, x, 1);
       if (sup.k_rotation) {
@@ -133,7 +133,7 @@ linear_system support_conditions(const beam& b, const std::vector<const load*>& 
   for (std::size_t h = 0; h < b.hinges.size(); ++h) {
     const double x = b.hinges[h].x;
     condition& row = new_row(condition_kind::hinge_moment, x, h);
-    reaction_coefficients(b, system.unknowns, steps, x, 0, row.coefficients);
+    reaction_coefficients(b, system.unknowns, profile, x, 0, row.coefficients);
     row.rhs = -raised_sum(loads, x, 0);
   }
   return system;

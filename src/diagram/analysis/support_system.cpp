@@ -75,7 +75,7 @@ std::vector<std::vector<twofold>> exact_coefficients(const beam& b, const linear
   std::vector<std::vector<twofold>> coefficients(n, std::vector<twofold>(n));
   const double ei = beam_stiffness(b);
   // Under steps of E·I the rows of θ and v raise each reaction's curvature.
-  const std::vector<stiffness_step> steps = stiffness_steps(b);
+  const stiffness_profile profile = stiffness_profile_of(b);
   for (std::size_t r = 0; r < n; ++r) {
     const condition& row = system.rows[r];
     std::vector<twofold>& a = coefficients[r];
@@ -100,9 +100,9 @@ std::vector<std::vector<twofold>> exact_coefficients(const beam& b, const linear
             a[c] = {shift == 2 ? row.x : shift == 1 ? 1.0 : 0.0, 0};
           } else if (u.kind == unknown_kind::c2) {
             a[c] = {shift == 2 ? 1.0 : 0.0, 0};
-          } else if (!is_hinge && shift >= 1 && !steps.empty()) {
+          } else if (!is_hinge && shift >= 1 && !profile.uniform()) {
             const bracket_term unit{1, at, is_force ? 1 : 0};
-            a[c] = exact_raised_sum(curvature_terms({&unit, 1}, steps), row.x, shift);
+            a[c] = exact_raised_sum(curvature_terms({&unit, 1}, profile), row.x, shift);
           } else {
             a[c] = exact_bracket(row.x, at, (is_force ? 1 : is_hinge ? -1 : 0) + shift);
           }
@@ -140,11 +140,11 @@ std::vector<twofold> exact_rhs(const beam& b, const linear_system& system,
   const std::size_t n = system.unknowns.size();
   const std::vector<bracket_term>& loads = group.loads;
   const double ei = beam_stiffness(b);
-  const std::vector<stiffness_step> steps = stiffness_steps(b);
+  const stiffness_profile profile = stiffness_profile_of(b);
   // A beam of one E·I raises the loads' own terms, uncopied.
   const std::vector<bracket_term> stepped =
-      steps.empty() ? std::vector<bracket_term>{} : curvature_terms(loads, steps);
-  const std::vector<bracket_term>& curvature = steps.empty() ? loads : stepped;
+      profile.uniform() ? std::vector<bracket_term>{} : curvature_terms(loads, profile);
+  const std::vector<bracket_term>& curvature = profile.uniform() ? loads : stepped;
   std::vector<twofold> rhs(n);
   const twofold force = -exact_raised_sum(loads, b.length, -1);
   const twofold end_moment = exact_raised_sum(loads, b.length, 0);
@@ -204,16 +204,27 @@ std::vector<std::vector<double>> solve_support_system(const beam& b, const linea
   // In units of about the length (a power of two, so the scaling is exact)
   // the coefficients of a well-posed beam are of one order.
   const double unit_length = std::ldexp(1.0, std::ilogb(b.length));
+  // The rows of θ and v are EI₀ times the curvature, which is the base of
+  // the beam's stiffness profile times M and more, so are the constants and
+  // the hinges' jumps: in units of that base, whatever EI₀ is beside the
+  // stretches' own, they weigh as the rows of equilibrium do.
+  const double unit_flexibility = std::ldexp(1.0, std::ilogb(stiffness_profile_of(b).base));
   const auto size = static_cast<Eigen::Index>(n);
   std::vector<double> column_scale(n);
   for (std::size_t c = 0; c < n; ++c) {
-    column_scale[c] =
-        powers_of(unit_length)[static_cast<std::size_t>(unknown_power(system.unknowns[c].kind))];
+    const unknown_kind kind = system.unknowns[c].kind;
+    column_scale[c] = powers_of(unit_length)[static_cast<std::size_t>(unknown_power(kind))];
+    if (kind == unknown_kind::hinge_jump || kind == unknown_kind::c1 || kind == unknown_kind::c2) {
+      column_scale[c] *= unit_flexibility;
+    }
   }
   std::vector<double> row_scale(n);
   for (std::size_t r = 0; r < n; ++r) {
-    row_scale[r] =
-        1 / powers_of(unit_length)[static_cast<std::size_t>(row_power(system.rows[r].kind))];
+    const condition_kind kind = system.rows[r].kind;
+    row_scale[r] = 1 / powers_of(unit_length)[static_cast<std::size_t>(row_power(kind))];
+    if (kind == condition_kind::zero_slope || kind == condition_kind::zero_deflection) {
+      row_scale[r] /= unit_flexibility;
+    }
   }
   Eigen::MatrixXd a_hi(size, size);
   Eigen::MatrixXd a_lo(size, size);

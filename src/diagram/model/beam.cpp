@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/beam_mechanism.h"
 #include "text/messages.h"
@@ -50,6 +53,55 @@ bool within_double_range(const beam& b) {
   const double forces = moments / gap + moments;
   return forces * reach <= largest && ei > 0 && forces * reach / ei <= largest &&
          flexibility * reach <= largest;
+}
+
+// Where one stretch is over 10^15 times stiffer than another, the rows of
+// θ and v weigh the softer one's share so far above the rows of equilibrium
+// that twice double precision cannot carry both into every reaction: the
+// stiffer stretch is rigid beside the other. The beam's own E·I counts
+// where a stretch keeps it.
+void stretches_apart(const beam& b, std::vector<std::string>& problems) {
+  struct stretch {
+    double rigidity = 0;
+    std::string name;
+  };
+  std::vector<stretch> stretches;
+  std::vector<std::pair<double, double>> spans;
+  for (std::size_t k = 0; k < b.segments.size(); ++k) {
+    const stiffness_segment& g = b.segments[k];
+    stretches.push_back(
+        {segment_rigidity(b.e, b.i, g), say(message::segment_number, {std::to_string(k + 1)})});
+    spans.emplace_back(g.from, g.to);
+  }
+  std::sort(spans.begin(), spans.end());
+  double covered = 0;
+  bool keeps_own = false;
+  for (const auto& [from, to] : spans) {
+    keeps_own = keeps_own || from > covered;
+    covered = std::max(covered, to);
+  }
+  if (keeps_own || covered < b.length) {
+    stretches.push_back({flexural_rigidity(b.e, b.i), say(message::beam_own_stiffness)});
+  }
+  if (b.segments.empty()) {
+    return;
+  }
+  const auto by_rigidity = [](const stretch& p, const stretch& q) {
+    return p.rigidity < q.rigidity;
+  };
+  const auto [softest, stiffest] =
+      std::minmax_element(stretches.begin(), stretches.end(), by_rigidity);
+  const double ratio = stiffest->rigidity / softest->rigidity;
+  if (!(ratio > 1e15)) {
+    return;
+  }
+  // The message names a segment, the other stretch beside it.
+  const bool stiffest_named = stiffest->name != say(message::beam_own_stiffness);
+  const stretch& named = stiffest_named ? *stiffest : *softest;
+  const stretch& other = stiffest_named ? *softest : *stiffest;
+  problems.push_back(
+      say(message::stretches_beyond_double, {named.name, answer_text(named.rigidity), other.name,
+                                             answer_text(other.rigidity), answer_text(ratio)}));
 }
 
 }  // namespace
@@ -307,6 +359,9 @@ std::vector<std::string> check_beam(const beam& b) {
       problems.push_back(say(message::stiffness_beyond_double,
                              {answer_text(g.e.value_or(b.e)), answer_text(g.i.value_or(b.i))}));
     }
+  }
+  if (problems.empty()) {
+    stretches_apart(b, problems);
   }
   if (b.supports.empty()) {
     problems.push_back(say(message::no_support));

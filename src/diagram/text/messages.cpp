@@ -178,6 +178,14 @@ constexpr std::array texts{
     spelling{message::segment_without_stiffness,
              "it gives neither E nor I; a segment gives one of them or both",
              "ne E ne I veriyor; bir kesit parçası bunlardan birini ya da ikisini verir"},
+    spelling{message::stretches_beyond_double,
+             "{1}: its E·I = {2} kN·m² is beyond what double precision solves beside {3}, E·I = "
+             "{4} kN·m²: the E·I of the beam's stretches must lie within a factor 10¹⁵ of each "
+             "other, here {5}",
+             "{1}: E·I = {2} kN·m² değeri, {3} E·I = {4} kN·m² değerinin yanında çift "
+             "duyarlıkla çözülemez: kirişin parçalarının E·I değerleri birbirinin 10¹⁵ katı "
+             "içinde olmalı, burada {5}"},
+    spelling{message::beam_own_stiffness, "the beam's own", "kirişin kendi"},
     spelling{message::part_turns_about,
              "the part from {1} to {2} turns about {3}: add a support in it",
              "{1} ile {2} arasındaki parça {3} çevresinde döner: içine bir mesnet ekleyin"},

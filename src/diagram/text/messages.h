@@ -98,6 +98,8 @@ enum class message {
   segment_number,
   segments_overlap,
   segment_without_stiffness,
+  stretches_beyond_double,
+  beam_own_stiffness,
   part_turns_about,
   part_moves,
   the_hinge_at,

@@ -26,7 +26,7 @@ worked_solution work_out(int number, const beam& b, const beam_solution& s,
   // The section's steps add nothing to a beam without one. Segments of
   // their own E·I leave the elastic curve to the solver: the page says so
   // in place of the integration, and shows no equation it does not hold.
-  if (stiffness_steps(b).empty()) {
+  if (stiffness_profile_of(b).uniform()) {
     for (auto* build :
          {convention_step, section_step, data_step, free_body_step, equilibrium_step,
           hinged_parts_step, bending_moment_step, integration_step, boundary_step, constants_step,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,31 @@ TEST(IntegrationConstants, AnUnloadedStretchBeforeTheFirstWallMakesThemExactlyZe
     ASSERT_TRUE(solved.solution);
     EXPECT_EQ(solved.solution->c1, 0.0);
     EXPECT_EQ(solved.solution->c2, 0.0);
+  }
+}
+
+// A part held at both ends and hung from nothing, left of a hinge over a
+// support, stays straight and level: θ(0) is exactly 0, not the rounding of
+// the hinge's jump that the last support's row carries, and every support
+// holds to the rounding of its own terms.
+TEST(IntegrationConstants, AnUnloadedPartLeftOfAHingeStaysLevel) {
+  beam b;
+  b.length = 23;
+  b.e = 210;
+  b.i = 2109e-8;
+  b.supports = {{0, support_kind::pin}, {1, support_kind::roller}, {12, support_kind::roller}};
+  b.hinges = {{1}};
+  b.loads = {{load_kind::distributed, 2, 12, 10, 10}, {load_kind::point, 10, 10, 15, 15}};
+  ASSERT_TRUE(check_beam(b).empty());
+  const solve_outcome solved = solve_beam(b);
+  ASSERT_TRUE(solved.solution);
+  const beam_solution& s = *solved.solution;
+  EXPECT_EQ(s.c1, 0.0);
+  EXPECT_EQ(s.c2, 0.0);
+  for (const support& sup : b.supports) {
+    SCOPED_TRACE(sup.x);
+    const bounded_value y = s.bounded(quantity::deflection, sup.x, side::right);
+    EXPECT_LE(std::fabs(y.raw), y.bound);
   }
 }
 

@@ -51,6 +51,14 @@ TEST(SteppedBeam, SaysWhatMakesItsSegmentsNoBeam) {
        stepped({{0, 3, std::nullopt, 1e-4}, {4, 5, 70, std::nullopt}, {2, 4.5, 70, 1e-4}}),
        {"segments 1 and 3 overlap on [2, 3]: each stretch of the beam has one E and one I",
         "segments 2 and 3 overlap on [4, 4.5]: each stretch of the beam has one E and one I"}},
+      {"a segment 10^16 times softer than the beam's own",
+       stepped({{1, 2, std::nullopt, 1e-20}}),
+       {"segment 1: its E·I = 2e-12 kN·m² is beyond what double precision solves beside the "
+        "beam's own, E·I = 20000 kN·m²: the E·I of the beam's stretches must lie within a "
+        "factor 10¹⁵ of each other, here 1e+16"}},
+      {"the beam's own E·I counts only where a stretch keeps it",
+       stepped({{0, 6, std::nullopt, 1e-20}}),
+       {}},
       {"segments that touch are a beam",
        stepped({{0, 3, std::nullopt, 1e-4}, {3, 6, 70, std::nullopt}}),
        {}},
@@ -178,6 +186,51 @@ TEST(SteppedBeam, PropsACantileverAsCompatibilitySays) {
     // The sum itself, not the value its support's condition settles to 0.
     const bounded_value y = s.bounded(quantity::deflection, 6, side::left);
     EXPECT_LE(std::fabs(y.raw), 4 * y.bound);
+  }
+}
+
+// Only the stretches' E·I counts: a beam's own I that no stretch keeps,
+// however far from theirs, leaves the reactions, slopes and deflections of
+// the same beam with one E·I; and a stretch far stiffer than the beam's
+// own keeps its share of the curvature, which written as the own's
+// curvature plus (EI₀/EI − 1) times it would be the rounding of 1 − 1.
+TEST(SteppedBeam, BendsByItsStretchesOwnStiffness) {
+  struct row {
+    const char* why;
+    double own_i;
+    std::vector<stiffness_segment> segments;
+  };
+  const std::vector<row> rows{
+      {"one segment over the whole beam, the own I 10^40 times smaller",
+       i_m4 * 1e-40,
+       {{0, 6, std::nullopt, i_m4}}},
+      {"one segment over the whole beam, the own I 10^40 times larger",
+       i_m4 * 1e40,
+       {{0, 6, std::nullopt, i_m4}}},
+      {"two segments of one I over the whole beam, the own I 10^12 times smaller",
+       i_m4 * 1e-12,
+       {{0, 2.5, std::nullopt, i_m4}, {2.5, 6, std::nullopt, i_m4}}},
+  };
+  const auto propped = [](double i, std::vector<stiffness_segment> segments) {
+    beam b = beam_over(6, {{0, support_kind::fixed}, {2, support_kind::roller}}, {point(4, 20)});
+    b.i = i;
+    b.segments = std::move(segments);
+    return b;
+  };
+  const beam_solution plain = solved(propped(i_m4, {}));
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_solution s = solved(propped(r.own_i, r.segments));
+    for (std::size_t k = 0; k < 2; ++k) {
+      EXPECT_NEAR(s.reactions[k].force, plain.reactions[k].force, 1e-12 * 50);
+    }
+    EXPECT_NEAR(*s.reactions[0].moment, *plain.reactions[0].moment, 1e-12 * 40);
+    for (const double x : {1.0, 3.0, 6.0}) {
+      for (const quantity q : {quantity::moment, quantity::slope, quantity::deflection}) {
+        const double expected = plain.value(q, x, side::right);
+        EXPECT_NEAR(s.value(q, x, side::right), expected, 1e-12 * (std::fabs(expected) + 1)) << x;
+      }
+    }
   }
 }
 

@@ -396,7 +396,7 @@ void check_curves(const worked_case& c) {
   }();
   // A beam of segments of their own E·I has M written out and its θ and v
   // left to the solver.
-  const std::size_t written = stiffness_steps(c.b).empty() ? 3 : 1;
+  const std::size_t written = stiffness_profile_of(c.b).uniform() ? 3 : 1;
   ASSERT_EQ(curves.size(), written);
   std::vector<double> xs;
   for (std::size_t k = 0; k + 1 < c.s.breakpoints.size(); ++k) {
@@ -435,7 +435,7 @@ TEST(WorkedSolution, SaysWhereTheSolverIntegratedSegmentsOfTheirOwn) {
   for (const worked_case* each : all_cases()) {
     const worked_case& c = *each;
     SCOPED_TRACE(case_name(c));
-    const bool steps = !stiffness_steps(c.b).empty();
+    const bool steps = !stiffness_profile_of(c.b).uniform();
     stepped += steps ? 1 : 0;
     bool said = false;
     bool worked = false;
