@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/beam_extrema.h"
+#include "analysis/bracket_terms.h"
 #include "analysis/solve_beam.h"
 #include "analysis/stiffness_steps.h"
 #include "support/random_beams.h"
@@ -394,10 +395,9 @@ void check_curves(const worked_case& c) {
     }
     return found;
   }();
-  // A beam of segments of their own E·I has M written out and its θ and v
-  // left to the solver.
-  const std::size_t written = stiffness_steps(c.b).empty() ? 3 : 1;
-  ASSERT_EQ(curves.size(), written);
+  // A beam of segments of their own E·I writes EI₀·κ between M and θ.
+  const bool stepped = !stiffness_steps(c.b).empty();
+  ASSERT_EQ(curves.size(), stepped ? 4U : 3U);
   std::vector<double> xs;
   for (std::size_t k = 0; k + 1 < c.s.breakpoints.size(); ++k) {
     const double from = c.s.breakpoints[k];
@@ -407,10 +407,14 @@ void check_curves(const worked_case& c) {
   for (double x : xs) {
     std::map<std::string, double> values = c.w.knowns;
     values["x"] = x;
-    const double expected[] = {c.s.value(quantity::moment, x, side::right),
-                               c.s.value(quantity::slope, x, side::right) * c.s.ei / 1000,
-                               -c.s.value(quantity::deflection, x, side::right) * c.s.ei / 1000};
-    for (std::size_t q = 0; q < written; ++q) {
+    std::vector<double> expected{c.s.value(quantity::moment, x, side::right),
+                                 c.s.value(quantity::slope, x, side::right) * c.s.ei / 1000,
+                                 -c.s.value(quantity::deflection, x, side::right) * c.s.ei / 1000};
+    if (stepped) {
+      // The solver's own curvature, which θ and v are raised from.
+      expected.insert(expected.begin() + 1, raised_sum(c.s.curvature, x, 0));
+    }
+    for (std::size_t q = 0; q < curves.size(); ++q) {
       SCOPED_TRACE(case_name(c) + ", curve " + std::to_string(q) + ", x = " + std::to_string(x));
       const math_node& side = curves[q]->sides[1];
       const std::optional<double> got = reader_value(side, 4, values);
@@ -427,29 +431,56 @@ TEST(WorkedSolution, TheCurvesAsWrittenAreTheSolvedBeams) {
   }
 }
 
-// A beam with a step of E·I says, in place of the integration, that the
-// solver integrated M/EI, and writes no condition, constant or deflection
-// of one E·I; every other beam works them out.
-TEST(WorkedSolution, SaysWhereTheSolverIntegratedSegmentsOfTheirOwn) {
+// Every beam works out its conditions and constants; a beam with a step of
+// E·I gives each segment's factor and each change of it first.
+TEST(WorkedSolution, SteppedBeamsAreIntegratedByHand) {
   int stepped = 0;
+  int determinate = 0;
+  int indeterminate = 0;
+  int hinged = 0;
+  int at_x_b = 0;
   for (const worked_case* each : all_cases()) {
     const worked_case& c = *each;
     SCOPED_TRACE(case_name(c));
     const bool steps = !stiffness_steps(c.b).empty();
     stepped += steps ? 1 : 0;
-    bool said = false;
-    bool worked = false;
+    determinate += steps && by_statics(c) ? 1 : 0;
+    indeterminate += steps && c.s.indeterminacy > 0 ? 1 : 0;
+    hinged += steps && !c.b.hinges.empty() ? 1 : 0;
+    at_x_b += steps && c.b.x_b && c.b.x_b >= 0 && c.b.x_b <= c.b.length ? 1 : 0;
+    bool boundary = false;
+    bool constants = false;
+    std::size_t factors = 0;
+    std::size_t changes = 0;
     for (const step& st : c.w.steps) {
-      worked = worked || st.kind == step_kind::boundary || st.kind == step_kind::constants;
+      boundary = boundary || st.kind == step_kind::boundary;
+      constants = constants || st.kind == step_kind::constants;
       for (const step_item& item : st.items) {
         const auto* n = std::get_if<note>(&item);
-        said = said || (n != nullptr && n->kind == note_kind::stepped_curve);
+        changes += n != nullptr && n->kind == note_kind::factor_change ? 1U : 0U;
+        const auto* eq = std::get_if<equation>(&item);
+        factors += eq != nullptr && eq->sides[0].kind == node_kind::symbol &&
+                           eq->sides[0].name == "f"
+                       ? 1U
+                       : 0U;
       }
     }
-    EXPECT_EQ(said, steps);
-    EXPECT_EQ(worked, !steps);
+    EXPECT_TRUE(boundary && constants);
+    EXPECT_EQ(factors, c.b.segments.size());
+    // A change at either end of the beam bends nothing on it.
+    std::size_t inside = 0;
+    for (const stiffness_segment& g : c.b.segments) {
+      inside += (g.from > 0 ? 1U : 0U) + (g.to < c.b.length ? 1U : 0U);
+    }
+    EXPECT_EQ(changes, inside);
   }
+  // The stepped beams are of every kind the others are, in numbers that
+  // matter.
   EXPECT_GT(stepped, 150);
+  EXPECT_GT(determinate, 20);
+  EXPECT_GT(indeterminate, 20);
+  EXPECT_GT(hinged, 20);
+  EXPECT_GT(at_x_b, 20);
 }
 
 // A hinge's jump of EI·θ is written in θ and v by its own symbol, and not
