@@ -24,7 +24,7 @@ math_node coefficient(const worked_builder& w, const shown_term& t, bool reactio
                             ? hinge_symbol(t.source->index)
                             : reaction_symbol(t.source->index,
                                               t.source->source == term_source::support_moment);
-    if (t.factor == 1) {
+    if (std::fabs(t.factor) == 1) {
       return unknown;
     }
     return product({operand(std::fabs(t.factor)), std::move(unknown)});

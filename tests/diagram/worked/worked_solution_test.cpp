@@ -621,5 +621,74 @@ TEST(WorkedSolution, FlexibleBeamsAreWorkedAsInTheTextbook) {
   }
 }
 
+// Stepped beams worked by hand against the moment-area integral: a
+// cantilever fixed at 0 under a tip load P of E·I EI₁ over [0, a] and EI₂
+// over [a, L] deflects y = P·[(L³ − (L − a)³)/(3EI₁) + (L − a)³/(3EI₂)] at
+// the tip; a propped cantilever of one segment over all of it is a beam of
+// that segment's E·I alone.
+TEST(WorkedSolution, SteppedBeamsAreWorkedAsInTheTextbook) {
+  struct row {
+    const char* why;
+    std::vector<support> supports;
+    stiffness_segment segment;
+    load l;
+    double x_b;
+    std::map<std::string, double> knowns;
+    double y;  // mm, at x_b
+  };
+  const auto tip = [](double a, double ei_1, double ei_2) {
+    const double rest = (6 - a) * (6 - a) * (6 - a);
+    return 20 * ((216 - rest) / (3 * ei_1) + rest / (3 * ei_2)) * 1000;
+  };
+  // E = 210 GPa, I = 8.36e-5 m⁴: EI₀ = 17556 kN·m².
+  const std::vector<row> rows{
+      {"stiffened to I = 1.6e-4 m⁴ over [0, 4]: the beam of the examples, 44.31 mm",
+       {{0, support_kind::fixed}},
+       {0, 4, std::nullopt, 1.6e-4},
+       {load_kind::point, 6, 6, 20, 20},
+       6,
+       {{"R_A", 20}, {"M_A", -120}, {"C_1", 0}, {"C_2", 0}, {"f_1", 0.5225}},
+       tip(4, 33600, 17556)},
+      {"its tip of E = 70 GPa over [2.5, 6]",
+       {{0, support_kind::fixed}},
+       {2.5, 6, 70, std::nullopt},
+       {load_kind::point, 6, 6, 20, 20},
+       6,
+       {{"R_A", 20}, {"M_A", -120}, {"C_1", 0}, {"C_2", 0}, {"f_1", 3}},
+       tip(2.5, 17556, 5852)},
+      {"propped at 6, w = 10 kN/m, E = 420 GPa all along: R_B = 3wL/8, y(L/2) = wL⁴/192EI",
+       {{0, support_kind::fixed}, {6, support_kind::roller}},
+       {0, 6, 420, std::nullopt},
+       {load_kind::distributed, 0, 6, 10, 10},
+       3,
+       {{"R_A", 37.5}, {"R_B", 22.5}, {"M_A", -45}, {"f_1", 0.5}},
+       10.0 * 1296 / (192 * 35112) * 1000},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    beam b;
+    b.length = 6;
+    b.e = 210;
+    b.i = 8.36e-5;
+    b.x_b = r.x_b;
+    b.supports = r.supports;
+    b.segments = {r.segment};
+    b.loads = {r.l};
+    ASSERT_TRUE(check_beam(b).empty());
+    const solve_outcome solved = solve_beam(b);
+    ASSERT_TRUE(solved.solution);
+    const worked_solution w = work_out(1, b, *solved.solution, summarize(*solved.solution, b.x_b));
+    for (const auto& [name, value] : r.knowns) {
+      ASSERT_EQ(w.knowns.count(name), 1U) << name;
+      EXPECT_NEAR(w.knowns.at(name), value, 1e-9 + 1e-12 * std::fabs(value)) << name;
+    }
+    const auto at_x_b = std::find_if(w.results.begin(), w.results.end(), [](const result_row& row) {
+      return row.kind == result_kind::deflection_at_x_b;
+    });
+    ASSERT_NE(at_x_b, w.results.end());
+    EXPECT_NEAR(at_x_b->value, r.y, 1e-9 * std::fabs(r.y));
+  }
+}
+
 }  // namespace
 }  // namespace kiris::diagram

@@ -161,8 +161,8 @@ constexpr std::array<pair, 52> notes{{
      "EI₀·κ(x) = f(x)·M(x): each term of M is taken times f where its bracket starts. Where f "
      "changes, at x = p, the terms of M left of p are added once more, times the change and "
      "written about p: for x ≥ p, c·⟨x − a⟩ⁿ/n! = Σₖ c·(p − a)ⁿ⁻ᵏ/(n − k)!·⟨x − p⟩ᵏ/k!."},
-    {"x = {0} m'de f, {1} değerinden {2} değerine geçer: M'nin solundaki terimleri {0} "
-     "etrafında yazılıp {2} − {1} = {3} ile çarpılarak eklenir.",
+    {"x = {0} m'de f, {1} değerinden {2} değerine geçer: M'nin bu noktanın solundaki terimleri "
+     "{0} etrafında yazılıp {2} − {1} = {3} ile çarpılarak bir kez daha eklenir.",
      "At x = {0} m f changes from {1} to {2}: the terms of M left of it are added again, "
      "written about {0} and times {2} − {1} = {3}."},
     {"EI₀·v″ = EI₀·κ(x) terim terim integre edilir, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:",
