@@ -20,10 +20,10 @@ math_node coefficient(const worked_builder& w, const shown_term& t, bool reactio
     return operand(c);
   }
   if (!reactions_known) {
-    math_node unknown = t.source->source == term_source::hinge_jump
-                            ? hinge_symbol(t.source->index)
-                            : reaction_symbol(t.source->index,
-                                              t.source->source == term_source::support_moment);
+    math_node unknown =
+        t.source->source == term_source::hinge_jump
+            ? hinge_symbol(t.source->index)
+            : reaction_symbol(t.source->index, t.source->source == term_source::support_moment);
     if (std::fabs(t.factor) == 1) {
       return unknown;
     }
@@ -77,9 +77,8 @@ std::vector<shown_term> ordered_terms(const beam_solution& s) {
   for (const sourced_term& t : s.terms) {
     terms.push_back({t.term, &t, 1});
   }
-  std::stable_sort(terms.begin(), terms.end(), [](const shown_term& l, const shown_term& r) {
-    return l.term.a < r.term.a;
-  });
+  std::stable_sort(terms.begin(), terms.end(),
+                   [](const shown_term& l, const shown_term& r) { return l.term.a < r.term.a; });
   return terms;
 }
 

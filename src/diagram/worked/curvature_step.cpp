@@ -19,11 +19,11 @@ void curvature_items(worked_builder& w) {
     const std::string index = std::to_string(k + 1);
     const math_node factor = symbol("f", index);
     const double value = w.s.ei / segment_rigidity(b.e, b.i, g);
-    w.add_equation({factor, fraction(w.ei_symbol(), symbol("EI", index)),
-                    fraction(w.ei_shown, product({data_number(g.e.value_or(b.e)),
-                                                  raised(data_number(10), 6),
-                                                  data_number(g.i.value_or(b.i))})),
-                    result(value)});
+    w.add_equation(
+        {factor, fraction(w.ei_symbol(), symbol("EI", index)),
+         fraction(w.ei_shown, product({data_number(g.e.value_or(b.e)), raised(data_number(10), 6),
+                                       data_number(g.i.value_or(b.i))})),
+         result(value)});
     w.know(factor, value);
   }
   w.add_note(note_kind::curvature_rule, {});

@@ -13,7 +13,7 @@ void integration_step(worked_builder& w) {
   if (w.stepped) {
     curvature_items(w);
   }
-  w.add_note(w.stepped ? note_kind::curvature_integration : note_kind::integration_rule, {});
+  w.add_note(w.stepped ? note_kind::curvature_integral : note_kind::integration_rule, {});
   if (!w.b.hinges.empty()) {
     w.add_note(note_kind::hinge_jump_rule, {});
   }

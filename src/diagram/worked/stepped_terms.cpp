@@ -75,9 +75,8 @@ std::vector<shown_term> curvature_of(const beam& b, std::span<const shown_term> 
       }
     }
   }
-  std::stable_sort(terms.begin(), terms.end(), [](const shown_term& l, const shown_term& r) {
-    return l.term.a < r.term.a;
-  });
+  std::stable_sort(terms.begin(), terms.end(),
+                   [](const shown_term& l, const shown_term& r) { return l.term.a < r.term.a; });
   return terms;
 }
 

@@ -88,7 +88,7 @@ enum class note_kind {
   factor_rule,          // each segment's curvature as f = EI₀/EI times M
   curvature_rule,       // EI₀·κ = f·M term by term, re-expanded where f changes
   factor_change,        // args: x, f left of it, f right of it, the change
-  curvature_integration,  // EI₀·v″ = EI₀·κ integrated term by term
+  curvature_integral,   // EI₀·v″ = EI₀·κ integrated term by term
 };
 
 struct note {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -459,10 +460,10 @@ TEST(WorkedSolution, SteppedBeamsAreIntegratedByHand) {
         const auto* n = std::get_if<note>(&item);
         changes += n != nullptr && n->kind == note_kind::factor_change ? 1U : 0U;
         const auto* eq = std::get_if<equation>(&item);
-        factors += eq != nullptr && eq->sides[0].kind == node_kind::symbol &&
-                           eq->sides[0].name == "f"
-                       ? 1U
-                       : 0U;
+        factors +=
+            eq != nullptr && eq->sides[0].kind == node_kind::symbol && eq->sides[0].name == "f"
+                ? 1U
+                : 0U;
       }
     }
     EXPECT_TRUE(boundary && constants);
@@ -636,9 +637,10 @@ TEST(WorkedSolution, SteppedBeamsAreWorkedAsInTheTextbook) {
     std::map<std::string, double> knowns;
     double y;  // mm, at x_b
   };
-  const auto tip = [](double a, double ei_1, double ei_2) {
+  // EI₁ over [0, a], then EI₂.
+  const auto tip = [](double a, std::array<double, 2> ei) {
     const double rest = (6 - a) * (6 - a) * (6 - a);
-    return 20 * ((216 - rest) / (3 * ei_1) + rest / (3 * ei_2)) * 1000;
+    return 20 * ((216 - rest) / (3 * ei[0]) + rest / (3 * ei[1])) * 1000;
   };
   // E = 210 GPa, I = 8.36e-5 m⁴: EI₀ = 17556 kN·m².
   const std::vector<row> rows{
@@ -648,14 +650,14 @@ TEST(WorkedSolution, SteppedBeamsAreWorkedAsInTheTextbook) {
        {load_kind::point, 6, 6, 20, 20},
        6,
        {{"R_A", 20}, {"M_A", -120}, {"C_1", 0}, {"C_2", 0}, {"f_1", 0.5225}},
-       tip(4, 33600, 17556)},
+       tip(4, {33600, 17556})},
       {"its tip of E = 70 GPa over [2.5, 6]",
        {{0, support_kind::fixed}},
        {2.5, 6, 70, std::nullopt},
        {load_kind::point, 6, 6, 20, 20},
        6,
        {{"R_A", 20}, {"M_A", -120}, {"C_1", 0}, {"C_2", 0}, {"f_1", 3}},
-       tip(2.5, 17556, 5852)},
+       tip(2.5, {17556, 5852})},
       {"propped at 6, w = 10 kN/m, E = 420 GPa all along: R_B = 3wL/8, y(L/2) = wL⁴/192EI",
        {{0, support_kind::fixed}, {6, support_kind::roller}},
        {0, 6, 420, std::nullopt},
