@@ -536,6 +536,23 @@ TEST(WorkedSolution, ACantileverIsWorkedAsInTheTextbook) {
   EXPECT_TRUE(tip);
 }
 
+// The beam worked by hand gives these unknowns and y at x_b, in mm.
+void expect_worked_as(const beam& b, const std::map<std::string, double>& knowns, double y) {
+  ASSERT_TRUE(check_beam(b).empty());
+  const solve_outcome solved = solve_beam(b);
+  ASSERT_TRUE(solved.solution);
+  const worked_solution w = work_out(1, b, *solved.solution, summarize(*solved.solution, b.x_b));
+  for (const auto& [name, value] : knowns) {
+    ASSERT_EQ(w.knowns.count(name), 1U) << name;
+    EXPECT_NEAR(w.knowns.at(name), value, 1e-9 + 1e-12 * std::fabs(value)) << name;
+  }
+  const auto at_x_b = std::find_if(w.results.begin(), w.results.end(), [](const result_row& row) {
+    return row.kind == result_kind::deflection_at_x_b;
+  });
+  ASSERT_NE(at_x_b, w.results.end());
+  EXPECT_NEAR(at_x_b->value, y, 1e-9 * std::fabs(y) + 1e-12);
+}
+
 // Beams on springs, settled or hinged, worked by hand, against the
 // textbook's closed forms (EI = 16000 kNm²).
 TEST(WorkedSolution, FlexibleBeamsAreWorkedAsInTheTextbook) {
@@ -606,19 +623,7 @@ TEST(WorkedSolution, FlexibleBeamsAreWorkedAsInTheTextbook) {
     b.supports = r.supports;
     b.hinges = r.hinges;
     b.loads = r.loads;
-    ASSERT_TRUE(check_beam(b).empty());
-    const solve_outcome solved = solve_beam(b);
-    ASSERT_TRUE(solved.solution);
-    const worked_solution w = work_out(1, b, *solved.solution, summarize(*solved.solution, b.x_b));
-    for (const auto& [name, value] : r.knowns) {
-      ASSERT_EQ(w.knowns.count(name), 1U) << name;
-      EXPECT_NEAR(w.knowns.at(name), value, 1e-9 + 1e-12 * std::fabs(value)) << name;
-    }
-    const auto at_x_b = std::find_if(w.results.begin(), w.results.end(), [](const result_row& row) {
-      return row.kind == result_kind::deflection_at_x_b;
-    });
-    ASSERT_NE(at_x_b, w.results.end());
-    EXPECT_NEAR(at_x_b->value, r.y, 1e-9 * std::fabs(r.y) + 1e-12);
+    expect_worked_as(b, r.knowns, r.y);
   }
 }
 
@@ -676,19 +681,7 @@ TEST(WorkedSolution, SteppedBeamsAreWorkedAsInTheTextbook) {
     b.supports = r.supports;
     b.segments = {r.segment};
     b.loads = {r.l};
-    ASSERT_TRUE(check_beam(b).empty());
-    const solve_outcome solved = solve_beam(b);
-    ASSERT_TRUE(solved.solution);
-    const worked_solution w = work_out(1, b, *solved.solution, summarize(*solved.solution, b.x_b));
-    for (const auto& [name, value] : r.knowns) {
-      ASSERT_EQ(w.knowns.count(name), 1U) << name;
-      EXPECT_NEAR(w.knowns.at(name), value, 1e-9 + 1e-12 * std::fabs(value)) << name;
-    }
-    const auto at_x_b = std::find_if(w.results.begin(), w.results.end(), [](const result_row& row) {
-      return row.kind == result_kind::deflection_at_x_b;
-    });
-    ASSERT_NE(at_x_b, w.results.end());
-    EXPECT_NEAR(at_x_b->value, r.y, 1e-9 * std::fabs(r.y));
+    expect_worked_as(b, r.knowns, r.y);
   }
 }
 
