@@ -33,16 +33,17 @@ void bending_moment_step(worked_builder& w) {
   w.begin(step_kind::bending_moment);
   w.add_note(note_kind::bracket_rule, {});
   load_slopes(w);
-  w.add_equation({call("M", symbol("x")), bracket_sum(w, 0, std::nullopt, w.by_statics())},
-                 unit_moment);
+  w.add_equation(
+      {call("M", symbol("x")), bracket_sum(w, w.moment_terms, 0, std::nullopt, w.by_statics())},
+      unit_moment);
   if (w.b.hinges.empty()) {
     return;
   }
   // The hinges' conditions join equilibrium's, the reactions still unknown.
   w.add_note(note_kind::hinge_conditions, {});
   for (const hinge& h : w.b.hinges) {
-    w.add_equation(
-        {call("M", data_number(h.x)), bracket_sum(w, 0, h.x, false, true), data_number(0)});
+    w.add_equation({call("M", data_number(h.x)),
+                    bracket_sum(w, w.moment_terms, 0, h.x, false, true), data_number(0)});
   }
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 // Each bracket's value, the constants still unknown.
 math_node partial_values(const worked_builder& w, int raise, double x) {
-  math_node values = bracket_values(w, raise, x, false, true);
+  math_node values = bracket_values(w, w.curve_terms, raise, x, false, true);
   if (values.parts.size() == 1 && values.parts[0].kind == node_kind::number &&
       values.parts[0].value == 0) {
     values.parts.clear();
@@ -41,7 +41,7 @@ std::vector<math_node> held_to(const worked_builder& w, std::size_t k, quantity 
   const bool slope = q == quantity::slope;
   const support& sup = w.b.supports[k];
   const reaction& r = w.s.reactions[k];
-  const math_node ei = symbol("EI");
+  const math_node ei = w.ei_symbol();
   if (slope && sup.k_rotation) {
     const double moment = r.moment.value_or(0);
     return {fraction(product({ei, reaction_symbol(k, true)}), rotational_spring_symbol(k)),
@@ -67,8 +67,8 @@ void condition_at(worked_builder& w, int raise, std::size_t k) {
   const char* name = raise == 1 ? "θ" : "v";
   const double x = w.b.supports[k].x;
   math_node values = partial_values(w, raise, x);
-  std::vector<math_node> sides{product({symbol("EI"), call(name, data_number(x))}),
-                               bracket_sum(w, raise, x, true, true)};
+  std::vector<math_node> sides{product({w.ei_symbol(), call(name, data_number(x))}),
+                               bracket_sum(w, w.curve_terms, raise, x, true, true)};
   // Where every bracket vanishes only the constants are left to write.
   if (values.parts.size() > (raise == 1 ? 1U : 2U)) {
     sides.push_back(std::move(values));
@@ -84,7 +84,7 @@ void condition_at(worked_builder& w, int raise, std::size_t k) {
 // on the right-hand side.
 void flexible_conditions(worked_builder& w) {
   const bool in_rows = !w.by_statics();
-  const math_node ei = symbol("EI");
+  const math_node ei = w.ei_symbol();
   for (std::size_t k = 0; k < w.b.supports.size(); ++k) {
     const support& sup = w.b.supports[k];
     const std::string letter = support_letter(k);

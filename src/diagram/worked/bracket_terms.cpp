@@ -10,32 +10,38 @@ namespace kiris::diagram {
 
 namespace {
 
-math_node coefficient(const worked_builder& w, const sourced_term& t, bool reactions_known) {
+math_node coefficient(const worked_builder& w, const shown_term& t, bool reactions_known) {
   const double c = std::fabs(t.term.c);
-  if (t.source == term_source::load) {
-    const load& l = w.b.loads[t.index];
-    if (c == std::fabs(l.value) || c == std::fabs(l.value_to)) {
+  if (t.source->source == term_source::load) {
+    const load& l = w.b.loads[t.source->index];
+    if (t.factor == 1 && (c == std::fabs(l.value) || c == std::fabs(l.value_to))) {
       return data_number(c);
     }
     return operand(c);
   }
   if (!reactions_known) {
-    return t.source == term_source::hinge_jump
-               ? hinge_symbol(t.index)
-               : reaction_symbol(t.index, t.source == term_source::support_moment);
+    math_node unknown =
+        t.source->source == term_source::hinge_jump
+            ? hinge_symbol(t.source->index)
+            : reaction_symbol(t.source->index, t.source->source == term_source::support_moment);
+    if (std::fabs(t.factor) == 1) {
+      return unknown;
+    }
+    return product({operand(std::fabs(t.factor)), std::move(unknown)});
   }
   return operand(c);
 }
 
-// An unknown reaction's term carries its sign in the symbol.
-bool term_minus(const sourced_term& t, bool reactions_known) {
-  if (t.source != term_source::load && !reactions_known) {
-    return false;
+// An unknown reaction's term carries its sign in the symbol, and in the
+// factor it is taken times.
+bool term_minus(const shown_term& t, bool reactions_known) {
+  if (t.source->source != term_source::load && !reactions_known) {
+    return std::signbit(t.factor);
   }
   return std::signbit(t.term.c) && t.term.c != 0;
 }
 
-math_node written_term(const worked_builder& w, const sourced_term& t, int raise,
+math_node written_term(const worked_builder& w, const shown_term& t, int raise,
                        std::optional<double> at, bool reactions_known) {
   const int m = t.term.n + raise;
   math_node inner = sum({at ? data_number(*at) : symbol("x"), term(data_number(t.term.a), true)});
@@ -50,8 +56,8 @@ math_node written_term(const worked_builder& w, const sourced_term& t, int raise
 // value of 0, a reaction found to be 0, whatever starts at the right end,
 // where ⟨x − L⟩ᵐ (m ≥ 1) is zero for every x on the beam, and a hinge's
 // jump in M and V, which it first enters integrated.
-bool written(const worked_builder& w, const sourced_term& t, int raise, bool reactions_known) {
-  const bool numeric = t.source == term_source::load || reactions_known;
+bool written(const worked_builder& w, const shown_term& t, int raise, bool reactions_known) {
+  const bool numeric = t.source->source == term_source::load || reactions_known;
   return t.term.n + raise >= 0 && !(numeric && t.term.c == 0) &&
          !(t.term.a >= w.b.length && t.term.n + raise >= 1);
 }
@@ -66,28 +72,26 @@ double factorial(int n) {
   return f;
 }
 
-std::vector<const sourced_term*> ordered_terms(const beam_solution& s) {
-  std::vector<const sourced_term*> terms;
+std::vector<shown_term> ordered_terms(const beam_solution& s) {
+  std::vector<shown_term> terms;
   for (const sourced_term& t : s.terms) {
-    terms.push_back(&t);
+    terms.push_back({t.term, &t, 1});
   }
-  std::stable_sort(terms.begin(), terms.end(), [](const sourced_term* l, const sourced_term* r) {
-    return l->term.a < r->term.a;
-  });
+  std::stable_sort(terms.begin(), terms.end(),
+                   [](const shown_term& l, const shown_term& r) { return l.term.a < r.term.a; });
   return terms;
 }
 
-bool vanishes(const sourced_term& t, int raise, double at) {
+bool vanishes(const shown_term& t, int raise, double at) {
   return at < t.term.a || (at == t.term.a && t.term.n + raise > 0);
 }
 
-math_node bracket_sum(const worked_builder& w, int raise, std::optional<double> at,
-                      bool reactions_known, bool skip_zero) {
+math_node bracket_sum(const worked_builder& w, std::span<const shown_term> terms, int raise,
+                      std::optional<double> at, bool reactions_known, bool skip_zero) {
   std::vector<math_node> parts;
-  for (const sourced_term* t : ordered_terms(w.s)) {
-    if (written(w, *t, raise, reactions_known) &&
-        (!skip_zero || !at || !vanishes(*t, raise, *at))) {
-      parts.push_back(written_term(w, *t, raise, at, reactions_known));
+  for (const shown_term& t : terms) {
+    if (written(w, t, raise, reactions_known) && (!skip_zero || !at || !vanishes(t, raise, *at))) {
+      parts.push_back(written_term(w, t, raise, at, reactions_known));
     }
   }
   if (raise == 1) {
@@ -105,21 +109,21 @@ math_node bracket_sum(const worked_builder& w, int raise, std::optional<double> 
   return sum(std::move(parts));
 }
 
-math_node bracket_values(const worked_builder& w, int raise, double at, bool with_constants,
-                         bool skip_zero) {
+math_node bracket_values(const worked_builder& w, std::span<const shown_term> terms, int raise,
+                         double at, bool with_constants, bool skip_zero) {
   std::vector<math_node> parts;
-  for (const sourced_term* t : ordered_terms(w.s)) {
-    const int m = t->term.n + raise;
-    if (!written(w, *t, raise, true)) {
+  for (const shown_term& t : terms) {
+    const int m = t.term.n + raise;
+    if (!written(w, t, raise, true)) {
       continue;
     }
-    if (vanishes(*t, raise, at)) {
+    if (vanishes(t, raise, at)) {
       if (!skip_zero) {
         parts.push_back(data_number(0));
       }
       continue;
     }
-    const double v = t->term.c * std::pow(at - t->term.a, m) / factorial(m);
+    const double v = t.term.c * std::pow(at - t.term.a, m) / factorial(m);
     parts.push_back(signed_term(v, shown_as::operand));
   }
   if (with_constants && raise == 1) {

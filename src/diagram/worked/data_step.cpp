@@ -73,12 +73,12 @@ void data_step(worked_builder& w) {
   // EI needs.
   w.ei_shown =
       b.section ? result(w.s.ei) : exact_result(w.s.ei, given_digits(b.e) + given_digits(b.i));
-  w.add_equation({symbol("EI"), product({symbol("E"), raised(data_number(10), 6), symbol("I")}),
+  w.add_equation({w.ei_symbol(), product({symbol("E"), raised(data_number(10), 6), symbol("I")}),
                   product({data_number(b.e), raised(data_number(10), 6),
                            b.section ? operand(b.i) : data_number(b.i)}),
                   w.ei_shown},
                  unit_stiffness);
-  w.know(symbol("EI"), w.s.ei, w.ei_shown.digits);
+  w.know(w.ei_symbol(), w.s.ei, w.ei_shown.digits);
   for (const stiffness_segment& g : b.segments) {
     w.add_note(note_kind::segment_stiffness,
                {data_number(g.from), data_number(g.to), data_number(g.e.value_or(b.e)),

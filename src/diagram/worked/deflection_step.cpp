@@ -19,17 +19,18 @@ void deflection_step(worked_builder& w) {
     return;
   }
   std::vector<math_node> right;
-  for (const sourced_term* t : ordered_terms(w.s)) {
-    if (t->term.a > x && t->term.a < w.b.length &&
+  for (const shown_term& t : w.curve_terms) {
+    if (t.term.a > x && t.term.a < w.b.length &&
         std::none_of(right.begin(), right.end(),
-                     [&](const math_node& n) { return n.value == t->term.a; })) {
-      right.push_back(data_number(t->term.a));
+                     [&](const math_node& n) { return n.value == t.term.a; })) {
+      right.push_back(data_number(t.term.a));
     }
   }
   const double y = w.summary.at_x_b->value;
   const double eiv = -y * w.s.ei / 1000;
-  w.add_equation({product({symbol("EI"), call("v", data_number(x))}), bracket_sum(w, 2, x, true),
-                  bracket_values(w, 2, x, true), result(eiv)},
+  w.add_equation({product({w.ei_symbol(), call("v", data_number(x))}),
+                  bracket_sum(w, w.curve_terms, 2, x, true),
+                  bracket_values(w, w.curve_terms, 2, x, true), result(eiv)},
                  "kN·m³");
   if (!right.empty()) {
     const note_kind kind = right.size() == 1 ? note_kind::zero_bracket : note_kind::zero_brackets;

@@ -20,9 +20,9 @@ void deflection_step(worked_builder& w);
 void extremes_step(worked_builder& w);
 void stress_step(worked_builder& w);
 void checks_step(worked_builder& w);
-// In place of the integration, boundary, constants and deflection steps on a
-// beam of segments of their own E·I.
-void stepped_curve_step(worked_builder& w);
+// What opens the integration on a beam of segments of their own E·I: each
+// segment's factor EI₀/EI and EI₀·κ(x) in brackets.
+void curvature_items(worked_builder& w);
 void results_step(worked_builder& w);
 
 }  // namespace kiris::diagram

@@ -60,6 +60,22 @@ double loads_bracket_sum(const beam_solution& s, int raise, double at) {
   return total;
 }
 
+// The same of the loads' terms of EI₀·κ on a beam of segments of their own
+// E·I: the part of θ (raise 1) and v (raise 2) that the loads bend.
+double loads_curvature_sum(const worked_builder& w, int raise, double at) {
+  if (!w.stepped) {
+    return loads_bracket_sum(w.s, raise, at);
+  }
+  double total = 0;
+  for (const shown_term& t : w.curve_terms) {
+    const int m = t.term.n + raise;
+    if (t.source->source == term_source::load && m >= 0 && at >= t.term.a) {
+      total += t.term.c * std::pow(at - t.term.a, m) / factorial(m);
+    }
+  }
+  return total;
+}
+
 // A row's right-hand side, the loads' part moved over, from every load: a
 // load that stands on a support is in it as in ΣF and M(x), so the row
 // holds with the reactions the results give. ΣF is V = 0 right of the
@@ -76,11 +92,11 @@ double loads_side(const worked_builder& w, const condition& row) {
     case condition_kind::hinge_moment:
       return -loads_bracket_sum(w.s, 0, row.x);
     case condition_kind::zero_deflection:
-      return -loads_bracket_sum(w.s, 2, row.x) - w.s.ei * w.b.supports[row.support].settlement;
+      return -loads_curvature_sum(w, 2, row.x) - w.s.ei * w.b.supports[row.support].settlement;
     case condition_kind::zero_slope:
       break;
   }
-  return -loads_bracket_sum(w.s, 1, row.x);
+  return -loads_curvature_sum(w, 1, row.x);
 }
 
 // The jump of EI·θ at hinge h, as the curves' terms carry it.

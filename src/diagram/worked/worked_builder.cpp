@@ -4,13 +4,22 @@
 #include <string>
 #include <utility>
 
+#include "analysis/stiffness_steps.h"
 #include "text/significant_digits.h"
+#include "worked/bracket_terms.h"
+#include "worked/stepped_terms.h"
 
 namespace kiris::diagram {
 
 worked_builder::worked_builder(int number, const beam& beam_in, const beam_solution& solved,
                                const beam_summary& extremes)
-    : b(beam_in), s(solved), summary(extremes), strength(strength_of(beam_in, solved, extremes)) {
+    : b(beam_in),
+      s(solved),
+      summary(extremes),
+      strength(strength_of(beam_in, solved, extremes)),
+      moment_terms(ordered_terms(solved)),
+      stepped(!stiffness_profile_of(beam_in).uniform()) {
+  curve_terms = stepped ? curvature_of(b, moment_terms) : moment_terms;
   out.number = number;
   out.title = b.title;
   out.from_answers = b.origin == beam_origin::answers;
@@ -49,6 +58,10 @@ void worked_builder::add_equation(std::vector<math_node> sides, std::string unit
 
 void worked_builder::know(const math_node& sym, double value, int digits) {
   out.knowns[key_of(sym)] = value_of(significant(value, digits));
+}
+
+math_node worked_builder::ei_symbol() const {
+  return stepped ? symbol("EI", "0") : symbol("EI");
 }
 
 math_node reaction_symbol(std::size_t k, bool moment) {

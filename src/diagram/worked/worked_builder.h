@@ -15,6 +15,15 @@
 
 namespace kiris::diagram {
 
+// A term as the worked solution writes it: one of the solution's terms of M
+// (`factor` 1), or that term times `factor`, written about a point of its
+// own; `term` holds the value it comes to and where its bracket starts.
+struct shown_term {
+  bracket_term term;
+  const sourced_term* source = nullptr;
+  double factor = 1;
+};
+
 // A distributed load (or its part) as the force a student replaces it with.
 struct resultant {
   std::string index;
@@ -40,6 +49,13 @@ class worked_builder {
   // step shows it.
   std::optional<beam_strength> strength;
   math_node i_shown;
+  // M's terms in the order of their points along the beam, and the terms
+  // EI·θ and EI·v are integrated from: M's own, or on a beam of segments of
+  // their own E·I those of EI₀·κ.
+  std::vector<shown_term> moment_terms;
+  std::vector<shown_term> curve_terms;
+  // Whether some segment has an E·I other than the beam's own.
+  bool stepped = false;
 
   void begin(step_kind kind);
   void add_note(note_kind kind, std::vector<math_node> args, std::string name = {},
@@ -55,6 +71,9 @@ class worked_builder {
   // Whether ΣF and ΣM alone give the reactions, before the elastic curve:
   // a hinged beam's need the hinges' conditions too, in one system.
   bool by_statics() const { return determinate() && b.hinges.empty(); }
+  // The E·I that θ and v are written times: EI, or EI₀ the beam's own
+  // beside its segments'.
+  math_node ei_symbol() const;
 };
 
 // A fixed support, or one with a rotational spring: a moment reaction.

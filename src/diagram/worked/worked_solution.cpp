@@ -8,7 +8,6 @@
 #include <utility>
 #include <variant>
 
-#include "analysis/stiffness_steps.h"
 #include "text/support_names.h"
 #include "worked/equation_digits.h"
 #include "worked/steps.h"
@@ -23,22 +22,12 @@ std::string support_letter(std::size_t k) {
 worked_solution work_out(int number, const beam& b, const beam_solution& s,
                          const beam_summary& summary) {
   worked_builder w(number, b, s, summary);
-  // The section's steps add nothing to a beam without one. Segments of
-  // their own E·I leave the elastic curve to the solver: the page says so
-  // in place of the integration, and shows no equation it does not hold.
-  if (stiffness_profile_of(b).uniform()) {
-    for (auto* build :
-         {convention_step, section_step, data_step, free_body_step, equilibrium_step,
-          hinged_parts_step, bending_moment_step, integration_step, boundary_step, constants_step,
-          deflection_step, extremes_step, stress_step, checks_step, results_step}) {
-      build(w);
-    }
-  } else {
-    for (auto* build : {convention_step, section_step, data_step, free_body_step, equilibrium_step,
-                        hinged_parts_step, bending_moment_step, stepped_curve_step, extremes_step,
-                        stress_step, checks_step, results_step}) {
-      build(w);
-    }
+  // The section's steps add nothing to a beam without one.
+  for (auto* build :
+       {convention_step, section_step, data_step, free_body_step, equilibrium_step,
+        hinged_parts_step, bending_moment_step, integration_step, boundary_step, constants_step,
+        deflection_step, extremes_step, stress_step, checks_step, results_step}) {
+    build(w);
   }
   // Once every unknown is known, each equation takes the digits it needs.
   // A beam whose reactions statics gave finds C₁ and C₂ in its conditions: their

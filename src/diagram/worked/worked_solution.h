@@ -85,7 +85,10 @@ enum class note_kind {
   hinged_parts_rule,    // the parts and the forces H their hinges pass
   hinged_part,          // args: from, to
   segment_stiffness,    // args: from, to, E, I: a segment's own, the beam's where it gives none
-  stepped_curve,        // θ and v of segments of their own E·I are not worked out by hand
+  factor_rule,          // each segment's curvature as f = EI₀/EI times M
+  curvature_rule,       // EI₀·κ = f·M term by term, re-expanded where f changes
+  factor_change,        // args: x, f left of it, f right of it, the change
+  curvature_integral,   // EI₀·v″ = EI₀·κ integrated term by term
 };
 
 struct note {

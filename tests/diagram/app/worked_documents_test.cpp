@@ -127,6 +127,13 @@ TEST_F(WorkedDocuments, WholeDocumentsMatchTheirGoldenFiles) {
       {"examples/ipe-section.toml", {"--format", "html", "--lang", "en"}, "ipe-section.en.html"},
       {"examples/gerber.toml", {"--format", "text"}, "gerber.tr.txt"},
       {"examples/gerber.toml", {"--format", "text", "--lang", "en"}, "gerber.en.txt"},
+      {"examples/stepped-cantilever.toml", {"--format", "text"}, "stepped-cantilever.tr.txt"},
+      {"examples/stepped-cantilever.toml",
+       {"--format", "text", "--lang", "en"},
+       "stepped-cantilever.en.txt"},
+      {"tests/diagram/cases/stepped-propped.toml",
+       {"--format", "text", "--lang", "en"},
+       "stepped-propped.en.txt"},
   };
   for (const golden& row : rows) {
     SCOPED_TRACE(row.file);

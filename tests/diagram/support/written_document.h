@@ -32,17 +32,16 @@ inline load_case example() {
   return b;
 }
 
-// The whole document of `cases`, numbered from 1; a case that cannot be
+// The whole document of `beams`, numbered from 1; a beam that cannot be
 // solved fails the test.
 template <typename Writer, typename... Extra>
-std::string write_document(const std::vector<load_case>& cases, Extra... extra) {
+std::string write_beams(const std::vector<beam>& beams, Extra... extra) {
   captured document;
   text_output out(document.get());
   Writer writer(out, extra...);
   writer.begin();
   int number = 0;
-  for (const load_case& answers : cases) {
-    const beam b = beam_of(answers);
+  for (const beam& b : beams) {
     const solve_outcome solved = solve_beam(b);
     if (!solved.solution) {
       ADD_FAILURE() << "case " << number + 1 << " is not solved: " << solved.problem;
@@ -52,6 +51,17 @@ std::string write_document(const std::vector<load_case>& cases, Extra... extra) 
   }
   EXPECT_TRUE(writer.finish());
   return document.text();
+}
+
+// The same of kiris's answers.
+template <typename Writer, typename... Extra>
+std::string write_document(const std::vector<load_case>& cases, Extra... extra) {
+  std::vector<beam> beams;
+  beams.reserve(cases.size());
+  for (const load_case& answers : cases) {
+    beams.push_back(beam_of(answers));
+  }
+  return write_beams<Writer>(beams, extra...);
 }
 
 }  // namespace kiris::diagram

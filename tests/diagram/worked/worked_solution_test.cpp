@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "analysis/beam_extrema.h"
+#include "analysis/bracket_terms.h"
 #include "analysis/solve_beam.h"
 #include "analysis/stiffness_steps.h"
 #include "support/random_beams.h"
@@ -394,10 +396,9 @@ void check_curves(const worked_case& c) {
     }
     return found;
   }();
-  // A beam of segments of their own E·I has M written out and its θ and v
-  // left to the solver.
-  const std::size_t written = stiffness_profile_of(c.b).uniform() ? 3 : 1;
-  ASSERT_EQ(curves.size(), written);
+  // A beam of segments of their own E·I writes EI₀·κ between M and θ.
+  const bool stepped = !stiffness_profile_of(c.b).uniform();
+  ASSERT_EQ(curves.size(), stepped ? 4U : 3U);
   std::vector<double> xs;
   for (std::size_t k = 0; k + 1 < c.s.breakpoints.size(); ++k) {
     const double from = c.s.breakpoints[k];
@@ -407,10 +408,14 @@ void check_curves(const worked_case& c) {
   for (double x : xs) {
     std::map<std::string, double> values = c.w.knowns;
     values["x"] = x;
-    const double expected[] = {c.s.value(quantity::moment, x, side::right),
-                               c.s.value(quantity::slope, x, side::right) * c.s.ei / 1000,
-                               -c.s.value(quantity::deflection, x, side::right) * c.s.ei / 1000};
-    for (std::size_t q = 0; q < written; ++q) {
+    std::vector<double> expected{c.s.value(quantity::moment, x, side::right),
+                                 c.s.value(quantity::slope, x, side::right) * c.s.ei / 1000,
+                                 -c.s.value(quantity::deflection, x, side::right) * c.s.ei / 1000};
+    if (stepped) {
+      // The solver's own curvature, which θ and v are raised from.
+      expected.insert(expected.begin() + 1, raised_sum(c.s.curvature, x, 0));
+    }
+    for (std::size_t q = 0; q < curves.size(); ++q) {
       SCOPED_TRACE(case_name(c) + ", curve " + std::to_string(q) + ", x = " + std::to_string(x));
       const math_node& side = curves[q]->sides[1];
       const std::optional<double> got = reader_value(side, 4, values);
@@ -427,29 +432,56 @@ TEST(WorkedSolution, TheCurvesAsWrittenAreTheSolvedBeams) {
   }
 }
 
-// A beam with a step of E·I says, in place of the integration, that the
-// solver integrated M/EI, and writes no condition, constant or deflection
-// of one E·I; every other beam works them out.
-TEST(WorkedSolution, SaysWhereTheSolverIntegratedSegmentsOfTheirOwn) {
+// Every beam works out its conditions and constants; a beam with a step of
+// E·I gives each segment's factor and each change of it first.
+TEST(WorkedSolution, SteppedBeamsAreIntegratedByHand) {
   int stepped = 0;
+  int determinate = 0;
+  int indeterminate = 0;
+  int hinged = 0;
+  int at_x_b = 0;
   for (const worked_case* each : all_cases()) {
     const worked_case& c = *each;
     SCOPED_TRACE(case_name(c));
     const bool steps = !stiffness_profile_of(c.b).uniform();
     stepped += steps ? 1 : 0;
-    bool said = false;
-    bool worked = false;
+    determinate += steps && by_statics(c) ? 1 : 0;
+    indeterminate += steps && c.s.indeterminacy > 0 ? 1 : 0;
+    hinged += steps && !c.b.hinges.empty() ? 1 : 0;
+    at_x_b += steps && c.b.x_b && c.b.x_b >= 0 && c.b.x_b <= c.b.length ? 1 : 0;
+    bool boundary = false;
+    bool constants = false;
+    std::size_t factors = 0;
+    std::size_t changes = 0;
     for (const step& st : c.w.steps) {
-      worked = worked || st.kind == step_kind::boundary || st.kind == step_kind::constants;
+      boundary = boundary || st.kind == step_kind::boundary;
+      constants = constants || st.kind == step_kind::constants;
       for (const step_item& item : st.items) {
         const auto* n = std::get_if<note>(&item);
-        said = said || (n != nullptr && n->kind == note_kind::stepped_curve);
+        changes += n != nullptr && n->kind == note_kind::factor_change ? 1U : 0U;
+        const auto* eq = std::get_if<equation>(&item);
+        factors +=
+            eq != nullptr && eq->sides[0].kind == node_kind::symbol && eq->sides[0].name == "f"
+                ? 1U
+                : 0U;
       }
     }
-    EXPECT_EQ(said, steps);
-    EXPECT_EQ(worked, !steps);
+    EXPECT_TRUE(boundary && constants);
+    EXPECT_EQ(factors, c.b.segments.size());
+    // A change at either end of the beam bends nothing on it.
+    std::size_t inside = 0;
+    for (const stiffness_segment& g : c.b.segments) {
+      inside += (g.from > 0 ? 1U : 0U) + (g.to < c.b.length ? 1U : 0U);
+    }
+    EXPECT_EQ(changes, inside);
   }
+  // The stepped beams are of every kind the others are, in numbers that
+  // matter.
   EXPECT_GT(stepped, 150);
+  EXPECT_GT(determinate, 20);
+  EXPECT_GT(indeterminate, 20);
+  EXPECT_GT(hinged, 20);
+  EXPECT_GT(at_x_b, 20);
 }
 
 // A hinge's jump of EI·θ is written in θ and v by its own symbol, and not
@@ -502,6 +534,23 @@ TEST(WorkedSolution, ACantileverIsWorkedAsInTheTextbook) {
     }
   }
   EXPECT_TRUE(tip);
+}
+
+// The beam worked by hand gives these unknowns and y at x_b, in mm.
+void expect_worked_as(const beam& b, const std::map<std::string, double>& knowns, double y) {
+  ASSERT_TRUE(check_beam(b).empty());
+  const solve_outcome solved = solve_beam(b);
+  ASSERT_TRUE(solved.solution);
+  const worked_solution w = work_out(1, b, *solved.solution, summarize(*solved.solution, b.x_b));
+  for (const auto& [name, value] : knowns) {
+    ASSERT_EQ(w.knowns.count(name), 1U) << name;
+    EXPECT_NEAR(w.knowns.at(name), value, 1e-9 + 1e-12 * std::fabs(value)) << name;
+  }
+  const auto at_x_b = std::find_if(w.results.begin(), w.results.end(), [](const result_row& row) {
+    return row.kind == result_kind::deflection_at_x_b;
+  });
+  ASSERT_NE(at_x_b, w.results.end());
+  EXPECT_NEAR(at_x_b->value, y, 1e-9 * std::fabs(y) + 1e-12);
 }
 
 // Beams on springs, settled or hinged, worked by hand, against the
@@ -574,19 +623,65 @@ TEST(WorkedSolution, FlexibleBeamsAreWorkedAsInTheTextbook) {
     b.supports = r.supports;
     b.hinges = r.hinges;
     b.loads = r.loads;
-    ASSERT_TRUE(check_beam(b).empty());
-    const solve_outcome solved = solve_beam(b);
-    ASSERT_TRUE(solved.solution);
-    const worked_solution w = work_out(1, b, *solved.solution, summarize(*solved.solution, b.x_b));
-    for (const auto& [name, value] : r.knowns) {
-      ASSERT_EQ(w.knowns.count(name), 1U) << name;
-      EXPECT_NEAR(w.knowns.at(name), value, 1e-9 + 1e-12 * std::fabs(value)) << name;
-    }
-    const auto at_x_b = std::find_if(w.results.begin(), w.results.end(), [](const result_row& row) {
-      return row.kind == result_kind::deflection_at_x_b;
-    });
-    ASSERT_NE(at_x_b, w.results.end());
-    EXPECT_NEAR(at_x_b->value, r.y, 1e-9 * std::fabs(r.y) + 1e-12);
+    expect_worked_as(b, r.knowns, r.y);
+  }
+}
+
+// Stepped beams worked by hand against the moment-area integral: a
+// cantilever fixed at 0 under a tip load P of E·I EI₁ over [0, a] and EI₂
+// over [a, L] deflects y = P·[(L³ − (L − a)³)/(3EI₁) + (L − a)³/(3EI₂)] at
+// the tip; a propped cantilever of one segment over all of it is a beam of
+// that segment's E·I alone.
+TEST(WorkedSolution, SteppedBeamsAreWorkedAsInTheTextbook) {
+  struct row {
+    const char* why;
+    std::vector<support> supports;
+    stiffness_segment segment;
+    load l;
+    double x_b;
+    std::map<std::string, double> knowns;
+    double y;  // mm, at x_b
+  };
+  // EI₁ over [0, a], then EI₂.
+  const auto tip = [](double a, std::array<double, 2> ei) {
+    const double rest = (6 - a) * (6 - a) * (6 - a);
+    return 20 * ((216 - rest) / (3 * ei[0]) + rest / (3 * ei[1])) * 1000;
+  };
+  // E = 210 GPa, I = 8.36e-5 m⁴: EI₀ = 17556 kN·m².
+  const std::vector<row> rows{
+      {"stiffened to I = 1.6e-4 m⁴ over [0, 4]: the beam of the examples, 44.31 mm",
+       {{0, support_kind::fixed}},
+       {0, 4, std::nullopt, 1.6e-4},
+       {load_kind::point, 6, 6, 20, 20},
+       6,
+       {{"R_A", 20}, {"M_A", -120}, {"C_1", 0}, {"C_2", 0}, {"f_1", 0.5225}},
+       tip(4, {33600, 17556})},
+      {"its tip of E = 70 GPa over [2.5, 6]",
+       {{0, support_kind::fixed}},
+       {2.5, 6, 70, std::nullopt},
+       {load_kind::point, 6, 6, 20, 20},
+       6,
+       {{"R_A", 20}, {"M_A", -120}, {"C_1", 0}, {"C_2", 0}, {"f_1", 3}},
+       tip(2.5, {17556, 5852})},
+      {"propped at 6, w = 10 kN/m, E = 420 GPa all along: R_B = 3wL/8, y(L/2) = wL⁴/192EI",
+       {{0, support_kind::fixed}, {6, support_kind::roller}},
+       {0, 6, 420, std::nullopt},
+       {load_kind::distributed, 0, 6, 10, 10},
+       3,
+       {{"R_A", 37.5}, {"R_B", 22.5}, {"M_A", -45}, {"f_1", 0.5}},
+       10.0 * 1296 / (192 * 35112) * 1000},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    beam b;
+    b.length = 6;
+    b.e = 210;
+    b.i = 8.36e-5;
+    b.x_b = r.x_b;
+    b.supports = r.supports;
+    b.segments = {r.segment};
+    b.loads = {r.l};
+    expect_worked_as(b, r.knowns, r.y);
   }
 }
 

@@ -1,10 +1,12 @@
 // Rows of case, x and the four quantities, each number in its shortest
 // round-trip form; a row holds the right side of a jump, the inside one at the
-// far end.
+// far end. A beam of segments gets a row at each end of one between the
+// evenly spaced rows, where the curvature changes and the curves bend anew.
 #include "writers/csv/csv_writer.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "text/number_text.h"
 
@@ -25,6 +27,22 @@ side row_side(double x, double span) {
   return x < span ? side::right : side::left;
 }
 
+// The ends of the beam's segments inside it, in order, each once: V, M, θ
+// and y go on through them without a jump, so one row each.
+std::vector<double> segment_ends(const beam& b) {
+  std::vector<double> ends;
+  for (const stiffness_segment& g : b.segments) {
+    for (const double x : {g.from, g.to}) {
+      if (x > 0 && x < b.length) {
+        ends.push_back(x);
+      }
+    }
+  }
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  return ends;
+}
+
 }  // namespace
 
 void csv_writer::begin() {
@@ -40,26 +58,38 @@ void csv_writer::append_number(double value) {
                marks_.decimal_mark);
 }
 
+void csv_writer::append_row(const drawn_case& drawn, const std::string& case_text, double x) {
+  const side from = row_side(x, drawn.solution.span());
+  rows_ += case_text;
+  rows_ += marks_.separator;
+  append_number(x);
+  for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
+    rows_ += marks_.separator;
+    append_number(drawn.solution.value(q, x, from));
+  }
+  rows_ += '\n';
+  // Rows go out in pieces of some 64 KiB, however many points are asked.
+  if (rows_.size() >= std::size_t{64} * 1024) {
+    out_.write(rows_);
+    rows_.clear();
+  }
+}
+
 void csv_writer::write_case(const drawn_case& drawn) {
   const double span = drawn.solution.span();
   const std::string case_text = std::to_string(drawn.number);
+  const std::vector<double> ends = segment_ends(drawn.beam);
+  auto end = ends.begin();
   rows_.clear();
   for (int k = 0; k < points_; ++k) {
     const double x = row_abscissa(span, k, points_);
-    const side from = row_side(x, span);
-    rows_ += case_text;
-    rows_ += marks_.separator;
-    append_number(x);
-    for (quantity q : {quantity::shear, quantity::moment, quantity::slope, quantity::deflection}) {
-      rows_ += marks_.separator;
-      append_number(drawn.solution.value(q, x, from));
+    // A segment's end between the even rows, once: not again where one falls.
+    for (; end != ends.end() && *end <= x; ++end) {
+      if (*end < x) {
+        append_row(drawn, case_text, *end);
+      }
     }
-    rows_ += '\n';
-    // Rows go out in pieces of some 64 KiB, however many points are asked.
-    if (rows_.size() >= std::size_t{64} * 1024) {
-      out_.write(rows_);
-      rows_.clear();
-    }
+    append_row(drawn, case_text, x);
   }
   out_.write(rows_);
 }

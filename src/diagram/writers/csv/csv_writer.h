@@ -1,5 +1,6 @@
 // The csv format: one header line, then the four quantities of each case at
-// evenly spaced abscissae from one end of the beam to the other.
+// evenly spaced abscissae from one end of the beam to the other, and at the
+// ends of its segments.
 #pragma once
 
 #include <string>
@@ -30,6 +31,7 @@ class csv_writer final : public case_writer {
   std::string rows_;
 
   void append_number(double value);
+  void append_row(const drawn_case& drawn, const std::string& case_text, double x);
 };
 
 }  // namespace kiris::diagram

@@ -30,7 +30,7 @@ constexpr std::array<pair, 15> titles{{
     {"Mafsallardan ayrılmış kiriş", "The beam taken apart at its hinges"},
 }};
 
-constexpr std::array<pair, 49> notes{{
+constexpr std::array<pair, 52> notes{{
     {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
      "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
      "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
@@ -150,11 +150,23 @@ constexpr std::array<pair, 49> notes{{
     {"x = {0} m ile x = {1} m arasında kirişin kendi E ve I değeri yerine E = {2} GPa, I = {3} m⁴ "
      "geçerlidir",
      "From x = {0} m to x = {1} m the beam has E = {2} GPa and I = {3} m⁴ in place of its own"},
-    {"Kendi E·I değeri olan parçalarda θ ve v, M/EI parça parça integre edilerek bulunur; bu "
-     "integraller ve sınır koşulları burada elle yazılmaz, aşağıdaki sonuçlar çözücünündür.",
-     "Over segments of their own E·I, θ and v come from integrating M/EI segment by segment; "
-     "those integrals and the boundary conditions are not written out by hand here, and the "
-     "results below are the solver's."},
+    {"Bir parçada eğrilik κ = M/EI'dir; kirişin kendi EI₀ değeriyle çarpılınca EI₀·κ = f·M "
+     "olur, f = EI₀/EI parçanın katsayısıdır, parçaların dışında f = 1:",
+     "Over a segment the curvature is κ = M/EI; times the beam's own EI₀ it is EI₀·κ = f·M, "
+     "with the segment's factor f = EI₀/EI, and f = 1 outside the segments:"},
+    {"EI₀·κ(x) = f(x)·M(x): M'nin her terimi, parantezinin başladığı yerdeki f ile çarpılır. f'nin "
+     "değiştiği bir x = p noktasında M'nin p'nin solundaki terimleri, değişim ile çarpılıp p "
+     "etrafında yazılarak bir kez daha eklenir: x ≥ p için c·⟨x − a⟩ⁿ/n! = "
+     "Σₖ c·(p − a)ⁿ⁻ᵏ/(n − k)!·⟨x − p⟩ᵏ/k!.",
+     "EI₀·κ(x) = f(x)·M(x): each term of M is taken times f where its bracket starts. Where f "
+     "changes, at x = p, the terms of M left of p are added once more, times the change and "
+     "written about p: for x ≥ p, c·⟨x − a⟩ⁿ/n! = Σₖ c·(p − a)ⁿ⁻ᵏ/(n − k)!·⟨x − p⟩ᵏ/k!."},
+    {"x = {0} m'de f, {1} değerinden {2} değerine geçer: M'nin bu noktanın solundaki terimleri "
+     "{0} etrafında yazılıp {2} − {1} = {3} ile çarpılarak bir kez daha eklenir.",
+     "At x = {0} m f changes from {1} to {2}: the terms of M left of it are added again, "
+     "written about {0} and times {2} − {1} = {3}."},
+    {"EI₀·v″ = EI₀·κ(x) terim terim integre edilir, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:",
+     "EI₀·v″ = EI₀·κ(x) is integrated term by term, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:"},
 }};
 
 constexpr std::array<pair, 4> supports{{

@@ -92,5 +92,50 @@ TEST(CsvDocument, InTheTurkishStyleHoldsThePlainNumbersWithADecimalComma) {
   EXPECT_GT(decimal_commas, 0) << "no number with decimals was written";
 }
 
+// A segment's end gets a row of its own between the even ones, where the
+// curves start to bend by another E·I: once, and not again where an even
+// row falls on it; the ends of the beam have theirs already.
+TEST(CsvDocument, HasARowAtEachEndOfASegment) {
+  struct row {
+    const char* why;
+    stiffness_segment segment;
+    int points;
+    std::vector<std::string> xs;
+  };
+  const std::vector<row> rows{
+      {"an end between the even rows",
+       {0, 4, std::nullopt, 1.6e-4},
+       5,
+       {"0", "1.5", "3", "4", "4.5", "6"}},
+      {"an end on an even row", {0, 4, std::nullopt, 1.6e-4}, 4, {"0", "2", "4", "6"}},
+      {"both ends inside", {1.2, 2.5, 70, std::nullopt}, 3, {"0", "1.2", "2.5", "3", "6"}},
+      {"a segment of the whole beam", {0, 6, 70, std::nullopt}, 3, {"0", "3", "6"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    beam b;
+    b.length = 6;
+    b.e = 210;
+    b.i = 8.36e-5;
+    b.supports = {{0, support_kind::fixed}};
+    b.segments = {r.segment};
+    b.loads = {{load_kind::point, 6, 6, 20, 20}};
+    ASSERT_TRUE(check_beam(b).empty());
+    const solve_outcome solved = solve_beam(b);
+    ASSERT_TRUE(solved.solution);
+    const auto lines = lines_of(write_beams<csv_writer>({b}, r.points));
+    ASSERT_EQ(lines.size(), 1 + r.xs.size());
+    for (std::size_t k = 0; k < r.xs.size(); ++k) {
+      const std::vector<std::string> fields = fields_of(lines[k + 1], ',');
+      ASSERT_EQ(fields.size(), 6U);
+      EXPECT_EQ(fields[1], r.xs[k]);
+      // The row holds the beam's own values there.
+      const double x = number_of(fields[1]);
+      const side from = x < b.length ? side::right : side::left;
+      EXPECT_EQ(number_of(fields[5]), solved.solution->value(quantity::deflection, x, from));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kiris::diagram
