@@ -944,6 +944,17 @@ test('the time one change takes, for a beam of ten loads', async () => {
   await page.close();
 });
 
+test('the page runs under a policy that makes no script from a string', async () => {
+  const page = await openPage();
+  const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+  const scripts = /script-src ([^;]*)/.exec(policy)[1].split(' ');
+  assert.ok(scripts.includes("'wasm-unsafe-eval'"), `the module compiles: ${policy}`);
+  assert.ok(!scripts.includes("'unsafe-eval'"), `no eval: ${policy}`);
+  assert.match(await page.innerHTML('#drawing'), /<svg/, 'and the page draws under it');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('no request left the page', () => {
   assert.deepEqual(leftThePage, []);
 });
