@@ -824,13 +824,17 @@ test('at a phone\'s width nothing is wider than the screen, the drawing scaled t
         }
         return element.getBoundingClientRect().right > innerWidth + 0.5;
       }).map((element) => element.id || element.getAttribute('class') || element.tagName);
+      const fields = [...document.querySelectorAll('.field input')]
+        .map((input) => Math.round(input.getBoundingClientRect().width));
       return {
         scrollWidth: document.documentElement.scrollWidth, innerWidth, over,
+        fieldWidths: [...new Set(fields)],
         drawingWidth: drawing.width, drawingBox: document.querySelector('#drawing').clientWidth,
       };
     });
     assert.deepEqual(fit.over, [], `${why}: nothing past the screen's edge`);
     assert.ok(fit.scrollWidth <= fit.innerWidth, `${why}: page ${fit.scrollWidth} px wide`);
+    assert.equal(fit.fieldWidths.length, 1, `${why}: the fields line up: ${fit.fieldWidths}`);
     assert.ok(Math.abs(fit.drawingWidth - fit.drawingBox) < 1,
       `${why}: the drawing ${fit.drawingWidth} px in its box of ${fit.drawingBox} px`);
     await page.close();
