@@ -276,6 +276,78 @@ test('a Gerber beam built through the form shows the command line\'s numbers, it
     await page.close();
   });
 
+test('a stepped cantilever built through the form shows the command line\'s numbers', async () => {
+  const page = await openPage();
+  await page.fill('#text', '');
+  await fillFields(page, [['title', 'Stepped cantilever'], ['length', '6'], ['E', '210'],
+    ['I', '8360 cm4']]);
+  await addSupports(page, [['0', 'fixed']]);
+  await page.click('#add-segment');
+  assert.equal(await page.inputValue('#f-segment-0-to'), '6', 'a new segment spans the beam');
+  await fillFields(page, [['segment-0-to', '4'], ['segment-0-I', '16000 cm4']]);
+  await page.click('#add-point');
+  await fillFields(page, [['load-0-x', '6'], ['load-0-P', '20']]);
+  const text = await page.inputValue('#text');
+  assert.match(text, /^\[\[segment\]\]\nfrom = 0\nto = 4\nI = "16000 cm4"$/m,
+    'the segment is a table of its own');
+  const run = commandLine(text);
+  assert.equal(run.messages, '', 'the form wrote a beam file the command line takes');
+  const example = commandLine(readFileSync(join(root, 'examples/stepped-cantilever.toml'), 'utf8'));
+  assert.equal(run.out, example.out, 'the form\'s beam is the example\'s');
+  const [json] = JSON.parse(run.out);
+  const [uniform] = JSON.parse(commandLine(text.replace(/\[\[segment\]\][^[]*/, '')).out);
+  assert.notEqual(json.max_deflection.mm, uniform.max_deflection.mm, 'the segment stiffens it');
+  assertRowsShow(await valuesTable(page), [
+    [json.reactions[0].x, json.reactions[0].force_kN],
+    [json.reactions[0].x, json.reactions[0].moment_kNm],
+    [null, json.slope_left_mrad],
+    [null, json.slope_right_mrad],
+    [json.max_deflection.x, json.max_deflection.mm],
+    [json.max_moment.x, json.max_moment.kNm],
+    [json.min_moment.x, json.min_moment.kNm],
+    [json.max_shear.x, json.max_shear.kN],
+  ]);
+  await page.click('#language');
+  assert.equal(await page.textContent('#segments legend'), 'Segments');
+  assert.equal(await page.textContent('#add-segment'), 'Add a segment');
+  assert.equal(await page.textContent('label[for="f-segment-0-I"]'), 'I');
+  await page.click('#language');
+  assert.equal(await page.textContent('#segments legend'), 'Kesit parçaları');
+  assert.equal(await page.getAttribute('#f-segment-0-E', 'title'),
+    await page.getAttribute('#f-E', 'title'), 'a segment\'s E takes the beam\'s units');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a bad segment shows the command line\'s message beside its field', async () => {
+  const page = await openPage();
+  const text = readFileSync(join(root, 'examples/stepped-cantilever.toml'), 'utf8');
+  const second = '\n[[segment]]\nfrom = 4\nto = 6\nE = 200\n';
+  const rows = [
+    { id: 'f-segment-0-to', value: '0', why: 'to before from' },
+    { id: 'f-segment-0-to', value: '7', why: 'past the beam\'s end' },
+    { id: 'f-segment-0-I', value: '16000 kN', why: 'a force, not an I' },
+    { id: 'f-segment-0-I', value: '', why: 'neither E nor I: told at its segment' , at: 'f-segment-0' },
+    { id: 'f-segment-1-from', value: '3', why: 'overlapping the first', text: text + second },
+    { id: 'f-segment-1-E', value: '-200', why: 'a negative E', text: text + second },
+  ];
+  for (const row of rows) {
+    await page.fill('#text', row.text || text);
+    assert.equal(await page.textContent('#messages'), '', `${row.why}: good before`);
+    const drawing = await page.innerHTML('#drawing');
+    await page.fill(`#${row.id}`, row.value);
+    const messages = commandLine(await page.inputValue('#text')).messages.trim();
+    const located = /^beam\.toml:\d+(?::\d+)?: (.*)$/.exec(messages);
+    assert.ok(located, `${row.why}: the command line names the line: ${messages}`);
+    const at = row.at || row.id;
+    assert.equal(await page.textContent(`#${at}-message`), located[1], row.why);
+    assert.equal(await page.getAttribute(`#${at}`, 'aria-invalid'), 'true', row.why);
+    assert.equal(await page.innerHTML('#drawing'), drawing, `${row.why}: the drawing stays`);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a support\'s fields are those its kind takes, and a kind changed drops the keys it does not',
   async () => {
     const page = await openPage();
@@ -514,6 +586,7 @@ test('an item added, removed or changed in the form changes its own lines, comme
     const page = await openPage();
     const example = readFileSync(join(root, 'examples/ipe-section.toml'), 'utf8');
     const gerber = readFileSync(join(root, 'examples/gerber.toml'), 'utf8');
+    const stepped = readFileSync(join(root, 'examples/stepped-cantilever.toml'), 'utf8');
     const rows = [
       {
         why: 'a support added goes at the end',
@@ -600,6 +673,27 @@ test('an item added, removed or changed in the form changes its own lines, comme
         text: gerber,
         act: () => page.fill('#f-hinge-0-x', '7.5'),
         expected: gerber.replace('x = 8          # M = 0', 'x = 7.5          # M = 0'),
+        valid: true,
+      },
+      {
+        why: 'a segment added goes at the end, over the whole beam',
+        act: () => page.click('#add-segment'),
+        expected: commented + '\n[[segment]]\nfrom = 0\nto = 8\n',
+        valid: false,  // a segment without its E or I until one is typed
+      },
+      {
+        why: 'the segment removed with its comment, the comments above and below kept',
+        text: stepped,
+        act: () => page.click('#f-segment-0 .remove'),
+        expected: stepped.replace('[[segment]]\nfrom = 0\nto   = 4\nI    = "16000 cm4"   # E and/or I ' +
+          'over [from, to], in place of the beam\'s own\n\n', ''),
+        valid: true,
+      },
+      {
+        why: 'a segment\'s E typed where it has none: below its last key, the comment on I kept',
+        text: stepped,
+        act: () => page.fill('#f-segment-0-E', '200'),
+        expected: stepped.replace('in place of the beam\'s own\n', 'in place of the beam\'s own\nE = 200\n'),
         valid: true,
       },
       {
@@ -709,8 +803,116 @@ test('the language switch turns the page and the documents', async () => {
   await page.close();
 });
 
+test('at a phone\'s width nothing is wider than the screen, the drawing scaled to fit', async () => {
+  const rows = [
+    ['examples/gerber.toml', 375], ['examples/two-span.toml', 360],
+    ['examples/ipe-section.toml', 375], ['examples/stepped-cantilever.toml', 360],
+  ];
+  for (const [example, width] of rows) {
+    const text = readFileSync(join(root, example), 'utf8');
+    const page = await context.newPage();
+    await page.setViewportSize({ width, height: 740 });
+    await page.goto(pageUrl + '#beam=' + encodeURIComponent(text));
+    await page.waitForSelector('body[data-ready="true"]');
+    const why = `${example} at ${width} px`;
+    const fit = await page.evaluate(() => {
+      const drawing = document.querySelector('#drawing svg').getBoundingClientRect();
+      // What sticks out past the right edge, scrolling boxes' insides apart.
+      const over = [...document.querySelectorAll('body *')].filter((element) => {
+        for (let up = element.parentElement; up; up = up.parentElement) {
+          if (getComputedStyle(up).overflowX !== 'visible') return false;
+        }
+        return element.getBoundingClientRect().right > innerWidth + 0.5;
+      }).map((element) => element.id || element.getAttribute('class') || element.tagName);
+      const fields = [...document.querySelectorAll('.field input')]
+        .map((input) => Math.round(input.getBoundingClientRect().width));
+      return {
+        scrollWidth: document.documentElement.scrollWidth, innerWidth, over,
+        fieldWidths: [...new Set(fields)],
+        drawingWidth: drawing.width, drawingBox: document.querySelector('#drawing').clientWidth,
+      };
+    });
+    assert.deepEqual(fit.over, [], `${why}: nothing past the screen's edge`);
+    assert.ok(fit.scrollWidth <= fit.innerWidth, `${why}: page ${fit.scrollWidth} px wide`);
+    assert.equal(fit.fieldWidths.length, 1, `${why}: the fields line up: ${fit.fieldWidths}`);
+    assert.ok(Math.abs(fit.drawingWidth - fit.drawingBox) < 1,
+      `${why}: the drawing ${fit.drawingWidth} px in its box of ${fit.drawingBox} px`);
+    await page.close();
+  }
+});
+
+test('the keyboard alone reaches every control, and a removal keeps the focus in its list',
+  async () => {
+    const page = await openPage();
+    const gerber = readFileSync(join(root, 'examples/gerber.toml'), 'utf8');
+    await page.fill('#text', gerber + '\n[[segment]]\nfrom = 0\nto = 6\nI = "16000 cm4"\n');
+    await page.focus('#text');
+    await page.evaluate(() => document.activeElement.blur());
+    // Tab from the top of the page until the focus comes round again, each
+    // control it lands on marked.
+    for (let i = 0; i < 200; ++i) {
+      await page.keyboard.press('Tab');
+      const fresh = await page.evaluate(() => {
+        const at = document.activeElement;
+        if (at.dataset.reached) return false;
+        at.dataset.reached = 'true';
+        return true;
+      });
+      if (!fresh) break;
+    }
+    const missed = await page.$$eval('button:not([data-reached]), input:not([data-reached]), ' +
+      'select:not([data-reached]), textarea:not([data-reached])',
+    (all) => all.map((control) => control.id || control.outerHTML));
+    assert.deepEqual(missed, [], 'every control is reached');
+    const rows = [
+      {
+        why: 'the middle support removed with Space: the focus on the one that takes its place',
+        focus: '#f-support-1 .remove', key: 'Space', count: ['#support-list .item', 2],
+        focused: 'f-support-1-remove',
+      },
+      {
+        why: 'the last support removed with Enter: the focus on the one above it',
+        focus: '#f-support-1 .remove', key: 'Enter', count: ['#support-list .item', 1],
+        focused: 'f-support-0-remove',
+      },
+      {
+        why: 'the only hinge removed: the focus on the button that adds one',
+        focus: '#f-hinge-0 .remove', key: 'Enter', count: ['#hinge-list .item', 0],
+        focused: 'add-hinge',
+      },
+      {
+        why: 'a hinge added with Enter, the focus kept on the button',
+        focus: '#add-hinge', key: 'Enter', count: ['#hinge-list .item', 1], focused: 'add-hinge',
+      },
+      {
+        why: 'the only segment removed with Space: the focus on the button that adds one',
+        focus: '#f-segment-0 .remove', key: 'Space', count: ['#segment-list .item', 0],
+        focused: 'add-segment',
+      },
+    ];
+    for (const row of rows) {
+      await page.focus(row.focus);
+      await page.keyboard.press(row.key);
+      assert.equal(await page.locator(row.count[0]).count(), row.count[1], row.why);
+      assert.equal(await page.evaluate(() => document.activeElement.id), row.focused, row.why);
+    }
+    // A field typed into and a kind chosen with the keys alone.
+    await page.focus('#f-hinge-0-x');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('9');
+    await page.keyboard.press('Tab');
+    assert.match(await page.inputValue('#text'), /^\[\[hinge\]\]\nx = 9$/m);
+    await page.focus('#f-load-1-kind');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.inputValue('#f-load-1-kind'), 'moment');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'f-load-1-kind');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
 test('the page prints the worked solution with its results', async () => {
-  const page = await openPage();
+  const text = readFileSync(join(root, 'examples/two-span.toml'), 'utf8');
+  const page = await openPage('#beam=' + encodeURIComponent(text));
   await page.click('#language');
   const pdf = join(scratch, 'page.pdf');
   await page.pdf({ path: pdf, format: 'A4' });
@@ -743,6 +945,17 @@ test('the time one change takes, for a beam of ten loads', async () => {
   times.sort((a, b) => a - b);
   console.log(`one change, ten loads: median ${times[5].toFixed(1)} ms, ` +
     `slowest ${times[9].toFixed(1)} ms`);
+  await page.close();
+});
+
+test('the page runs under a policy that makes no script from a string', async () => {
+  const page = await openPage();
+  const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+  const scripts = /script-src ([^;]*)/.exec(policy)[1].split(' ');
+  assert.ok(scripts.includes("'wasm-unsafe-eval'"), `the module compiles: ${policy}`);
+  assert.ok(!scripts.includes("'unsafe-eval'"), `no eval: ${policy}`);
+  assert.match(await page.innerHTML('#drawing'), /<svg/, 'and the page draws under it');
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
 

@@ -19,6 +19,7 @@
       k: 'k', k_rotation: 'Dönme yayı', settlement: 'Çökme', hinges: 'Mafsallar',
       hinge: 'Mafsal', addHinge: 'Mafsal ekle', hingeDeflection: 'Mafsalda sehim',
       hingeSlopeLeft: 'Mafsalın solunda dönme', hingeSlopeRight: 'Mafsalın sağında dönme',
+      segments: 'Kesit parçaları', segment: 'Kesit parçası', addSegment: 'Kesit parçası ekle',
       point: 'Tekil yük', moment: 'Moment', distributed: 'Yayılı yük',
       support: 'Mesnet', load: 'Yük', quantity: 'Büyüklük', position: 'x (m)', value: 'Değer',
       unit: 'Birim', reaction: 'Tepki', reactionMoment: 'Tepki momenti',
@@ -53,6 +54,7 @@
       k_rotation: 'Rotational spring', settlement: 'Settlement', hinges: 'Hinges',
       hinge: 'Hinge', addHinge: 'Add a hinge', hingeDeflection: 'Deflection at the hinge',
       hingeSlopeLeft: 'Slope left of the hinge', hingeSlopeRight: 'Slope right of the hinge',
+      segments: 'Segments', segment: 'Segment', addSegment: 'Add a segment',
       point: 'Point load', moment: 'Moment',
       distributed: 'Distributed load', support: 'Support', load: 'Load',
       quantity: 'Quantity', position: 'x (m)', value: 'Value', unit: 'Unit',
@@ -106,6 +108,8 @@
   const supportOptions = ['k', 'k_rotation', 'settlement'];
   const loadKinds = ['point', 'moment', 'distributed'];
   const loadKeys = { point: ['x', 'P'], moment: ['x', 'M'], distributed: ['from', 'to', 'w'] };
+  // A stretch of the beam with an E or an I, or both, of its own.
+  const segmentKeys = ['from', 'to', 'E', 'I'];
   // The shapes the form offers, each with its dimensions; any other shape is
   // a rolled profile's name.
   const shapeKeys = {
@@ -192,7 +196,9 @@
   // The beam, the line each of its keys and tables stands on, the last line
   // of a key above every table (topEnd) and the first table's header.
   function readText(text) {
-    const beam = { top: {}, section: null, limits: null, support: [], load: [], hinge: [] };
+    const beam = {
+      top: {}, section: null, limits: null, support: [], load: [], hinge: [], segment: [],
+    };
     const lineOf = {};
     let topEnd = 0;
     let firstTable = 0;
@@ -203,7 +209,7 @@
       const number = index + 1;
       if (line === '') return;
       if (line.startsWith('[') && !firstTable) firstTable = number;
-      const header = /^\[\[\s*(support|load|hinge)\s*\]\]$/.exec(line);
+      const header = /^\[\[\s*(support|load|hinge|segment)\s*\]\]$/.exec(line);
       if (header) {
         const list = beam[header[1]];
         table = {};
@@ -252,7 +258,7 @@
   const present = (value) => value !== undefined && String(value).trim() !== '';
 
   // One table's lines as the form holds it, its header first: a support, a
-  // hinge, a load or the section.
+  // hinge, a segment, a load or the section.
   function tableLines(list, item) {
     const lines = [];
     const add = (key, value) => {
@@ -267,6 +273,9 @@
     } else if (list === 'hinge') {
       lines.push('[[hinge]]');
       add('x', item.x);
+    } else if (list === 'segment') {
+      lines.push('[[segment]]');
+      for (const key of segmentKeys) add(key, item[key]);
     } else if (list === 'load') {
       const kind = item.kind || 'point';
       lines.push('[[load]]');
@@ -395,14 +404,23 @@
     return row;
   }
 
+  const addButtons = {
+    support: 'add-support', hinge: 'add-hinge', segment: 'add-segment', load: 'add-point',
+  };
+
+  // A removed item's button hands the focus on to the button that takes its
+  // place, else to the one above, else to its list's first add button, so
+  // that the keyboard does not fall back to the top of the page.
   function removeButton(list, index) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'remove';
+    button.id = fieldId(list + '.' + index) + '-remove';
     button.textContent = w('remove');
     button.addEventListener('click', () => {
       const { first, last } = tableSpan(list + '.' + index);
-      reshaped(splicedText(state.text, first, last, []));
+      const above = index > 0 ? fieldId(list + '.' + (index - 1)) + '-remove' : addButtons[list];
+      reshaped(splicedText(state.text, first, last, []), above);
     });
     return button;
   }
@@ -451,6 +469,17 @@
       const box = item('hinge', i, w('hinge') + ' ' + (i + 1));
       box.append(field(path, 'x', hinge.x, (v) => { hinge.x = v; changed(path, 'x', v); }));
       hinges.append(box);
+    });
+    const segments = $('segment-list');
+    segments.replaceChildren();
+    beam.segment.forEach((segment, i) => {
+      const path = 'segment.' + i;
+      const box = item('segment', i, w('segment') + ' ' + (i + 1));
+      for (const key of segmentKeys) {
+        box.append(field(path + '.' + key, key, segment[key],
+          (v) => { segment[key] = v; changed(path + '.' + key, key, v); }));
+      }
+      segments.append(box);
     });
     const loads = $('load-list');
     loads.replaceChildren();
@@ -568,11 +597,12 @@
 
   // An edit that changes the form's shape (an item added or removed, a
   // load's kind, the section) builds the form again, focus kept on the same
-  // control where it still exists.
-  function reshaped(text) {
+  // control where it still exists, else on `instead`.
+  function reshaped(text, instead) {
     const focused = document.activeElement && document.activeElement.id;
     setText(text, { rebuildForm: true });
-    if (focused && $(focused)) $(focused).focus();
+    const next = focused && $(focused) ? $(focused) : instead && $(instead);
+    if (next) next.focus();
   }
 
   // --- Results ------------------------------------------------------------
@@ -844,6 +874,12 @@
     });
     $('add-hinge').addEventListener('click', () => {
       reshaped(appendedText(state.text, tableLines('hinge', { x: '0' })));
+    });
+    // A new segment spans the beam and gives no E or I until one is typed.
+    $('add-segment').addEventListener('click', () => {
+      const length = state.beam.top.length;
+      const to = present(length) ? length : '0';
+      reshaped(appendedText(state.text, tableLines('segment', { from: '0', to })));
     });
     for (const kind of loadKinds) {
       $('add-' + kind).addEventListener('click', () => {
