@@ -95,6 +95,11 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
   const box f = frame();
   label_placer placer({f.x0 + 1, f.y0 + 1, f.x1 - 1, f.y1 - 1});
   placer.avoid_polyline(curve_);
+  // A filled area's outline runs back along the zero line in the curve's
+  // stroke: a label there would be struck through as if by the curve.
+  if (style_.filled) {
+    placer.avoid_segment({plot_left, zero_y}, {plot_right, zero_y});
+  }
   // The x_b line is drawn first and kept clear of by the values, but not by
   // the marked extreme, whose label has a ground of its own.
   const bool has_x_b = marks.x_b.has_value();

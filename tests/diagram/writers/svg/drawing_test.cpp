@@ -341,9 +341,9 @@ std::vector<point> curve_of(const std::string& svg, std::string_view stroke) {
           {number_in(command.substr(1, comma - 1)), number_in(command.substr(comma + 1))});
     }
   }
-  // A filled area closes along the zero line, which is no part of the curve.
-  if (d.ends_with('Z') && points.size() > 2) {
-    points.resize(points.size() - 2);
+  // A filled area closes along the zero line, stroked as the curve is.
+  if (d.ends_with('Z') && !points.empty()) {
+    points.push_back(points.front());
   }
   return points;
 }
@@ -424,6 +424,10 @@ support settled(support s, double settlement) {
 
 std::vector<drawing_row> drawings() {
   return {
+      {"a Gerber beam whose shear runs close to zero on both sides of a load",
+       hinged(beam_file(12, {{0, pin}, {6, roller}, {12, roller}},
+                        {spread(0, 12, 10, 10), point_load(10, 15)}),
+              {8})},
       {"a Gerber beam of two hinges",
        hinged(beam_file(12, {{0, fixed}, {5, roller}, {9, roller}, {12, roller}},
                         {spread(0, 12, 6, 6), point_load(7, 20)}, 3),
