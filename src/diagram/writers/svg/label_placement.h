@@ -45,10 +45,12 @@ class label_placer {
   // The first free candidate, which is then avoided by every later label.
   std::optional<box> place(std::span<const box> candidates);
   // A label of `width` and `font_size` beside `at`, in the four places the
-  // order gives; a label that must be shown also tries further out, over
-  // the whole area, nearest first.
+  // order gives, then in those of them that stick out of the area by no
+  // more than their gap from `at`, moved inside it; a label that must be
+  // shown also tries further out, over the whole area, nearest first, where
+  // neither it nor the straight way from `at` to it covers any of `kept`.
   std::optional<box> place_near(point at, double width, double font_size, placement_order order,
-                                bool must_show = false);
+                                bool must_show = false, std::span<const box> kept = {});
 
  private:
   struct segment {

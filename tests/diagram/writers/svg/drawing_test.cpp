@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -20,8 +21,10 @@
 #include "analysis/solve_beam.h"
 #include "text/number_text.h"
 #include "writers/svg/axis_ticks.h"
+#include "writers/svg/curve_samples.h"
 #include "writers/svg/label_placement.h"
 #include "writers/svg/plot_panel.h"
+#include "writers/svg/sketch_supports.h"
 #include "writers/svg/svg_elements.h"
 #include "writers/svg/svg_table.h"
 #include "writers/svg/svg_writer.h"
@@ -866,6 +869,86 @@ TEST(SvgTable, ListsEachHingesDeflectionAndItsSlopeOnEitherSide) {
   const std::vector<std::string> expected{"y = 0.8333 mm, x = 2.000 m", "θ left = −0.6250 mrad",
                                           "θ right = 0.2604 mrad"};
   EXPECT_EQ(hinge_rows, expected);
+}
+
+// The distance on the page from `p` to the nearest point of `b`.
+double distance_to(const box& b, point p) {
+  return std::hypot(p.x - std::clamp(p.x, b.x0, b.x1), p.y - std::clamp(p.y, b.y0, b.y1));
+}
+
+TEST(SvgSketch, NamesAFixedEndsCoupleBesideItsWallWhenLoadsCoverItsArc) {
+  // Fixed at x = 0: a uniform load over the whole beam fills the room
+  // above the couple's arc, so its name goes under the beam by the wall,
+  // not off to the panel's edge on a leader.
+  struct row {
+    const char* why;
+    beam b;
+  };
+  const std::vector<row> rows{
+      {"a cantilever under a uniform load", beam_file(4, {{0, fixed}}, {spread(0, 4, 5, 5)})},
+      {"a cantilever propped by a spring",
+       beam_file(6, {{0, fixed}, spring_support(6, 5000)}, {spread(0, 6, 12, 12)})},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const std::string svg = drawing_of(r.b);
+    const auto texts = texts_of(svg);
+    const auto couple = std::find_if(texts.begin(), texts.end(), [](const drawn_text& t) {
+      return t.content.starts_with("M_A = ") && t.size == 11;
+    });
+    ASSERT_NE(couple, texts.end());
+    const double wall = x_scale(r.b.length).px(0);
+    // The arc spans 26 px either side of the wall above the beam's middle.
+    const box arc{wall - 30, beam_middle - 26, wall + 30, beam_bottom};
+    const box named = couple->bounds();
+    EXPECT_LT(
+        std::max({arc.x0 - named.x1, named.x0 - arc.x1, arc.y0 - named.y1, named.y0 - arc.y1}), 12)
+        << couple->x << ", " << couple->y;
+    EXPECT_FALSE(holds(svg, "stroke=\"#5d4037\" stroke-width=\"0.6\"")) << "no leader to it";
+  }
+}
+
+TEST(SvgDrawing, WritesTheValueAtTheFarSupportBesideItWhereRoomIsLeft) {
+  // A value a reader looks for at a support stands beside its point, though
+  // the point lies by the frame's corner or where the largest value's long
+  // label would stand.
+  struct row {
+    const char* why;
+    beam b;
+    std::size_t plot;  // shear, moment, slope, deflection
+  };
+  beam settled_spans =
+      beam_file(10, {{0, pin}, settled({5, roller}, 0.01), {10, roller}}, {spread(0, 10, 20, 20)});
+  settled_spans.e = 30;
+  settled_spans.i = 4.5e-3;
+  beam on_spring = beam_file(6, {{0, fixed}, spring_support(6, 5000)}, {spread(0, 6, 12, 12)});
+  on_spring.e = 210;
+  on_spring.i = 8.36e-5;
+  const std::vector<row> rows{
+      {"V at the far end of two settled spans, in the frame's lower corner", settled_spans, 0},
+      {"y at the spring, where the largest |y|'s label would go", on_spring, 3},
+  };
+  const std::array<quantity, 4> quantities{quantity::shear, quantity::moment, quantity::slope,
+                                           quantity::deflection};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_solution solution = *solve_beam(r.b).solution;
+    const quantity q = quantities.at(r.plot);
+    const x_scale xs(r.b.length);
+    const plot_style style{q, "", "", "", true, q == quantity::deflection};
+    const plot_panel panel(xs, first_plot_top + plot_pitch * static_cast<double>(r.plot), style,
+                           sample_curve(solution, q));
+    const double value = solution.value(q, r.b.length, side::left);
+    const point at{xs.px(r.b.length), panel.values().py(value)};
+    const std::string text = label_number(value, 3);
+    const auto texts = texts_of(drawing_of(r.b));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&](const drawn_text& t) {
+                              return t.content == text && panel.frame().holds(t.bounds()) &&
+                                     distance_to(t.bounds(), at) < 9;
+                            }))
+        << text << " beside " << at.x << ", " << at.y;
+  }
 }
 
 }  // namespace
