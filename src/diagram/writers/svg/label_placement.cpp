@@ -200,21 +200,23 @@ std::optional<box> label_placer::place_near(point at, double width, double font_
   if (auto placed = place(near)) {
     return placed;
   }
-  // A point by the frame's edge or corner keeps its label beside it: moved
-  // in by no more than the gap, the label still covers nothing of the point.
-  const auto inward = [&](double low, double high, double from, double to) {
-    return from < low ? low - from : to > high ? high - to : 0.0;
-  };
-  std::vector<box> moved;
-  for (const box& b : near) {
-    const double dx = inward(area_.x0, area_.x1, b.x0, b.x1);
-    const double dy = inward(area_.y0, area_.y1, b.y0, b.y1);
-    if ((dx != 0 || dy != 0) && std::fabs(dx) <= gap && std::fabs(dy) <= gap) {
-      moved.push_back({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy});
+  if (order.moved_in) {
+    // Moved in by no more than the gap, a label still covers nothing of its
+    // point.
+    const auto inward = [&](double low, double high, double from, double to) {
+      return from < low ? low - from : to > high ? high - to : 0.0;
+    };
+    std::vector<box> moved;
+    for (const box& b : near) {
+      const double dx = inward(area_.x0, area_.x1, b.x0, b.x1);
+      const double dy = inward(area_.y0, area_.y1, b.y0, b.y1);
+      if ((dx != 0 || dy != 0) && std::fabs(dx) <= gap && std::fabs(dy) <= gap) {
+        moved.push_back({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy});
+      }
     }
-  }
-  if (auto placed = place(moved)) {
-    return placed;
+    if (auto placed = place(moved)) {
+      return placed;
+    }
   }
   if (!must_show) {
     return std::nullopt;

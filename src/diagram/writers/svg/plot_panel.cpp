@@ -131,7 +131,11 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
   const auto place_value = [&](label_placer& p, const notable_point& n) {
     const point at{xs_.px(n.x), values_.py(n.value)};
     return p.place_near(at, text_width(value_text(n), value_font), value_font,
-                        {.above_first = at.y <= zero_y, .left_first = n.from == side::left});
+                        {.above_first = at.y <= zero_y,
+                         .left_first = n.from == side::left,
+                         // A value at the frame's edge or corner is kept
+                         // beside its point.
+                         .moved_in = true});
   };
   const auto place_x_b = [&](label_placer& p) {
     std::optional<box> name;
@@ -153,7 +157,7 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
     svg.circle(at, 4, "fill=\"#c0392b\" stroke=\"white\" stroke-width=\"1\"");
     placer.avoid({at.x - 5, at.y - 5, at.x + 5, at.y + 5});
     const double width = text_width(marks.marked_text, value_font, true);
-    const placement_order order{.above_first = at.y < zero_y};
+    const placement_order order{.above_first = at.y < zero_y, .moved_in = true};
     auto b = placer.place_near(at, width, value_font, order);
     if (!b) {
       label_placer without(placer);
