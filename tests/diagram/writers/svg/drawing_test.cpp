@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -163,6 +164,33 @@ TEST(LabelPlacer, PutsNoLabelOnAnotherOnALineOrOutsideItsArea) {
       EXPECT_FALSE(placed[a].overlaps(placed[b])) << a << " and " << b;
     }
   }
+}
+
+TEST(LabelPlacer, PutsALabelFurtherOutOffTheBoxesKeptAndOffTheWayToThem) {
+  // The point is walled in below and beside, so its label goes further out;
+  // the places just above the wall, the nearest, are kept for another
+  // label, and so are those above them, whose way down crosses them.
+  const box area{0, 0, 300, 100};
+  const point at{150, 60};
+  const box wall{100, 40, 200, 100};
+  const box kept{110, 18, 190, 40};
+  const auto walled = [&] {
+    label_placer placer(area);
+    placer.avoid(wall);
+    return placer;
+  };
+  const auto free_place = walled().place_near(at, 40, 11, {}, true);
+  ASSERT_TRUE(free_place);
+  EXPECT_TRUE(free_place->overlaps(kept)) << "without it kept, the label would take it";
+  label_placer placer = walled();
+  const auto placed = placer.place_near(at, 40, 11, {}, true, std::span<const box>(&kept, 1));
+  ASSERT_TRUE(placed);
+  EXPECT_TRUE(area.holds(*placed));
+  EXPECT_FALSE(placed->overlaps(wall));
+  EXPECT_FALSE(placed->overlaps(kept));
+  const point reach{std::clamp(at.x, placed->x0, placed->x1),
+                    std::clamp(at.y, placed->y0, placed->y1)};
+  EXPECT_FALSE(crosses(kept, at, reach)) << placed->x0 << ", " << placed->y0;
 }
 
 // The placer looks only among what is filed near a box; what it finds must
