@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "analysis/segment_scope.h"
@@ -240,19 +241,32 @@ beam_summary summarize(const beam_solution& beam, std::optional<double> x_b) {
     judged_point largest;
     judged_point least;
     judged_point largest_magnitude;
+    // Where the derivative's zero is a breakpoint, its rounding may put a
+    // root just before it: a breakpoint as large within the rounding of both
+    // values takes the extreme from the root visited just before it.
+    std::optional<judged_point> previous;
     in_order(beam, parts[index_of(q)], [&](const judged_point& point) {
       const double found = point.at.value;
-      if (first || found > largest.at.value + (point.bound + largest.bound)) {
+      const auto root_before = [&](const judged_point& held) {
+        return !point.extreme && previous && previous->extreme && held.extreme &&
+               held.at.x == previous->at.x;
+      };
+      if (first || found > largest.at.value + (point.bound + largest.bound) ||
+          (root_before(largest) && found >= largest.at.value - (point.bound + largest.bound))) {
         largest = point;
       }
-      if (first || found < least.at.value - (point.bound + least.bound)) {
+      if (first || found < least.at.value - (point.bound + least.bound) ||
+          (root_before(least) && found <= least.at.value + (point.bound + least.bound))) {
         least = point;
       }
-      if (first || std::fabs(found) > std::fabs(largest_magnitude.at.value) +
-                                          (point.bound + largest_magnitude.bound)) {
+      const double bounds = point.bound + largest_magnitude.bound;
+      if (first || std::fabs(found) > std::fabs(largest_magnitude.at.value) + bounds ||
+          (root_before(largest_magnitude) &&
+           std::fabs(found) >= std::fabs(largest_magnitude.at.value) - bounds)) {
         largest_magnitude = point;
       }
       first = false;
+      previous = point;
     });
     switch (q) {
       case quantity::shear:

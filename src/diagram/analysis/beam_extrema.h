@@ -41,7 +41,7 @@ struct beam_summary {
 std::vector<judged_point> judged_points(const beam_solution& beam, quantity q);
 
 // Of extremes equal to the rounding of their terms, the one at the smallest
-// x is given.
+// x is given, but a breakpoint rather than the root just before it.
 beam_summary summarize(const beam_solution& beam, std::optional<double> x_b);
 
 }  // namespace kiris::diagram

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -136,6 +138,34 @@ TEST(AnyBeam, JudgedPointsCarryTheBoundOfTheirValue) {
         EXPECT_EQ(point.bound, solution.rounding_bound(q, x, point.from)) << "at " << x;
       }
     }
+  }
+}
+
+// Two equal spans over a middle support sunk by δ, under a uniform w: by
+// symmetry the slope vanishes over that support, where y is δ and largest
+// when δ is large; its rounding may leave a root of θ a bit or two before
+// it, and the largest |y| is still said to be at the support.
+TEST(BeamExtrema, PutTheLargestDeflectionOnTheSupportWhereTheSlopeVanishes) {
+  struct row {
+    double w;           // kN/m
+    double settlement;  // m
+    double e;           // GPa
+  };
+  const std::vector<row> rows{
+      {12, 0.010, 200}, {10, 0.005, 200}, {12, 0.005, 30}, {25, 0.010, 30}, {7.5, 0.012, 200},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE("w = " + std::to_string(r.w) + ", δ = " + std::to_string(r.settlement) +
+                 ", E = " + std::to_string(r.e));
+    support sunk{5, support_kind::roller};
+    sunk.settlement = r.settlement;
+    beam b = beam_over(10, {{0, support_kind::pin}, sunk, {10, support_kind::roller}},
+                       {spread(0, 10, r.w, r.w)});
+    b.e = r.e;
+    b.i = 4.5e-3;
+    const beam_summary summary = summarize(solved(b), std::nullopt);
+    EXPECT_EQ(summary.max_deflection.x, 5) << std::setprecision(17) << summary.max_deflection.x;
+    EXPECT_NEAR(summary.max_deflection.value, r.settlement * mm, 1e-12);
   }
 }
 

@@ -182,7 +182,8 @@ std::optional<box> label_placer::place(std::span<const box> candidates) {
 }
 
 std::optional<box> label_placer::place_near(point at, double width, double font_size,
-                                            placement_order order, bool must_show) {
+                                            placement_order order, bool must_show,
+                                            std::span<const box> kept) {
   const double gap = 6;
   const double up = at.y - gap;                      // baseline above the point
   const double down = at.y + gap + 0.8 * font_size;  // baseline below it
@@ -199,6 +200,24 @@ std::optional<box> label_placer::place_near(point at, double width, double font_
   if (auto placed = place(near)) {
     return placed;
   }
+  if (order.moved_in) {
+    // Moved in by no more than the gap, a label still covers nothing of its
+    // point.
+    const auto inward = [&](double low, double high, double from, double to) {
+      return from < low ? low - from : to > high ? high - to : 0.0;
+    };
+    std::vector<box> moved;
+    for (const box& b : near) {
+      const double dx = inward(area_.x0, area_.x1, b.x0, b.x1);
+      const double dy = inward(area_.y0, area_.y1, b.y0, b.y1);
+      if ((dx != 0 || dy != 0) && std::fabs(dx) <= gap && std::fabs(dy) <= gap) {
+        moved.push_back({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy});
+      }
+    }
+    if (auto placed = place(moved)) {
+      return placed;
+    }
+  }
   if (!must_show) {
     return std::nullopt;
   }
@@ -212,7 +231,9 @@ std::optional<box> label_placer::place_near(point at, double width, double font_
     const double x0 = columns.starts[cell->column];
     const double y0 = rows.starts[cell->row];
     const box b{x0, y0, x0 + width, y0 + height};
-    if (is_free(b)) {
+    const point reach{std::clamp(at.x, b.x0, b.x1), std::clamp(at.y, b.y0, b.y1)};
+    const auto taken = [&](const box& k) { return k.overlaps(b) || crosses(k, at, reach); };
+    if (is_free(b) && std::none_of(kept.begin(), kept.end(), taken)) {
       avoid(b);
       return b;
     }

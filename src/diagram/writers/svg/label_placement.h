@@ -24,10 +24,12 @@ box text_box(point baseline_start, double width, double font_size);
 point baseline_of(const box& b, double font_size);
 
 // Where a label next to a point is tried first: above or below it, right or
-// left of it.
+// left of it; and whether those places are tried again moved inside the
+// area, where they stick out of it by no more than their gap from the point.
 struct placement_order {
   bool above_first = true;
   bool left_first = false;
+  bool moved_in = false;
 };
 
 class label_placer {
@@ -46,9 +48,10 @@ class label_placer {
   std::optional<box> place(std::span<const box> candidates);
   // A label of `width` and `font_size` beside `at`, in the four places the
   // order gives; a label that must be shown also tries further out, over
-  // the whole area, nearest first.
+  // the whole area, nearest first, where neither it nor the straight way
+  // from `at` to it covers any of `kept`.
   std::optional<box> place_near(point at, double width, double font_size, placement_order order,
-                                bool must_show = false);
+                                bool must_show = false, std::span<const box> kept = {});
 
  private:
   struct segment {

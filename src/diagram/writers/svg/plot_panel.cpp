@@ -95,6 +95,11 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
   const box f = frame();
   label_placer placer({f.x0 + 1, f.y0 + 1, f.x1 - 1, f.y1 - 1});
   placer.avoid_polyline(curve_);
+  // A filled area's outline runs back along the zero line in the curve's
+  // stroke: a label there would be struck through as if by the curve.
+  if (style_.filled) {
+    placer.avoid_segment({plot_left, zero_y}, {plot_right, zero_y});
+  }
   // The x_b line is drawn first and kept clear of by the values, but not by
   // the marked extreme, whose label has a ground of its own.
   const bool has_x_b = marks.x_b.has_value();
@@ -103,12 +108,80 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
     svg.line({x_b_px, top_}, {x_b_px, top_ + plot_height},
              "stroke=\"#7a4fb0\" stroke-width=\"1\" stroke-dasharray=\"5,3\"");
   }
+  // The ends and supports first, then the extremes, then the load points:
+  // where labels compete for room, the earlier ones win.
+  auto rank = [](notable_kind kind) {
+    return kind == notable_kind::end || kind == notable_kind::support ? 0
+           : kind == notable_kind::extreme                            ? 1
+                                                                      : 2;
+  };
+  std::vector<notable_point> ordered(notable.begin(), notable.end());
+  std::stable_sort(
+      ordered.begin(), ordered.end(),
+      [&](const notable_point& a, const notable_point& b) { return rank(a.kind) < rank(b.kind); });
+  const auto is_marked = [&](point at) {
+    return marks.marked &&
+           std::hypot(at.x - xs_.px(marks.marked->x), at.y - values_.py(marks.marked->value)) < 1;
+  };
+  // Three digits, so labels of four (37.50) do not crowd each other out:
+  // the table beside the plots holds the digits to check against.
+  const auto value_text = [](const notable_point& n) {
+    return label_number(n.value, curve_label_digits);
+  };
+  const auto place_value = [&](label_placer& p, const notable_point& n) {
+    const point at{xs_.px(n.x), values_.py(n.value)};
+    return p.place_near(at, text_width(value_text(n), value_font), value_font,
+                        {.above_first = at.y <= zero_y,
+                         .left_first = n.from == side::left,
+                         // A value at the frame's edge or corner is kept
+                         // beside its point.
+                         .moved_in = true});
+  };
+  const auto place_x_b = [&](label_placer& p) {
+    std::optional<box> name;
+    if (has_x_b) {
+      p.avoid_segment({x_b_px, top_}, {x_b_px, top_ + plot_height});
+      if (marks.name_x_b) {
+        name = p.place_near({x_b_px, top_ + 2}, text_width("x_b", value_font), value_font,
+                            {.above_first = false}, true);
+      }
+    }
+    return name;
+  };
+  // A marked label that finds no room by its dot goes further out, but not
+  // onto the places the values at the ends and supports would take without
+  // it: those are kept for them, and they are written there.
+  std::vector<std::optional<box>> kept(ordered.size());
   if (marks.marked) {
     const point at{xs_.px(marks.marked->x), values_.py(marks.marked->value)};
     svg.circle(at, 4, "fill=\"#c0392b\" stroke=\"white\" stroke-width=\"1\"");
     placer.avoid({at.x - 5, at.y - 5, at.x + 5, at.y + 5});
     const double width = text_width(marks.marked_text, value_font, true);
-    const auto b = placer.place_near(at, width, value_font, {.above_first = at.y < zero_y}, true);
+    const placement_order order{.above_first = at.y < zero_y, .moved_in = true};
+    auto b = placer.place_near(at, width, value_font, order);
+    if (!b) {
+      label_placer without(placer);
+      place_x_b(without);
+      std::vector<box> kept_boxes;
+      for (std::size_t k = 0; k < ordered.size() && rank(ordered[k].kind) == 0; ++k) {
+        if (!is_marked({xs_.px(ordered[k].x), values_.py(ordered[k].value)})) {
+          kept[k] = place_value(without, ordered[k]);
+          if (kept[k]) {
+            kept_boxes.push_back(*kept[k]);
+          }
+        }
+      }
+      b = placer.place_near(at, width, value_font, order, true, kept_boxes);
+      if (b) {
+        for (const box& k : kept_boxes) {
+          placer.avoid(k);
+        }
+      } else {
+        // No room that leaves theirs: they take what the label leaves them.
+        std::fill(kept.begin(), kept.end(), std::nullopt);
+        b = placer.place_near(at, width, value_font, order, true);
+      }
+    }
     if (b) {
       // A label that found room only away from its dot is tied to it by a
       // leader, which the later labels keep clear of.
@@ -127,42 +200,17 @@ void plot_panel::draw(svg_elements& svg, const axis_ticks& x_ticks,
                   marks.marked_text, value_font, "fill=\"#c0392b\" font-weight=\"bold\"");
     }
   }
-  if (has_x_b) {
-    placer.avoid_segment({x_b_px, top_}, {x_b_px, top_ + plot_height});
-    if (marks.name_x_b) {
-      const double width = text_width("x_b", value_font);
-      if (const auto b = placer.place_near({x_b_px, top_ + 2}, width, value_font,
-                                           {.above_first = false}, true)) {
-        write_label(svg, *b, "x_b", value_font, "fill=\"#7a4fb0\"");
-      }
-    }
+  if (const auto name = place_x_b(placer)) {
+    write_label(svg, *name, "x_b", value_font, "fill=\"#7a4fb0\"");
   }
-  // The ends and supports first, then the extremes, then the load points:
-  // where labels compete for room, the earlier ones win.
-  auto rank = [](notable_kind kind) {
-    return kind == notable_kind::end || kind == notable_kind::support ? 0
-           : kind == notable_kind::extreme                            ? 1
-                                                                      : 2;
-  };
-  std::vector<notable_point> ordered(notable.begin(), notable.end());
-  std::stable_sort(
-      ordered.begin(), ordered.end(),
-      [&](const notable_point& a, const notable_point& b) { return rank(a.kind) < rank(b.kind); });
-  for (const notable_point& n : ordered) {
-    const point at{xs_.px(n.x), values_.py(n.value)};
+  for (std::size_t k = 0; k < ordered.size(); ++k) {
+    const notable_point& n = ordered[k];
     // The marked extreme is written once, by its dot.
-    if (marks.marked &&
-        std::hypot(at.x - xs_.px(marks.marked->x), at.y - values_.py(marks.marked->value)) < 1) {
+    if (is_marked({xs_.px(n.x), values_.py(n.value)})) {
       continue;
     }
-    // Three digits, so labels of four (37.50) do not crowd each other out:
-    // the table beside the plots holds the digits to check against.
-    const std::string text = label_number(n.value, curve_label_digits);
-    const auto b =
-        placer.place_near(at, text_width(text, value_font), value_font,
-                          {.above_first = at.y <= zero_y, .left_first = n.from == side::left});
-    if (b) {
-      write_label(svg, *b, text, value_font, "");
+    if (const auto b = kept[k] ? kept[k] : place_value(placer, n)) {
+      write_label(svg, *b, value_text(n), value_font, "");
     }
   }
 }

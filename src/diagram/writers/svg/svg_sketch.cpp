@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,32 +46,51 @@ std::string stroke_of(std::string_view colour) {
   return text;
 }
 
+// A point a label stands beside, and the order its four places are tried in.
+struct anchor_point {
+  point at;
+  placement_order order;
+};
+
 // What the sketch has drawn that its labels must keep clear of, and the
-// labels waiting for a place, each with the point it belongs to.
+// labels waiting for a place, each with the point it belongs to and maybe a
+// second one it may stand beside instead.
 class sketch_labels {
  public:
   explicit sketch_labels(box area) : placer_(area) {}
   label_placer& placer() { return placer_; }
 
-  void want(point at, std::string text, std::string_view colour, placement_order order) {
-    wanted_.push_back({at, std::move(text), std::string{colour}, order});
+  void want(point at, std::string text, std::string_view colour, placement_order order,
+            std::optional<anchor_point> also = std::nullopt) {
+    wanted_.push_back({{at, order}, std::move(text), std::string{colour}, also});
   }
 
   void write(svg_elements& svg) {
     for (const auto& w : wanted_) {
       const double width = text_width(w.text, sketch_font);
-      if (const auto b = placer_.place_near(w.at, width, sketch_font, w.order, true)) {
+      // Beside its first point, else beside its second, else further out.
+      anchor_point by = w.first;
+      std::optional<box> b = placer_.place_near(by.at, width, sketch_font, by.order);
+      if (!b && w.also) {
+        by = *w.also;
+        b = placer_.place_near(by.at, width, sketch_font, by.order);
+      }
+      if (!b) {
+        by = w.first;
+        b = placer_.place_near(by.at, width, sketch_font, by.order, true);
+      }
+      if (b) {
         std::string presentation = "font-size=\"11\" ";
         presentation += fill_of(w.colour);
         svg.text(baseline_of(*b, sketch_font), w.text, anchor::start, presentation);
         // A label that found room only away from what it names is tied to
         // it by a thin leader, which the later labels keep clear of.
-        const point near{std::clamp(w.at.x, b->x0, b->x1), std::clamp(w.at.y, b->y0, b->y1)};
-        if (std::hypot(near.x - w.at.x, near.y - w.at.y) > 14) {
+        const point near{std::clamp(by.at.x, b->x0, b->x1), std::clamp(by.at.y, b->y0, b->y1)};
+        if (std::hypot(near.x - by.at.x, near.y - by.at.y) > 14) {
           std::string stroke = stroke_of(w.colour);
           stroke += " stroke-width=\"0.6\"";
-          svg.line(w.at, near, stroke);
-          placer_.avoid_segment(w.at, near);
+          svg.line(by.at, near, stroke);
+          placer_.avoid_segment(by.at, near);
         }
       }
     }
@@ -78,10 +98,10 @@ class sketch_labels {
 
  private:
   struct wanted_label {
-    point at;
+    anchor_point first;
     std::string text;
     std::string colour;
-    placement_order order;
+    std::optional<anchor_point> also;
   };
   label_placer placer_;
   std::vector<wanted_label> wanted_;
@@ -273,8 +293,13 @@ void draw_sketch(svg_elements& svg, const drawn_case& drawn, const x_scale& xs,
       if (*r.moment != 0) {
         draw_couple(svg, labels, centre, radius, *r.moment > 0, reaction_colour);
       }
-      labels.want({centre, beam_middle - radius}, couple_text(k, *r.moment, words), reaction_colour,
-                  {.above_first = true, .left_first = r.x > b.length / 2});
+      // Where loads crowd the arc's top, the couple is named under the beam,
+      // beside its support and its force, rather than far off.
+      const bool right_end = r.x > b.length / 2;
+      labels.want(
+          {centre, beam_middle - radius}, couple_text(k, *r.moment, words), reaction_colour,
+          {.above_first = true, .left_first = right_end},
+          anchor_point{{centre, beam_bottom}, {.above_first = false, .left_first = right_end}});
     }
   }
   if (b.x_b && *b.x_b >= 0 && *b.x_b <= b.length) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,8 +22,10 @@
 #include "analysis/solve_beam.h"
 #include "text/number_text.h"
 #include "writers/svg/axis_ticks.h"
+#include "writers/svg/curve_samples.h"
 #include "writers/svg/label_placement.h"
 #include "writers/svg/plot_panel.h"
+#include "writers/svg/sketch_supports.h"
 #include "writers/svg/svg_elements.h"
 #include "writers/svg/svg_table.h"
 #include "writers/svg/svg_writer.h"
@@ -160,6 +164,33 @@ TEST(LabelPlacer, PutsNoLabelOnAnotherOnALineOrOutsideItsArea) {
       EXPECT_FALSE(placed[a].overlaps(placed[b])) << a << " and " << b;
     }
   }
+}
+
+TEST(LabelPlacer, PutsALabelFurtherOutOffTheBoxesKeptAndOffTheWayToThem) {
+  // The point is walled in below and beside, so its label goes further out;
+  // the places just above the wall, the nearest, are kept for another
+  // label, and so are those above them, whose way down crosses them.
+  const box area{0, 0, 300, 100};
+  const point at{150, 60};
+  const box wall{100, 40, 200, 100};
+  const box kept{110, 18, 190, 40};
+  const auto walled = [&] {
+    label_placer placer(area);
+    placer.avoid(wall);
+    return placer;
+  };
+  const auto free_place = walled().place_near(at, 40, 11, {}, true);
+  ASSERT_TRUE(free_place);
+  EXPECT_TRUE(free_place->overlaps(kept)) << "without it kept, the label would take it";
+  label_placer placer = walled();
+  const auto placed = placer.place_near(at, 40, 11, {}, true, std::span<const box>(&kept, 1));
+  ASSERT_TRUE(placed);
+  EXPECT_TRUE(area.holds(*placed));
+  EXPECT_FALSE(placed->overlaps(wall));
+  EXPECT_FALSE(placed->overlaps(kept));
+  const point reach{std::clamp(at.x, placed->x0, placed->x1),
+                    std::clamp(at.y, placed->y0, placed->y1)};
+  EXPECT_FALSE(crosses(kept, at, reach)) << placed->x0 << ", " << placed->y0;
 }
 
 // The placer looks only among what is filed near a box; what it finds must
@@ -341,9 +372,9 @@ std::vector<point> curve_of(const std::string& svg, std::string_view stroke) {
           {number_in(command.substr(1, comma - 1)), number_in(command.substr(comma + 1))});
     }
   }
-  // A filled area closes along the zero line, which is no part of the curve.
-  if (d.ends_with('Z') && points.size() > 2) {
-    points.resize(points.size() - 2);
+  // A filled area closes along the zero line, stroked as the curve is.
+  if (d.ends_with('Z') && !points.empty()) {
+    points.push_back(points.front());
   }
   return points;
 }
@@ -424,6 +455,10 @@ support settled(support s, double settlement) {
 
 std::vector<drawing_row> drawings() {
   return {
+      {"a Gerber beam whose shear runs close to zero on both sides of a load",
+       hinged(beam_file(12, {{0, pin}, {6, roller}, {12, roller}},
+                        {spread(0, 12, 10, 10), point_load(10, 15)}),
+              {8})},
       {"a Gerber beam of two hinges",
        hinged(beam_file(12, {{0, fixed}, {5, roller}, {9, roller}, {12, roller}},
                         {spread(0, 12, 6, 6), point_load(7, 20)}, 3),
@@ -862,6 +897,86 @@ TEST(SvgTable, ListsEachHingesDeflectionAndItsSlopeOnEitherSide) {
   const std::vector<std::string> expected{"y = 0.8333 mm, x = 2.000 m", "θ left = −0.6250 mrad",
                                           "θ right = 0.2604 mrad"};
   EXPECT_EQ(hinge_rows, expected);
+}
+
+// The distance on the page from `p` to the nearest point of `b`.
+double distance_to(const box& b, point p) {
+  return std::hypot(p.x - std::clamp(p.x, b.x0, b.x1), p.y - std::clamp(p.y, b.y0, b.y1));
+}
+
+TEST(SvgSketch, NamesAFixedEndsCoupleBesideItsWallWhenLoadsCoverItsArc) {
+  // Fixed at x = 0: a uniform load over the whole beam fills the room
+  // above the couple's arc, so its name goes under the beam by the wall,
+  // not off to the panel's edge on a leader.
+  struct row {
+    const char* why;
+    beam b;
+  };
+  const std::vector<row> rows{
+      {"a cantilever under a uniform load", beam_file(4, {{0, fixed}}, {spread(0, 4, 5, 5)})},
+      {"a cantilever propped by a spring",
+       beam_file(6, {{0, fixed}, spring_support(6, 5000)}, {spread(0, 6, 12, 12)})},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const std::string svg = drawing_of(r.b);
+    const auto texts = texts_of(svg);
+    const auto couple = std::find_if(texts.begin(), texts.end(), [](const drawn_text& t) {
+      return t.content.starts_with("M_A = ") && t.size == 11;
+    });
+    ASSERT_NE(couple, texts.end());
+    const double wall = x_scale(r.b.length).px(0);
+    // The arc spans 26 px either side of the wall above the beam's middle.
+    const box arc{wall - 30, beam_middle - 26, wall + 30, beam_bottom};
+    const box named = couple->bounds();
+    EXPECT_LT(
+        std::max({arc.x0 - named.x1, named.x0 - arc.x1, arc.y0 - named.y1, named.y0 - arc.y1}), 12)
+        << couple->x << ", " << couple->y;
+    EXPECT_FALSE(holds(svg, "stroke=\"#5d4037\" stroke-width=\"0.6\"")) << "no leader to it";
+  }
+}
+
+TEST(SvgDrawing, WritesTheValueAtTheFarSupportBesideItWhereRoomIsLeft) {
+  // A value a reader looks for at a support stands beside its point, though
+  // the point lies by the frame's corner or where the largest value's long
+  // label would stand.
+  struct row {
+    const char* why;
+    beam b;
+    std::size_t plot;  // shear, moment, slope, deflection
+  };
+  beam settled_spans =
+      beam_file(10, {{0, pin}, settled({5, roller}, 0.01), {10, roller}}, {spread(0, 10, 20, 20)});
+  settled_spans.e = 30;
+  settled_spans.i = 4.5e-3;
+  beam on_spring = beam_file(6, {{0, fixed}, spring_support(6, 5000)}, {spread(0, 6, 12, 12)});
+  on_spring.e = 210;
+  on_spring.i = 8.36e-5;
+  const std::vector<row> rows{
+      {"V at the far end of two settled spans, in the frame's lower corner", settled_spans, 0},
+      {"y at the spring, where the largest |y|'s label would go", on_spring, 3},
+  };
+  const std::array<quantity, 4> quantities{quantity::shear, quantity::moment, quantity::slope,
+                                           quantity::deflection};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.why);
+    const beam_solution solution = *solve_beam(r.b).solution;
+    const quantity q = quantities.at(r.plot);
+    const x_scale xs(r.b.length);
+    const plot_style style{q, "", "", "", true, q == quantity::deflection};
+    const plot_panel panel(xs, first_plot_top + plot_pitch * static_cast<double>(r.plot), style,
+                           sample_curve(solution, q));
+    const double value = solution.value(q, r.b.length, side::left);
+    const point at{xs.px(r.b.length), panel.values().py(value)};
+    const std::string text = label_number(value, 3);
+    const auto texts = texts_of(drawing_of(r.b));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&](const drawn_text& t) {
+                              return t.content == text && panel.frame().holds(t.bounds()) &&
+                                     distance_to(t.bounds(), at) < 9;
+                            }))
+        << text << " beside " << at.x << ", " << at.y;
+  }
 }
 
 }  // namespace
