@@ -51,13 +51,15 @@ struct road {
   double worst_units = 0;  // of ε·Σ|part|
   double worst_share = 0;  // of the road's own bound
   double total_units = 0;
-  void add(double error, double magnitude, double bound) {
-    const double units =
-        magnitude > 0 ? error / (std::numeric_limits<double>::epsilon() * magnitude) : 0;
+  void add(const bounded_value& found, const exact_value& exact) {
+    const double error = std::fabs(found.raw - exact.value);
+    const double units = exact.magnitude > 0
+                             ? error / (std::numeric_limits<double>::epsilon() * exact.magnitude)
+                             : 0;
     worst_units = std::max(worst_units, units);
     total_units += units;
-    if (bound > 0) {
-      worst_share = std::max(worst_share, error / bound);
+    if (found.bound > 0) {
+      worst_share = std::max(worst_share, error / found.bound);
     }
   }
 };
