@@ -13,8 +13,10 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "analysis/beam_extrema.h"
 #include "analysis/exact_values.h"
 #include "analysis/segment_scope.h"
 #include "analysis/solve_beam.h"
@@ -104,6 +106,26 @@ void measure(const char* label, const beam& b) {
       }
     }
   }
+  // The summary's extremes, as the json gives them: the same points summed
+  // term by term, as before carrying, and carried, against the exact sum.
+  const beam_summary summary = summarize(s, std::nullopt);
+  road summary_direct;
+  road summary_kept;
+  for (const auto& [q, found] : {std::pair{quantity::shear, summary.max_shear},
+                                 std::pair{quantity::moment, summary.max_moment},
+                                 std::pair{quantity::moment, summary.min_moment},
+                                 std::pair{quantity::deflection, summary.max_deflection}}) {
+    const segment& seg = s.segments[found.segment];
+    const side from = found.x == seg.to ? side::left : side::right;
+    const exact_value exact = exact_value_of(s, q, found.x, from);
+    const segment_scope scope(s, seg, buffer);
+    summary_direct.add(s.bounded(q, found.x, from), exact);
+    summary_kept.add(scope.bounded(q, found.x, from), exact);
+  }
+  std::printf(
+      "%-28s the summary's four extremes: term by term worst %5.2f ε·Σ|part|, carried worst "
+      "%5.2f\n",
+      label, summary_direct.worst_units, summary_kept.worst_units);
   std::printf(
       "%-28s %7zu segments, %6zu carried, %6zu values: term by term worst %6.2f ε·Σ|part| "
       "(%.4f of its bound), mean %6.3f; carried worst %6.2f (%.4f), mean %6.3f; %zu values "

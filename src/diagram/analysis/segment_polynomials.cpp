@@ -116,7 +116,10 @@ std::vector<segment> segments_of(const beam_solution& s) {
   if (s.breakpoints.size() < 2) {
     return segments;
   }
-  const std::vector<std::size_t> sizes = scope_sizes(s);
+  // No scope holds more terms than the beam has.
+  const std::vector<std::size_t> sizes = s.combined.size() + s.curvature.size() <= most_summed_terms
+                                             ? std::vector<std::size_t>(s.breakpoints.size() - 1, 0)
+                                             : scope_sizes(s);
   segments.reserve(sizes.size());
   // Made at the first segment that needs it, as a beam of a few loads never does.
   std::optional<polynomial_carrier> carrier;
