@@ -11,13 +11,8 @@ namespace kiris::diagram {
 
 namespace {
 
-struct sum {
-  double total;
-  double magnitude;  // the sum of the parts' magnitudes, a bound on rounding
-};
-
-sum sum_terms(const beam_solution& s, std::span<const bracket_term> terms, quantity q, double x,
-              side from) {
+term_sum sum_terms(const beam_solution& s, std::span<const bracket_term> terms, quantity q,
+                   double x, side from) {
   const int shift = derivative_shift(q);
   double total = 0;
   double magnitude = 0;
@@ -43,9 +38,9 @@ sum sum_terms(const beam_solution& s, std::span<const bracket_term> terms, quant
 }
 
 // In the units of the quantity.
-sum evaluate(const beam_solution& s, std::span<const bracket_term> terms, quantity q, double x,
-             side from) {
-  const sum raw = sum_terms(s, terms, q, x, from);
+term_sum evaluate(const beam_solution& s, std::span<const bracket_term> terms, quantity q, double x,
+                  side from) {
+  const term_sum raw = sum_terms(s, terms, q, x, from);
   switch (q) {
     case quantity::slope:
       return {raw.total / s.ei * 1000, raw.magnitude / s.ei * 1000};
@@ -99,18 +94,22 @@ double beam_solution::raw_value_over(std::span<const bracket_term> part, quantit
 
 bounded_value beam_solution::bounded_over(std::span<const bracket_term> part, quantity q, double x,
                                           side from) const {
-  const sum s = evaluate(*this, raised_part(*this, part, q), q, x, from);
-  const double bound = noise * s.magnitude;
+  return settled(q, x, evaluate(*this, raised_part(*this, part, q), q, x, from));
+}
+
+bounded_value beam_solution::settled(quantity q, double x, term_sum sum) const {
+  const double total = sum.total;
+  const double bound = noise * sum.magnitude;
   // What a support holds is zero there by its condition, whatever rounding
   // the solved reactions carry.
   for (const reaction& r : reactions) {
     const bool holds_y = r.kind != support_kind::spring && r.settlement == 0;
     if (r.x == x && ((q == quantity::deflection && holds_y) ||
                      (q == quantity::slope && r.kind == support_kind::fixed))) {
-      return {0, bound, s.total};
+      return {0, bound, total};
     }
   }
-  return {std::fabs(s.total) <= bound ? 0 : s.total, bound, s.total};
+  return {std::fabs(total) <= bound ? 0 : total, bound, total};
 }
 
 }  // namespace kiris::diagram

@@ -110,6 +110,12 @@ struct segment {
   double from = 0;
   double to = 0;
   std::array<std::array<double, 6>, 4> poly{};  // indexed by quantity
+  // A segment on which too many terms are on for its values to be summed
+  // term by term takes them from poly, which was carried from the segments
+  // before it and rounded once, and bounds their rounding by the magnitudes'
+  // polynomial: Σ |c| · (u + from − a)^m / m! over the same terms.
+  bool carried = false;
+  std::array<std::array<double, 6>, 4> magnitude{};  // when carried
 };
 
 // A value and the bound on its rounding error, both from one sum, and the
@@ -118,6 +124,12 @@ struct bounded_value {
   double value = 0;
   double bound = 0;
   double raw = 0;
+};
+
+// A value's parts added up, and their magnitudes: a bound on its rounding.
+struct term_sum {
+  double total = 0;
+  double magnitude = 0;
 };
 
 struct beam_solution {
@@ -172,6 +184,9 @@ struct beam_solution {
   double raw_value_over(std::span<const bracket_term> part, quantity q, double x, side from) const;
   bounded_value bounded_over(std::span<const bracket_term> part, quantity q, double x,
                              side from) const;
+  // A sum of q's parts at x bounded and settled to zero as bounded()
+  // settles its own.
+  bounded_value settled(quantity q, double x, term_sum sum) const;
 };
 
 }  // namespace kiris::diagram

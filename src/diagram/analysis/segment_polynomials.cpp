@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "analysis/bracket_terms.h"
+#include "analysis/carried_polynomials.h"
+#include "analysis/segment_scope.h"
 #include "analysis/stiffness_steps.h"
 
 namespace kiris::diagram {
@@ -106,6 +109,34 @@ segment segment_of(const beam_solution& s, double from, double to) {
     }
   }
   return seg;
+}
+
+std::vector<segment> segments_of(const beam_solution& s) {
+  std::vector<segment> segments;
+  if (s.breakpoints.size() < 2) {
+    return segments;
+  }
+  // No scope holds more terms than the beam has.
+  const std::vector<std::size_t> sizes = s.combined.size() + s.curvature.size() <= most_summed_terms
+                                             ? std::vector<std::size_t>(s.breakpoints.size() - 1, 0)
+                                             : scope_sizes(s);
+  segments.reserve(sizes.size());
+  // Made at the first segment that needs it, as a beam of a few loads never does.
+  std::optional<polynomial_carrier> carrier;
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
+    const double from = s.breakpoints[k];
+    const double to = s.breakpoints[k + 1];
+    if (sizes[k] <= most_summed_terms) {
+      segments.push_back(segment_of(s, from, to));
+      continue;
+    }
+    if (!carrier) {
+      carrier.emplace(s);
+    }
+    carrier->move_to(from);
+    segments.push_back(carrier->rounded(to));
+  }
+  return segments;
 }
 
 }  // namespace kiris::diagram

@@ -182,9 +182,7 @@ solve_outcome solve_beam(const beam& b) {
   }
 
   s.breakpoints = breakpoints_of(b);
-  for (std::size_t k = 0; k + 1 < s.breakpoints.size(); ++k) {
-    s.segments.push_back(segment_of(s, s.breakpoints[k], s.breakpoints[k + 1]));
-  }
+  s.segments = segments_of(s);
   return {std::move(s), {}};
 }
 

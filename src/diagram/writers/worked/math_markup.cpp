@@ -2,6 +2,8 @@
 // browser, a PDF's text and a word processor all read the same characters.
 #include "writers/worked/math_markup.h"
 
+#include <algorithm>
+
 #include "text/xml_escape.h"
 
 namespace kiris::diagram::mathml {
@@ -22,24 +24,44 @@ std::string element(std::string_view name, std::string_view content) {
 }
 
 std::string pair(std::string_view name, std::string_view first, std::string_view second) {
-  std::string content(first);
-  content += second;
-  return element(name, content);
+  std::string out;
+  out.reserve(name.size() * 2 + first.size() + second.size() + 5);
+  out += '<';
+  out += name;
+  out += '>';
+  out += first;
+  out += second;
+  out += "</";
+  out += name;
+  out += '>';
+  return out;
+}
+
+// Printable ASCII without the characters XML reserves, most of what an
+// equation holds, escapes to itself: only the rest goes through the escaping.
+bool escapes_to_itself(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+  });
+}
+
+std::string escaped_element(std::string_view name, std::string_view text) {
+  return escapes_to_itself(text) ? element(name, text) : element(name, xml_escaped(text));
 }
 
 }  // namespace
 
 std::string identifier(std::string_view name) {
-  return element("mi", xml_escaped(name));
+  return escaped_element("mi", name);
 }
 std::string number(std::string_view digits) {
-  return element("mn", xml_escaped(digits));
+  return escaped_element("mn", digits);
 }
 std::string operation(std::string_view sign) {
-  return element("mo", xml_escaped(sign));
+  return escaped_element("mo", sign);
 }
 std::string words(std::string_view text) {
-  return element("mtext", xml_escaped(text));
+  return escaped_element("mtext", text);
 }
 
 std::string row(std::initializer_list<std::string_view> parts) {
@@ -68,15 +90,30 @@ std::string superscript(std::string_view base, std::string_view power) {
 
 std::string fenced(std::string_view inner, delimiters around) {
   // No space beside a delimiter: it hugs what it holds, as on paper.
-  std::string content =
-      R"(<mo stretchy="true" lspace="0" rspace="0">)" + xml_escaped(around.open) + "</mo>";
-  content += inner;
-  content += R"(<mo stretchy="true" lspace="0" rspace="0">)" + xml_escaped(around.close) + "</mo>";
-  return element("mrow", content);
+  constexpr std::string_view delimiter = R"(<mo stretchy="true" lspace="0" rspace="0">)";
+  const std::string open = xml_escaped(around.open);
+  const std::string close = xml_escaped(around.close);
+  std::string out;
+  out.reserve(2 * delimiter.size() + open.size() + close.size() + inner.size() + 23);
+  out += "<mrow>";
+  out += delimiter;
+  out += open;
+  out += "</mo>";
+  out += inner;
+  out += delimiter;
+  out += close;
+  out += "</mo></mrow>";
+  return out;
 }
 
 std::string bracket_power(std::string_view inner, int power) {
-  return superscript(fenced(inner, {"⟨", "⟩"}), number(std::to_string(power)));
+  // The power's digits need no escaping.
+  std::string out = "<msup>";
+  out += fenced(inner, {"⟨", "⟩"});
+  out += "<mn>";
+  out += std::to_string(power);
+  out += "</mn></msup>";
+  return out;
 }
 
 std::string shown(const significant_number& value) {

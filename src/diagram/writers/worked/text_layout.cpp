@@ -111,7 +111,19 @@ std::vector<std::string_view> breakable_parts(const std::vector<std::string>& pi
 }  // namespace
 
 std::size_t columns(std::string_view text) {
-  return utf8::columns(text);
+  // An equation's text is mostly ASCII, a column a byte; only the stretches
+  // between are decoded. No ASCII byte continues a sequence, so cutting at
+  // one counts every stretch as the whole text would.
+  const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  std::size_t count = 0;
+  auto at = text.begin();
+  while (at != text.end()) {
+    const auto other = std::find_if_not(at, text.end(), ascii);
+    count += static_cast<std::size_t>(other - at);
+    at = std::find_if(other, text.end(), ascii);
+    count += utf8::columns(std::string_view(other, at));
+  }
+  return count;
 }
 
 std::string wrap_pieces(const std::vector<std::string>& pieces, indents lines, std::size_t width) {

@@ -13,6 +13,39 @@ namespace {
 TEST(MathMarkup, EscapesItsContents) {
   EXPECT_EQ(identifier("<"), "<mi>&lt;</mi>");
   EXPECT_EQ(words("Örnek & kiriş"), "<mtext>Örnek &amp; kiriş</mtext>");
+  struct row {
+    const char* reason;
+    std::string text;
+    std::string escaped;
+  };
+  // Plain ASCII is written as it is; every character XML reserves, and what
+  // no page can show, is not, however plain the rest.
+  const std::vector<row> rows{
+      {"letters, digits and signs", "x2 + 1.5 = (y)", "x2 + 1.5 = (y)"},
+      {"an ampersand", "a&b", "a&amp;b"},
+      {"a less-than sign", "a<b", "a&lt;b"},
+      {"a greater-than sign", "a>b", "a&gt;b"},
+      {"a double quote", "a\"b", "a&quot;b"},
+      {"an apostrophe", "a'b", "a&#39;b"},
+      {"a control character",
+       "a\x01"
+       "b",
+       "a\uFFFD"
+       "b"},
+      {"the delete character", "a\x7F", "a\uFFFD"},
+      {"a broken sequence",
+       "a\xE2"
+       "b",
+       "a\uFFFD"
+       "b"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.reason);
+    EXPECT_EQ(identifier(r.text), "<mi>" + r.escaped + "</mi>");
+    EXPECT_EQ(number(r.text), "<mn>" + r.escaped + "</mn>");
+    EXPECT_EQ(operation(r.text), "<mo>" + r.escaped + "</mo>");
+    EXPECT_EQ(words(r.text), "<mtext>" + r.escaped + "</mtext>");
+  }
 }
 
 TEST(MathMarkup, ElementsNestInTheOrderGiven) {

@@ -39,6 +39,16 @@ TEST(TextLayout, CountsTheColumnsATerminalGivesEachCharacter) {
       {"a zero-width joiner between emoji", "😀\u200D😀", 4},
       {"a variation selector", "x\uFE0F", 1},
       {"the program's own signs stay one column", "⟨x − 2⟩³×10⁻⁵", 13},
+      // Broken UTF-8 takes a column a byte, whatever stands beside it.
+      {"a sequence cut short by a letter",
+       "\xE2\x9F"
+       "a",
+       3},
+      {"a stray continuation byte between letters",
+       "a\x80"
+       "b",
+       3},
+      {"a sequence cut short at the end", "ab\xF0\x9F\x98", 5},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.reason);
