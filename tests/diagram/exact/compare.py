@@ -5,23 +5,44 @@ share of the largest value of its own quantity on the beam."""
 from fractions import Fraction
 
 RELATIVE = Fraction(1, 10**9)
+NATURAL_SHARE = Fraction(1, 10**6)
 
 
 def _largest(values):
     return max((abs(v) for v in values), default=Fraction(0))
 
 
+def _natural(beam):
+    """What the loads, settlements and stiffness make of each quantity: a
+    force of the loads, its moment over the span, the slope and deflection
+    that moment bends the softest stretch to, and the settlements. A
+    quantity that all but vanishes on the beam is measured against these."""
+    length = beam.length
+    force = max([abs(l.value) for l in beam.loads if l.kind == "point"]
+                + [max(abs(l.value), abs(l.value_to)) * (l.to - l.x)
+                   for l in beam.loads if l.kind == "distributed"]
+                + [abs(l.value) / length for l in beam.loads if l.kind == "moment"], default=0)
+    softest = min([beam.ei] + [g.ei for g in beam.segments])
+    settlement = max((abs(s.settlement) for s in beam.supports), default=0)
+    slope = 1000 * (force * length**2 / softest + settlement / length)
+    return {"shear": force, "moment": force * length, "slope_mrad": slope,
+            "y_mm": slope * length}
+
+
 def scales(solution):
     """The largest |y|, |θ|, |M| and |V| on the beam, the reactions' forces and
-    couples among them: each quantity's own measure of what a wrong digit is."""
+    couples among them: each quantity's own measure of what a wrong digit is,
+    but never less than a millionth of what the loads make of it."""
     forces = [r.force for r in solution.reactions]
     couples = [r.moment for r in solution.reactions if r.moment is not None]
-    return {
+    largest = {
         "y_mm": _largest(solution.candidates("y_mm")),
         "slope_mrad": _largest(solution.candidates("slope_mrad")),
         "moment": max(_largest(solution.candidates("moment")), _largest(couples)),
         "shear": max(_largest(solution.candidates("shear")), _largest(forces)),
     }
+    natural = _natural(solution.beam)
+    return {q: max(largest[q], NATURAL_SHARE * natural[q]) for q in largest}
 
 
 class Differences:
@@ -47,7 +68,9 @@ class Differences:
         tolerance = RELATIVE * self.scale[quantity]
         nearest = min(options, key=lambda e: abs(Fraction(program) - e))
         if abs(Fraction(program) - nearest) > tolerance:
-            self.note(what, program, float(nearest))
+            share = abs(Fraction(program) - nearest) / self.scale[quantity]
+            self.note(what, program, f"{float(nearest)!r} ({float(share):.1e} of the beam's "
+                                     f"largest {float(self.scale[quantity]):.6g})")
             return False
         return True
 
