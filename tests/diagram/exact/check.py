@@ -37,6 +37,10 @@ def run_program(program, files):
     """The program's json objects by file, and its refusals by file."""
     done = subprocess.run([program, "--format", "json", "--lang", "en", "--", *map(str, files)],
                           capture_output=True, text=True)
+    # 1 is a skipped case, told on standard error; anything else is no answer.
+    if done.returncode not in (0, 1):
+        sys.exit(f"{program} ended with status {done.returncode} on {files[0]} to {files[-1]}:\n"
+                 f"{done.stderr}")
     cases = json.loads(done.stdout) if done.stdout.strip() else []
     by_file = {files[c["case"] - 1]: c for c in cases}
     refusals = {}
