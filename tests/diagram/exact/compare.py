@@ -75,27 +75,25 @@ class Differences:
         return True
 
 
-def _extreme(d, case, key, value_key, which, largest_of):
+def _extreme(d, case, key, value_key, which, extreme_of):
     """An extreme: its value against the exact one at its own x, and against
-    the exact extreme of the whole beam."""
+    the exact extreme of the whole beam. A largest magnitude is held to the
+    beam's by its size alone: two places of all but equal |y| with opposite
+    signs are either of them, the value at its x tells its sign."""
     entry = case.get(key)
+    exact = extreme_of(d.solution.candidates(which))
     if not isinstance(entry, dict) or "x" not in entry or value_key not in entry:
-        exact = largest_of(d.solution.candidates(which))
-        d.note(key, "missing", float(exact[0] if isinstance(exact, list) else exact))
+        d.note(key, "missing", float(exact))
         return
+    value = entry[value_key]
     x = Fraction(entry["x"])
     if not 0 <= x <= d.solution.beam.length:
         d.note(f"{key}.x", entry["x"], "inside the beam")
         return
-    d.close(f"{key} at its x = {entry['x']}", which, entry[value_key],
-            d.solution.both_sides(which, x))
-    d.close(f"{key} of the beam", which, entry[value_key], largest_of(d.solution.candidates(which)))
-
-
-def _largest_signed(values):
-    """The value of largest magnitude, with its sign; of equal magnitudes, either."""
-    top = _largest(values)
-    return [v for v in values if abs(v) == top][:1] + [v for v in values if v == -top][:1]
+    d.close(f"{key} at its x = {entry['x']}", which, value, d.solution.both_sides(which, x))
+    if extreme_of is _largest and isinstance(value, (int, float)):
+        value = abs(value)
+    d.close(f"{key} of the beam", which, value, exact)
 
 
 def compare_case(case, solution):
@@ -147,8 +145,8 @@ def compare_case(case, solution):
     elif "deflection_at_x_b_mm" in case:
         d.note("deflection_at_x_b_mm", case["deflection_at_x_b_mm"], "none")
 
-    _extreme(d, case, "max_deflection", "mm", "y_mm", _largest_signed)
+    _extreme(d, case, "max_deflection", "mm", "y_mm", _largest)
     _extreme(d, case, "max_moment", "kNm", "moment", max)
     _extreme(d, case, "min_moment", "kNm", "moment", min)
-    _extreme(d, case, "max_shear", "kN", "shear", _largest_signed)
+    _extreme(d, case, "max_shear", "kN", "shear", _largest)
     return d.found
