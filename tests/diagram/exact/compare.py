@@ -91,9 +91,11 @@ def _extreme(d, case, key, value_key, which, extreme_of):
         d.note(f"{key}.x", entry["x"], "inside the beam")
         return
     d.close(f"{key} at its x = {entry['x']}", which, value, d.solution.both_sides(which, x))
-    if extreme_of is _largest and isinstance(value, (int, float)):
-        value = abs(value)
-    d.close(f"{key} of the beam", which, value, exact)
+    if extreme_of is _largest:
+        d.close(f"|{key}| of the beam", which,
+                abs(value) if isinstance(value, (int, float)) else value, exact)
+    else:
+        d.close(f"{key} of the beam", which, value, exact)
 
 
 def compare_case(case, solution):

@@ -100,13 +100,13 @@ ROWS = [
     (nudged("slope_right_mrad"), "slope_right_mrad"),
     (nudged("deflection_at_x_b_mm"), "deflection_at_x_b_mm"),
     (dropped("deflection_at_x_b_mm"), "deflection_at_x_b_mm"),
-    (nudged("max_deflection", "mm"), "max_deflection of the beam"),
+    (nudged("max_deflection", "mm"), "|max_deflection| of the beam"),
     (moved_to_end("max_deflection"), "max_deflection at its x"),
     (nudged("max_moment", "kNm"), "max_moment of the beam"),
     (moved_to_end("max_moment"), "max_moment at its x"),
     (nudged("min_moment", "kNm"), "min_moment of the beam"),
     (moved_to_end("min_moment"), "min_moment at its x"),
-    (nudged("max_shear", "kN"), "max_shear of the beam"),
+    (nudged("max_shear", "kN"), "|max_shear| of the beam"),
     (dropped("max_shear"), "max_shear"),
 ]
 
