@@ -15,7 +15,7 @@ void integration_step(worked_builder& w) {
   }
   w.add_note(w.stepped ? note_kind::curvature_integral : note_kind::integration_rule, {});
   if (!w.b.hinges.empty()) {
-    w.add_note(note_kind::hinge_jump_rule, {});
+    w.add_note(w.stepped ? note_kind::stepped_hinge_jump : note_kind::hinge_jump_rule, {});
   }
   w.add_equation({product({w.ei_symbol(), call("θ", symbol("x"))}),
                   bracket_sum(w, w.curve_terms, 1, std::nullopt, w.by_statics())});

@@ -89,6 +89,7 @@ enum class note_kind {
   curvature_rule,       // EI₀·κ = f·M term by term, re-expanded where f changes
   factor_change,        // args: x, f left of it, f right of it, the change
   curvature_integral,   // EI₀·v″ = EI₀·κ integrated term by term
+  stepped_hinge_jump,   // hinge_jump_rule with the reference EI₀ of a beam of segments
 };
 
 struct note {

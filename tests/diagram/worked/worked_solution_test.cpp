@@ -453,12 +453,19 @@ TEST(WorkedSolution, SteppedBeamsAreIntegratedByHand) {
     bool constants = false;
     std::size_t factors = 0;
     std::size_t changes = 0;
+    // A hinge's jump is of EI₀·θ on a beam of segments, of EI·θ on another.
+    const note_kind jump = steps ? note_kind::stepped_hinge_jump : note_kind::hinge_jump_rule;
+    const note_kind other_jump = steps ? note_kind::hinge_jump_rule : note_kind::stepped_hinge_jump;
+    std::size_t jumps = 0;
+    std::size_t other_jumps = 0;
     for (const step& st : c.w.steps) {
       boundary = boundary || st.kind == step_kind::boundary;
       constants = constants || st.kind == step_kind::constants;
       for (const step_item& item : st.items) {
         const auto* n = std::get_if<note>(&item);
         changes += n != nullptr && n->kind == note_kind::factor_change ? 1U : 0U;
+        jumps += n != nullptr && n->kind == jump ? 1U : 0U;
+        other_jumps += n != nullptr && n->kind == other_jump ? 1U : 0U;
         const auto* eq = std::get_if<equation>(&item);
         factors +=
             eq != nullptr && eq->sides[0].kind == node_kind::symbol && eq->sides[0].name == "f"
@@ -468,6 +475,8 @@ TEST(WorkedSolution, SteppedBeamsAreIntegratedByHand) {
     }
     EXPECT_TRUE(boundary && constants);
     EXPECT_EQ(factors, c.b.segments.size());
+    EXPECT_EQ(jumps, c.b.hinges.empty() ? 0U : 1U);
+    EXPECT_EQ(other_jumps, 0U);
     // A change at either end of the beam bends nothing on it.
     std::size_t inside = 0;
     for (const stiffness_segment& g : c.b.segments) {

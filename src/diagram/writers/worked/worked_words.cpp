@@ -30,7 +30,7 @@ constexpr std::array<pair, 15> titles{{
     {"Mafsallardan ayrılmış kiriş", "The beam taken apart at its hinges"},
 }};
 
-constexpr std::array<pair, 52> notes{{
+constexpr std::array<pair, 53> notes{{
     {"Yükler (P, w) aşağı doğru, tekil momentler saat yönünde pozitiftir; eğilme momenti M "
      "kirişi alttan çektiğinde (sarkma) pozitiftir. Elastik eğri EI·v″ = M, v yukarı doğru; "
      "sehim y = −v aşağı doğru mm, dönme θ = v′ mrad olarak verilir.",
@@ -167,6 +167,10 @@ constexpr std::array<pair, 52> notes{{
      "written about {0} and times {2} − {1} = {3}."},
     {"EI₀·v″ = EI₀·κ(x) terim terim integre edilir, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:",
      "EI₀·v″ = EI₀·κ(x) is integrated term by term, ∫⟨x − a⟩ⁿ/n! dx = ⟨x − a⟩ⁿ⁺¹/(n + 1)!:"},
+    {"Mafsalda EI₀·θ bir Δ kadar sıçrar: bu, EI₀·θ(x)'e Δ·⟨x − a⟩⁰, EI₀·v(x)'e Δ·⟨x − a⟩¹ "
+     "terimini ekler; Δ bilinmeyenlerle birlikte bulunur.",
+     "At a hinge EI₀·θ jumps by Δ: it adds Δ·⟨x − a⟩⁰ to EI₀·θ(x) and Δ·⟨x − a⟩¹ to EI₀·v(x); "
+     "Δ is found with the unknowns."},
 }};
 
 constexpr std::array<pair, 4> supports{{
