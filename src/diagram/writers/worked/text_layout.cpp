@@ -121,7 +121,8 @@ std::size_t columns(std::string_view text) {
     const auto other = std::find_if_not(at, text.end(), ascii);
     count += static_cast<std::size_t>(other - at);
     at = std::find_if(other, text.end(), ascii);
-    count += utf8::columns(std::string_view(other, at));
+    count += utf8::columns(text.substr(static_cast<std::size_t>(other - text.begin()),
+                                       static_cast<std::size_t>(at - other)));
   }
   return count;
 }
