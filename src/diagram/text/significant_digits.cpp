@@ -3,11 +3,11 @@
 #include "text/significant_digits.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "text/decimal_rounding.h"
 #include "text/float_chars.h"
@@ -56,8 +56,9 @@ significant_number rounded(double value, int digits) {
 // its digits pick, and a rounding is reused only for the same bits and the
 // same digits.
 struct kept_rounding {
+  bool filled = false;
   std::uint64_t bits = 0;
-  int digits = -1;
+  int digits = 0;
   significant_number number;
   double value = 0;
 };
@@ -66,12 +67,15 @@ constexpr std::size_t kept_count = 1024;
 
 const kept_rounding& kept(double value, int digits) {
   thread_local std::array<kept_rounding, kept_count> table;
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  // memcpy, not std::bit_cast, which the browser build's library lacks.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
   constexpr std::uint64_t spread = 0x9E3779B97F4A7C15U;
   const std::uint64_t mixed =
       (bits ^ (bits >> 29U) ^ static_cast<std::uint64_t>(static_cast<unsigned>(digits))) * spread;
   kept_rounding& slot = table[static_cast<std::size_t>(mixed >> 54U)];
-  if (slot.bits != bits || slot.digits != digits) {
+  if (!slot.filled || slot.bits != bits || slot.digits != digits) {
+    slot.filled = true;
     slot.bits = bits;
     slot.digits = digits;
     slot.number = rounded(value, digits);
