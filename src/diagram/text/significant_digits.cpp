@@ -2,8 +2,12 @@
 // zeros a fixed number needs around its digits.
 #include "text/significant_digits.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "text/decimal_rounding.h"
 #include "text/float_chars.h"
@@ -15,9 +19,7 @@ namespace {
 constexpr int smallest_fixed_exponent = -3;
 constexpr int first_scientific_exponent = 6;
 
-}  // namespace
-
-significant_number significant(double value, int digits) {
+significant_number rounded(double value, int digits) {
   const bool negative = std::signbit(value) && value != 0 && !std::isnan(value);
   if (!std::isfinite(value) || value == 0) {
     return {negative, std::string(std::isnan(value) ? "nan" : value == 0 ? "0" : "inf"), 0};
@@ -45,6 +47,51 @@ significant_number significant(double value, int digits) {
     number.mantissa = r.digits.substr(0, point) + '.' + r.digits.substr(point);
   }
   return number;
+}
+
+// A worked solution rounds the same few numbers to the same digits many
+// times over, as it tries its equations at more digits and renders each
+// twice, and rounding one from its exact decimal value is dear: the last
+// roundings are kept, one for each place of a small table that a number and
+// its digits pick, and a rounding is reused only for the same bits and the
+// same digits.
+struct kept_rounding {
+  bool filled = false;
+  std::uint64_t bits = 0;
+  int digits = 0;
+  significant_number number;
+  double value = 0;
+};
+
+constexpr std::size_t kept_count = 1024;
+
+const kept_rounding& kept(double value, int digits) {
+  thread_local std::array<kept_rounding, kept_count> table;
+  // memcpy, not std::bit_cast, which the browser build's library lacks.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  constexpr std::uint64_t spread = 0x9E3779B97F4A7C15U;
+  const std::uint64_t mixed =
+      (bits ^ (bits >> 29U) ^ static_cast<std::uint64_t>(static_cast<unsigned>(digits))) * spread;
+  kept_rounding& slot = table[static_cast<std::size_t>(mixed >> 54U)];
+  if (!slot.filled || slot.bits != bits || slot.digits != digits) {
+    slot.filled = true;
+    slot.bits = bits;
+    slot.digits = digits;
+    slot.number = rounded(value, digits);
+    slot.value = value_of(slot.number);
+  }
+  return slot;
+}
+
+}  // namespace
+
+significant_number significant(double value, int digits) {
+  return kept(value, digits).number;
+}
+
+double significant_value(double value, int digits) {
+  return kept(value, digits).value;
 }
 
 double value_of(const significant_number& number) {

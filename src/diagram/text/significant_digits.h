@@ -24,6 +24,10 @@ significant_number significant(double value, int digits = shown_digits);
 // The number the text stands for, as a reader takes it.
 double value_of(const significant_number& number);
 
+// value_of(significant(value, digits)): what a reader takes the rounded
+// number for.
+double significant_value(double value, int digits = shown_digits);
+
 // The value one unit in the last place of `value` rounded to `digits`
 // significant digits (0.01 for 18.88); 0 for zero.
 double last_digit_unit(double value, int digits = shown_digits);

@@ -4,6 +4,7 @@
 #include "worked/math_expression.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -33,11 +34,11 @@ double shown_value(const math_node& number, int operand_digits) {
     case shown_as::data:
       return number.value;
     case shown_as::operand:
-      return value_of(significant(number.value, operand_digits));
+      return significant_value(number.value, operand_digits);
     case shown_as::result:
       break;
   }
-  return value_of(significant(number.value, number.digits));
+  return significant_value(number.value, number.digits);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ math_node exact_result(double value, int digits) {
   math_node node = number_node(value, shown_as::result);
   // Past the digits that hold it, a product's digits are rounding noise.
   while (node.digits < digits &&
-         std::fabs(value_of(significant(value, node.digits)) - value) > 1e-12 * std::fabs(value)) {
+         std::fabs(significant_value(value, node.digits) - value) > 1e-12 * std::fabs(value)) {
     ++node.digits;
   }
   return node;
@@ -139,13 +140,26 @@ std::string key_of(const math_node& symbol) {
 
 std::optional<double> evaluate_shown(const math_node& node, int operand_digits,
                                      const symbol_values& values) {
-  std::vector<double> parts;
-  for (const math_node& part : node.parts) {
+  // The parts are folded as they come, so that evaluating, which settling
+  // an equation's digits does many times over, allocates nothing.
+  double total = 0;
+  double product_of_parts = 1;
+  double first = 0;
+  double second = 0;
+  for (std::size_t k = 0; k < node.parts.size(); ++k) {
+    const math_node& part = node.parts[k];
     const std::optional<double> v = evaluate_shown(part, operand_digits, values);
     if (!v) {
       return std::nullopt;
     }
-    parts.push_back(part.minus && node.kind == node_kind::sum ? -*v : *v);
+    const double signed_part = part.minus && node.kind == node_kind::sum ? -*v : *v;
+    total += signed_part;
+    product_of_parts *= signed_part;
+    if (k == 0) {
+      first = signed_part;
+    } else if (k == 1) {
+      second = signed_part;
+    }
   }
   switch (node.kind) {
     case node_kind::number:
@@ -157,33 +171,23 @@ std::optional<double> evaluate_shown(const math_node& node, int operand_digits,
       }
       return found->second;
     }
-    case node_kind::sum: {
-      double total = 0;
-      for (double v : parts) {
-        total += v;
-      }
+    case node_kind::sum:
       return total;
-    }
-    case node_kind::product: {
-      double total = 1;
-      for (double v : parts) {
-        total *= v;
-      }
-      return total;
-    }
+    case node_kind::product:
+      return product_of_parts;
     case node_kind::fraction:
-      return parts[0] / parts[1];
+      return first / second;
     case node_kind::bracket:
-      if (parts[0] < 0 || (parts[0] == 0 && node.power == 0)) {
-        return parts[0] < 0 ? 0.0 : 1.0;
+      if (first < 0 || (first == 0 && node.power == 0)) {
+        return first < 0 ? 0.0 : 1.0;
       }
-      return std::pow(parts[0], node.power);
+      return std::pow(first, node.power);
     case node_kind::group:
-      return parts[0];
+      return first;
     case node_kind::call:
       return std::nullopt;
     case node_kind::power:
-      return std::pow(parts[0], node.power);
+      return std::pow(first, node.power);
   }
   return std::nullopt;
 }

@@ -24,7 +24,7 @@ using section::section_properties;
 enum column : std::size_t { area, height, moment, own, offset, transfer, column_count };
 
 double shown(double v, int digits) {
-  return value_of(significant(v, digits));
+  return significant_value(v, digits);
 }
 
 // A number of the table, or one put in from it, at the table's digits.
@@ -174,7 +174,7 @@ void pin_operands(math_node& node, int digits) {
 // more digits than the four every other line is held to.
 void add_formula(worked_builder& w, std::vector<math_node> sides, const char* unit) {
   const math_node& last = sides.back();
-  const double target = value_of(significant(last.value, last.digits));
+  const double target = significant_value(last.value, last.digits);
   int digits = last.digits;
   for (bool holds = false; !holds && digits < 17;) {
     holds = true;

@@ -57,7 +57,7 @@ void worked_builder::add_equation(std::vector<math_node> sides, std::string unit
 }
 
 void worked_builder::know(const math_node& sym, double value, int digits) {
-  out.knowns[key_of(sym)] = value_of(significant(value, digits));
+  out.knowns[key_of(sym)] = significant_value(value, digits);
 }
 
 math_node worked_builder::ei_symbol() const {

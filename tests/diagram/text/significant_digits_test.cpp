@@ -49,6 +49,37 @@ TEST(SignificantDigits, RoundsAndChoosesTheNotation) {
   }
 }
 
+// A worked solution rounds one number to many digit counts, and its
+// negative too, back and forth: each rounding is its own, however often
+// and in whatever order the same bits come.
+TEST(SignificantDigits, EachRoundingOfTheSameNumberIsItsOwn) {
+  struct again_row {
+    double value;
+    int digits;
+    const char* mantissa;
+    double read_as;
+    const char* why;
+  };
+  const again_row rows[] = {
+      {18.8765, 4, "18.88", 18.88, "first at the shown digits"},
+      {18.8765, 2, "19", 19, "the same number at fewer"},
+      {-18.8765, 4, "18.88", -18.88, "its negative, the same digits"},
+      {18.8765, 6, "18.8765", 18.8765, "and at more"},
+      {0.0125, 4, "0.01250", 0.0125, "another number between"},
+      {18.8765, 4, "18.88", 18.88, "the first again"},
+      {-18.8765, 2, "19", -19, "the negative at fewer"},
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const again_row& row : rows) {
+      SCOPED_TRACE(row.why);
+      const significant_number n = significant(row.value, row.digits);
+      EXPECT_EQ(n.mantissa, row.mantissa);
+      EXPECT_EQ(n.negative, row.value < 0);
+      EXPECT_EQ(significant_value(row.value, row.digits), row.read_as);
+    }
+  }
+}
+
 TEST(SignificantDigits, NonFiniteValuesAreNamed) {
   EXPECT_EQ(significant(std::numeric_limits<double>::infinity()).mantissa, "inf");
   EXPECT_TRUE(significant(-std::numeric_limits<double>::infinity()).negative);

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "text/utf8_text.h"
@@ -149,26 +151,59 @@ void label_placer::avoid_polyline(std::span<const point> points) {
   }
 }
 
+// A segment's bounds that miss the box let the exact test be skipped; a
+// vertical or horizontal segment's bounds are flat, so they are widened by
+// nothing and still compared as closed ranges.
+bool label_placer::crossed(const segment& s, const box& b) {
+  const bool near =
+      s.bounds.x0 <= b.x1 && b.x0 <= s.bounds.x1 && s.bounds.y0 <= b.y1 && b.y0 <= s.bounds.y1;
+  return near && crosses(b, s.from, s.to);
+}
+
 bool label_placer::is_free(const box& b) const {
   if (!area_.holds(b)) {
     return false;
   }
-  // A segment's bounds that miss the box let the exact test be skipped; a
-  // vertical or horizontal segment's bounds are flat, so they are widened
-  // by nothing and still compared as closed ranges.
-  const auto crossed = [&](const segment& s) {
-    const bool near =
-        s.bounds.x0 <= b.x1 && b.x0 <= s.bounds.x1 && s.bounds.y0 <= b.y1 && b.y0 <= s.bounds.y1;
-    return near && crosses(b, s.from, s.to);
-  };
   const auto covered = [&](const box& t) { return t.overlaps(b); };
+  const auto crossing = [&](const segment& s) { return crossed(s, b); };
   if (filing_) {
     return !filed_.any_near(b, [&](std::size_t id) {
-      return id % 2 == 0 ? covered(boxes_[id / 2]) : crossed(segments_[id / 2]);
+      return id % 2 == 0 ? covered(boxes_[id / 2]) : crossing(segments_[id / 2]);
     });
   }
   return std::none_of(boxes_.begin(), boxes_.end(), covered) &&
-         std::none_of(segments_.begin(), segments_.end(), crossed);
+         std::none_of(segments_.begin(), segments_.end(), crossing);
+}
+
+// A box overlaps a place only where their heights overlap, and a segment
+// crosses it only where its bounds reach the place's height: the rest is
+// left out for every place of the row, gathered at its first place.
+bool label_placer::is_free_in(places_by_row& places, std::size_t row, const box& b) const {
+  row_of_places& r = places.rows[row];
+  if (!r.gathered) {
+    r.gathered = true;
+    r.boxes_from = places.boxes.size();
+    for (const box& t : boxes_) {
+      if (t.y0 < b.y1 && b.y0 < t.y1) {
+        places.boxes.push_back(t);
+      }
+    }
+    r.boxes_to = places.boxes.size();
+    r.segments_from = places.segments.size();
+    for (const segment& s : segments_) {
+      if (s.bounds.y0 <= b.y1 && b.y0 <= s.bounds.y1) {
+        places.segments.push_back(s);
+      }
+    }
+    r.segments_to = places.segments.size();
+  }
+  const auto boxes = std::span(places.boxes).subspan(r.boxes_from, r.boxes_to - r.boxes_from);
+  const auto segments =
+      std::span(places.segments).subspan(r.segments_from, r.segments_to - r.segments_from);
+  return area_.holds(b) &&
+         std::none_of(boxes.begin(), boxes.end(), [&](const box& t) { return t.overlaps(b); }) &&
+         std::none_of(segments.begin(), segments.end(),
+                      [&](const segment& s) { return crossed(s, b); });
 }
 
 std::optional<box> label_placer::place(std::span<const box> candidates) {
@@ -227,13 +262,18 @@ std::optional<box> label_placer::place_near(point at, double width, double font_
   grid_line rows = grid_along({area_.y0, area_.y1, 4, height}, at.y);
   grid_line columns = grid_along({area_.x0, area_.x1, 6, width}, at.x);
   nearest_cells far(std::move(rows.squared_distances), std::move(columns.squared_distances));
+  // The search tries many places of each row, and nothing is avoided anew
+  // before it ends; filed things are looked up by where they lie instead.
+  places_by_row places;
+  places.rows.resize(filing_ ? 0 : rows.starts.size());
   while (const auto cell = far.next()) {
     const double x0 = columns.starts[cell->column];
     const double y0 = rows.starts[cell->row];
     const box b{x0, y0, x0 + width, y0 + height};
     const point reach{std::clamp(at.x, b.x0, b.x1), std::clamp(at.y, b.y0, b.y1)};
     const auto taken = [&](const box& k) { return k.overlaps(b) || crosses(k, at, reach); };
-    if (is_free(b) && std::none_of(kept.begin(), kept.end(), taken)) {
+    const bool free = filing_ ? is_free(b) : is_free_in(places, cell->row, b);
+    if (free && std::none_of(kept.begin(), kept.end(), taken)) {
       avoid(b);
       return b;
     }

@@ -59,6 +59,25 @@ class label_placer {
     point to;
     box bounds;
   };
+  static bool crossed(const segment& s, const box& b);
+
+  // What is avoided that can meet a label on a row of places, all of whose
+  // places share the row's top and bottom: the rows' lists one after another
+  // in one buffer of each kind, and where each row's lie.
+  struct row_of_places {
+    bool gathered = false;
+    std::size_t boxes_from = 0;
+    std::size_t boxes_to = 0;
+    std::size_t segments_from = 0;
+    std::size_t segments_to = 0;
+  };
+  struct places_by_row {
+    std::vector<row_of_places> rows;
+    std::vector<box> boxes;
+    std::vector<segment> segments;
+  };
+  bool is_free_in(places_by_row& places, std::size_t row, const box& b) const;
+
   box area_;
   std::vector<box> boxes_;
   std::vector<segment> segments_;

@@ -5,35 +5,52 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 
 #include "text/xml_escape.h"
 
 namespace kiris::diagram {
 
-void append_coordinate(std::string& out, double v) {
+namespace {
+
+// A coordinate's text into `at`, which has room for it; the end of it.
+char* coordinate_chars(char* at, double v) {
   const long long tenths = std::llround(v * 10);
   const unsigned long long magnitude = tenths < 0 ? 0ULL - static_cast<unsigned long long>(tenths)
                                                   : static_cast<unsigned long long>(tenths);
   if (tenths < 0) {
-    out += '-';
+    *at++ = '-';
   }
-  std::array<char, 24> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude / 10);
-  out.append(buffer.data(), result.ptr);
+  at = std::to_chars(at, at + 24, magnitude / 10).ptr;
   if (magnitude % 10 != 0) {
-    out += '.';
-    out += static_cast<char>('0' + magnitude % 10);
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + magnitude % 10);
   }
+  return at;
 }
 
+// Room for a sign, the digits of any long long, a point and a tenth.
+constexpr std::size_t coordinate_room = 28;
+
+}  // namespace
+
+void append_coordinate(std::string& out, double v) {
+  std::array<char, coordinate_room> buffer;
+  out.append(buffer.data(), coordinate_chars(buffer.data(), v));
+}
+
+// A path holds thousands of points: each goes on in one append.
 void path_data::command(char c, point p) {
+  std::array<char, 2 * coordinate_room + 3> buffer;
+  char* at = buffer.data();
   if (!text_.empty()) {
-    text_ += ' ';
+    *at++ = ' ';
   }
-  text_ += c;
-  append_coordinate(text_, p.x);
-  text_ += ',';
-  append_coordinate(text_, p.y);
+  *at++ = c;
+  at = coordinate_chars(at, p.x);
+  *at++ = ',';
+  at = coordinate_chars(at, p.y);
+  text_.append(buffer.data(), at);
 }
 
 path_data& path_data::move_to(point p) {

@@ -3,6 +3,7 @@
 #include "writers/worked/math_markup.h"
 
 #include <algorithm>
+#include <array>
 
 #include "text/xml_escape.h"
 
@@ -58,6 +59,23 @@ std::string number(std::string_view digits) {
   return escaped_element("mn", digits);
 }
 std::string operation(std::string_view sign) {
+  // An equation's signs come thousands of times a page: each of these is
+  // escaped once.
+  struct marked_sign {
+    std::string_view sign;
+    std::string markup;
+  };
+  static const std::array<marked_sign, 6> signs{{{"−", escaped_element("mo", "−")},
+                                                 {"+", escaped_element("mo", "+")},
+                                                 {"·", escaped_element("mo", "·")},
+                                                 {"=", escaped_element("mo", "=")},
+                                                 {"×", escaped_element("mo", "×")},
+                                                 {":", escaped_element("mo", ":")}}};
+  for (const marked_sign& s : signs) {
+    if (s.sign == sign) {
+      return s.markup;
+    }
+  }
   return escaped_element("mo", sign);
 }
 std::string words(std::string_view text) {

@@ -282,6 +282,91 @@ TEST(LabelPlacer, SeesEverythingABoxMeetsWhereverItLies) {
   }
 }
 
+// A label that must be shown and finds its four places taken goes to the
+// nearest free place of the grid over the area (columns 6 apart, rows 4
+// apart), the first in the grid's order among those as near; the search
+// keeps, for each row, only what reaches its height, which must leave out
+// nothing that meets a place: not a line along a row's edge, nor a box
+// whose edge is a row's.
+TEST(LabelPlacer, PutsALabelThatMustShowOnTheNearestFreePlaceOfTheGrid) {
+  struct line {
+    point from;
+    point to;
+  };
+  struct scene {
+    const char* why;
+    std::vector<box> boxes;
+    std::vector<line> lines;
+  };
+  std::mt19937 draw(5);
+  const auto coordinate = [&](double most) {
+    return static_cast<double>(draw() % 3200) * most / 3200;
+  };
+  scene scattered{"boxes and lines strewn over the area", {}, {}};
+  for (int k = 0; k < 30; ++k) {
+    const double x = coordinate(300);
+    const double y = coordinate(130);
+    scattered.boxes.push_back({x, y, x + coordinate(30), y + coordinate(8)});
+    scattered.lines.push_back(
+        {{coordinate(300), coordinate(130)}, {coordinate(300), coordinate(130)}});
+  }
+  const double font = 11;
+  const double height = 1.05 * font;
+  const std::vector<scene> scenes{
+      scattered,
+      {"lines along the rows' tops and bottoms, a slant across them",
+       {},
+       {{{0, 40}, {300, 40}}, {{0, 52 + height}, {300, 52 + height}}, {{100, 20}, {200, 110}}}},
+      {"boxes whose edges are the rows' edges",
+       {{0, 36, 300, 40}, {0, 56 + height, 300, 60 + height}, {120, 0, 124, 130}},
+       {}},
+      {"a box reaching half a pixel into the nearest row", {{0, 40, 300, 44.5}}, {}},
+  };
+  const box area{0, 0, 300, 130};
+  const double width = 36;
+  for (const scene& s : scenes) {
+    for (const point at : {point{150, 48}, point{150, 20}, point{30, 20}, point{260, 100}}) {
+      SCOPED_TRACE(s.why);
+      SCOPED_TRACE(testing::Message() << "at " << at.x << ", " << at.y);
+      // The four places beside the point are taken by a box around it.
+      std::vector<box> boxes = s.boxes;
+      boxes.push_back({at.x - 50, at.y - 24, at.x + 50, at.y + 24});
+      label_placer placer(area);
+      for (const box& b : boxes) {
+        placer.avoid(b);
+      }
+      for (const line& l : s.lines) {
+        placer.avoid_segment(l.from, l.to);
+      }
+      const auto free_of_all = [&](const box& q) {
+        return std::none_of(boxes.begin(), boxes.end(),
+                            [&](const box& b) { return b.overlaps(q); }) &&
+               std::none_of(s.lines.begin(), s.lines.end(),
+                            [&](const line& l) { return crosses(q, l.from, l.to); });
+      };
+      std::optional<box> nearest;
+      double nearest_distance = 0;
+      for (double y = area.y0; y + height <= area.y1; y += 4) {
+        for (double x = area.x0; x + width <= area.x1; x += 6) {
+          const box q{x, y, x + width, y + height};
+          const double dx = std::max({x - at.x, at.x - q.x1, 0.0});
+          const double dy = std::max({y - at.y, at.y - q.y1, 0.0});
+          const double distance = dy * dy + dx * dx;
+          if (free_of_all(q) && (!nearest || distance < nearest_distance)) {
+            nearest = q;
+            nearest_distance = distance;
+          }
+        }
+      }
+      ASSERT_TRUE(nearest) << "a scene that leaves no room tests nothing";
+      const auto placed = placer.place_near(at, width, font, {}, true);
+      ASSERT_TRUE(placed);
+      EXPECT_EQ(placed->x0, nearest->x0);
+      EXPECT_EQ(placed->y0, nearest->y0);
+    }
+  }
+}
+
 // A drawing of whole cases, read back as its texts and curves.
 struct drawn_text {
   double x, y, size;
