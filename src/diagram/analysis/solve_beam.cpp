@@ -174,11 +174,18 @@ solve_outcome solve_beam(const beam& b) {
   }
   s.combined = combine(all);
   if (const stiffness_profile profile = stiffness_profile_of(b); !profile.uniform()) {
-    std::vector<bracket_term> curvature =
+    const std::vector<bracket_term> curvature =
         curvature_terms(std::span(all).first(bending_terms), profile);
-    curvature.insert(curvature.end(), all.begin() + static_cast<std::ptrdiff_t>(bending_terms),
-                     all.end());
-    s.curvature = combine(curvature);
+    const auto steps_start = curvature.begin() + static_cast<std::ptrdiff_t>(bending_terms);
+    // The base's share of M and the hinges' jumps are summed per bracket as
+    // M is. Each step's parts stay apart: a stretch's integrals from the
+    // terms of M cancel where its end is held (v = 0 at a support there), and
+    // summed into one bracket they would leave their rounding with a bound
+    // of nothing.
+    std::vector<bracket_term> own(curvature.begin(), steps_start);
+    own.insert(own.end(), all.begin() + static_cast<std::ptrdiff_t>(bending_terms), all.end());
+    s.curvature = combine(own);
+    s.curvature.insert(s.curvature.end(), steps_start, curvature.end());
   }
 
   s.breakpoints = breakpoints_of(b);

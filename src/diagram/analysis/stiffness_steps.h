@@ -3,6 +3,7 @@
 // of brackets that one E·I makes of M.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,14 @@ struct stiffness_profile {
 
   // One E·I over the whole beam: θ and v are raised from M itself.
   bool uniform() const { return base == 1 && steps.empty(); }
+  // The EI₀/EI of the beam's softest stretch.
+  double largest() const {
+    double excess = 0;
+    for (const stiffness_step& s : steps) {
+      excess = std::max(excess, s.excess);
+    }
+    return base + excess;
+  }
 };
 
 // The beam's stretches of their own E·I; uniform on a beam of segments of

@@ -204,11 +204,12 @@ std::vector<std::vector<double>> solve_support_system(const beam& b, const linea
   // In units of about the length (a power of two, so the scaling is exact)
   // the coefficients of a well-posed beam are of one order.
   const double unit_length = std::ldexp(1.0, std::ilogb(b.length));
-  // The rows of θ and v are EI₀ times the curvature, which is the base of
-  // the beam's stiffness profile times M and more, so are the constants and
-  // the hinges' jumps: in units of that base, whatever EI₀ is beside the
-  // stretches' own, they weigh as the rows of equilibrium do.
-  const double unit_flexibility = std::ldexp(1.0, std::ilogb(stiffness_profile_of(b).base));
+  // The rows of θ and v are EI₀ times the curvature, which is up to the
+  // softest stretch's EI₀/EI times M, and so are the constants and the
+  // hinges' jumps: in units of that factor, whatever EI₀ is beside the
+  // stretches' own, they weigh as the rows of equilibrium do. The checks
+  // keep every other stretch within 10¹⁵ of it.
+  const double unit_flexibility = std::ldexp(1.0, std::ilogb(stiffness_profile_of(b).largest()));
   const auto size = static_cast<Eigen::Index>(n);
   std::vector<double> column_scale(n);
   for (std::size_t c = 0; c < n; ++c) {

@@ -253,8 +253,9 @@ std::vector<std::string> check_beam(const beam& b) {
     const double ei = b.e * 1e6 * b.i;
     const auto beside_beam = [&](std::string_view key, double value, double ratio,
                                  std::string_view formula) {
-      if (std::isfinite(ratio) && ratio > 0 && std::isfinite(ei) && ei > 0 &&
-          (ratio > 1e15 || ratio < 1e-15)) {
+      // A ratio past the range of a double is beyond it all the more.
+      if (std::isfinite(value) && value > 0 && std::isfinite(ei) && ei > 0 &&
+          !(ratio >= 1e-15 && ratio <= 1e15)) {
         problems.push_back(
             what + ": " +
             say(message::stiffness_beside_beam, {std::string{key} + " = " + answer_text(value),

@@ -92,6 +92,14 @@ TEST(HingedBeam, SaysWhatMakesItUnsolvable) {
         "beam's EI: k_rotation·L/EI must lie between 10⁻¹⁵ and 10¹⁵, here 6e-16",
         "support 2: k = 1e+17 is beyond what double precision solves beside the beam's EI: "
         "k·L³/EI must lie between 10⁻¹⁵ and 10¹⁵, here 8.64e+15"}},
+      {"a rotational spring so stiff that its ratio to the beam is past a double's range",
+       [] {
+         beam b = beam_over(12, {{0, support_kind::pin}, {12, support_kind::roller}}, {});
+         b.supports[0].k_rotation = 1e308;
+         return b;
+       }(),
+       {"support 1: k_rotation = 1e+308 is beyond what double precision solves beside the "
+        "beam's EI: k_rotation·L/EI must lie between 10⁻¹⁵ and 10¹⁵, here inf"}},
       {"a lone spring lets the beam turn, as a lone pin does",
        beam_over(12, {spring(6, 5000)}, {}),
        {"a single spring at x = 6 cannot hold the beam: it turns about it; add a support or "

@@ -234,6 +234,24 @@ TEST(SteppedBeam, BendsByItsStretchesOwnStiffness) {
   }
 }
 
+// A short stretch far stiffer than the beam makes its own E·I a step of the
+// curvature; where that step ends on a roller, its integrals from the terms
+// of M cancel, and held apart they keep the magnitude that bounds their
+// rounding: the roller holds to it, and the reactions are the propped
+// cantilever's, R_B = P·a²(3L − a)/(2L³) and M_A = −P·a·b·(L + b)/(2L²).
+TEST(SteppedBeam, HoldsItsSupportsWhereAStretchOfItsOwnEnds) {
+  beam b = beam_over(7, {{0, support_kind::fixed}, {2, support_kind::roller}}, {point(1, 20)});
+  b.segments = {{2, 4, std::nullopt, 1.6e-4}, {4.5, 4.5001, 70, 8e10}};
+  ASSERT_TRUE(check_beam(b).empty());
+  const beam_solution s = solved(b);
+  EXPECT_NEAR(s.reactions[1].force, 20.0 * 1 * (3 * 2 - 1) / (2 * 8), 1e-13);
+  EXPECT_NEAR(*s.reactions[0].moment, -20.0 * 1 * 1 * (2 + 1) / (2 * 4), 1e-13);
+  for (const side from : {side::left, side::right}) {
+    const bounded_value y = s.bounded(quantity::deflection, 2, from);
+    EXPECT_LE(std::fabs(y.raw), y.bound);
+  }
+}
+
 // On random beams, segments of the beam's own E·I change no bit; segments
 // of their own keep every support's condition and θ and v continuous at
 // their ends.
