@@ -9,54 +9,21 @@
 
 namespace kiris::diagram {
 
-namespace {
-
-struct stretch {
-  double from = 0;
-  double to = 0;
-  double flexibility = 1;  // EI₀/EI
-};
-
-// The beam end to end: its segments, and its own E·I before, between and
-// after them.
-std::vector<stretch> stretches_of(const beam& b) {
-  const double own = flexural_rigidity(b.e, b.i);
-  std::vector<stretch> segments;
-  for (const stiffness_segment& g : b.segments) {
-    segments.push_back({g.from, g.to, own / segment_rigidity(b.e, b.i, g)});
-  }
-  std::sort(segments.begin(), segments.end(),
-            [](const stretch& p, const stretch& q) { return p.from < q.from; });
-  std::vector<stretch> stretches;
-  double at = 0;
-  for (const stretch& s : segments) {
-    if (at < s.from) {
-      stretches.push_back({at, s.from, 1});
-    }
-    stretches.push_back(s);
-    at = s.to;
-  }
-  if (at < b.length) {
-    stretches.push_back({at, b.length, 1});
-  }
-  return stretches;
-}
-
-}  // namespace
-
 stiffness_profile stiffness_profile_of(const beam& b) {
   stiffness_profile profile;
   if (b.segments.empty()) {
     return profile;
   }
-  const std::vector<stretch> stretches = stretches_of(b);
-  profile.base =
-      std::min_element(stretches.begin(), stretches.end(), [](const stretch& p, const stretch& q) {
-        return p.flexibility < q.flexibility;
-      })->flexibility;
-  for (const stretch& s : stretches) {
-    if (const double excess = s.flexibility - profile.base; excess != 0) {
-      profile.steps.push_back({s.from, s.to, excess});
+  const double own = flexural_rigidity(b.e, b.i);
+  const std::vector<beam_stretch> stretches = stretches_of(b);
+  std::vector<double> flexibility;  // EI₀/EI
+  for (const beam_stretch& s : stretches) {
+    flexibility.push_back(own / s.rigidity);
+  }
+  profile.base = *std::min_element(flexibility.begin(), flexibility.end());
+  for (std::size_t k = 0; k < stretches.size(); ++k) {
+    if (const double excess = flexibility[k] - profile.base; excess != 0) {
+      profile.steps.push_back({stretches[k].from, stretches[k].to, excess});
     }
   }
   return profile;

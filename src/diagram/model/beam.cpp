@@ -61,46 +61,26 @@ bool within_double_range(const beam& b) {
 // stiffer stretch is rigid beside the other. The beam's own E·I counts
 // where a stretch keeps it.
 void stretches_apart(const beam& b, std::vector<std::string>& problems) {
-  struct stretch {
-    double rigidity = 0;
-    std::string name;
-  };
-  std::vector<stretch> stretches;
-  std::vector<std::pair<double, double>> spans;
-  for (std::size_t k = 0; k < b.segments.size(); ++k) {
-    const stiffness_segment& g = b.segments[k];
-    stretches.push_back(
-        {segment_rigidity(b.e, b.i, g), say(message::segment_number, {std::to_string(k + 1)})});
-    spans.emplace_back(g.from, g.to);
-  }
-  std::sort(spans.begin(), spans.end());
-  double covered = 0;
-  bool keeps_own = false;
-  for (const auto& [from, to] : spans) {
-    keeps_own = keeps_own || from > covered;
-    covered = std::max(covered, to);
-  }
-  if (keeps_own || covered < b.length) {
-    stretches.push_back({flexural_rigidity(b.e, b.i), say(message::beam_own_stiffness)});
-  }
   if (b.segments.empty()) {
     return;
   }
-  const auto by_rigidity = [](const stretch& p, const stretch& q) {
-    return p.rigidity < q.rigidity;
-  };
-  const auto [softest, stiffest] =
-      std::minmax_element(stretches.begin(), stretches.end(), by_rigidity);
+  const std::vector<beam_stretch> stretches = stretches_of(b);
+  const auto [softest, stiffest] = std::minmax_element(
+      stretches.begin(), stretches.end(),
+      [](const beam_stretch& p, const beam_stretch& q) { return p.rigidity < q.rigidity; });
   const double ratio = stiffest->rigidity / softest->rigidity;
   if (!(ratio > 1e15)) {
     return;
   }
+  const auto name = [](const beam_stretch& s) {
+    return s.segment ? say(message::segment_number, {std::to_string(*s.segment + 1)})
+                     : say(message::beam_own_stiffness);
+  };
   // The message names a segment, the other stretch beside it.
-  const bool stiffest_named = stiffest->name != say(message::beam_own_stiffness);
-  const stretch& named = stiffest_named ? *stiffest : *softest;
-  const stretch& other = stiffest_named ? *softest : *stiffest;
+  const beam_stretch& named = stiffest->segment ? *stiffest : *softest;
+  const beam_stretch& other = stiffest->segment ? *softest : *stiffest;
   problems.push_back(
-      say(message::stretches_beyond_double, {named.name, answer_text(named.rigidity), other.name,
+      say(message::stretches_beyond_double, {name(named), answer_text(named.rigidity), name(other),
                                              answer_text(other.rigidity), answer_text(ratio)}));
 }
 
@@ -206,6 +186,30 @@ double flexural_rigidity(double e, double i) {
 
 double segment_rigidity(double beam_e, double beam_i, const stiffness_segment& s) {
   return flexural_rigidity(s.e.value_or(beam_e), s.i.value_or(beam_i));
+}
+
+std::vector<beam_stretch> stretches_of(const beam& b) {
+  std::vector<std::size_t> order(b.segments.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    order[k] = k;
+  }
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t p, std::size_t q) { return b.segments[p].from < b.segments[q].from; });
+  const double own = flexural_rigidity(b.e, b.i);
+  std::vector<beam_stretch> stretches;
+  double at = 0;
+  for (const std::size_t k : order) {
+    const stiffness_segment& g = b.segments[k];
+    if (at < g.from) {
+      stretches.push_back({at, g.from, own, std::nullopt});
+    }
+    stretches.push_back({g.from, g.to, segment_rigidity(b.e, b.i, g), k});
+    at = g.to;
+  }
+  if (at < b.length) {
+    stretches.push_back({at, b.length, own, std::nullopt});
+  }
+  return stretches;
 }
 
 std::vector<std::string> check_beam(const beam& b) {

@@ -4,6 +4,7 @@
 // read, in kiris's units and signs.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,6 +135,19 @@ load_parts rectangle_and_triangle(const load& l);
 // The moment of a load about x = p, kNm, clockwise positive: a downward
 // load right of p, or a positive couple, turns the beam clockwise about p.
 double moment_about(const load& l, double p);
+
+// A stretch of one E·I: a segment (its index in beam::segments) or the
+// beam's own before, between and after them.
+struct beam_stretch {
+  double from = 0;      // m
+  double to = 0;        // m
+  double rigidity = 0;  // E·I, kN·m²
+  std::optional<std::size_t> segment;
+};
+
+// The beam end to end in stretches, in the order of x; its segments must
+// not overlap.
+std::vector<beam_stretch> stretches_of(const beam& b);
 
 // What makes `b` no beam, in words, or empty: length, E or I not positive
 // and finite, a position outside [0, length], a distributed load that does

@@ -69,41 +69,14 @@ TEST(SteppedBeam, SaysWhatMakesItsSegmentsNoBeam) {
   }
 }
 
-// A stretch [from, to] of a beam of length L and its E·I, kN·m².
-struct stretch {
-  double from;
-  double to;
-  double ei;
-};
-
-// The stretches of `b` from 0 to its length, each with its E·I.
-std::vector<stretch> stretches_of(const beam& b) {
-  std::vector<stretch> out;
-  double at = 0;
-  std::vector<stiffness_segment> segments = b.segments;
-  std::sort(segments.begin(), segments.end(),
-            [](const auto& p, const auto& q) { return p.from < q.from; });
-  for (const stiffness_segment& g : segments) {
-    if (g.from > at) {
-      out.push_back({at, g.from, flexural_rigidity(b.e, b.i)});
-    }
-    out.push_back({g.from, g.to, segment_rigidity(b.e, b.i, g)});
-    at = g.to;
-  }
-  if (at < b.length) {
-    out.push_back({at, b.length, flexural_rigidity(b.e, b.i)});
-  }
-  return out;
-}
-
 // ∫ (L − x)^n / EI(x) dx over the beam, by stretches: (L − x1)^(n+1) −
 // (L − x2)^(n+1) over (n + 1)·EI each, the moment-area integrals of a
 // cantilever fixed at 0.
 double moment_area(const beam& b, int n) {
   double total = 0;
-  for (const stretch& s : stretches_of(b)) {
-    total +=
-        (std::pow(b.length - s.from, n + 1) - std::pow(b.length - s.to, n + 1)) / ((n + 1) * s.ei);
+  for (const beam_stretch& s : stretches_of(b)) {
+    total += (std::pow(b.length - s.from, n + 1) - std::pow(b.length - s.to, n + 1)) /
+             ((n + 1) * s.rigidity);
   }
   return total;
 }
