@@ -17,6 +17,7 @@ stiffness_profile stiffness_profile_of(const beam& b) {
   const double own = flexural_rigidity(b.e, b.i);
   const std::vector<beam_stretch> stretches = stretches_of(b);
   std::vector<double> flexibility;  // EI₀/EI
+  flexibility.reserve(stretches.size());
   for (const beam_stretch& s : stretches) {
     flexibility.push_back(own / s.rigidity);
   }
